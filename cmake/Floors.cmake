@@ -17,7 +17,7 @@ function(vela_floor name type)
     file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${header_patterns})
     file(GLOB public_headers CONFIGURE_DEPENDS ${public}/*.h)
 
-    add_library(${target} ${type} ${sources})
+    add_library(${target} ${type} ${sources} ${headers} ${public_headers} ${CMAKE_CURRENT_FUNCTION_LIST_FILE})
     set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
     target_compile_features(${target} PUBLIC cxx_std_20)
     target_include_directories(${target}
