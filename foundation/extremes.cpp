@@ -1,0 +1,65 @@
+#include <veladraw/foundation/extremes.h>
+
+namespace vela {
+namespace {
+
+constexpr int kBlock = 32;
+constexpr int kLevels = 4;
+// Up to here a plain scan is as quick as the table, and spares a long series from building it.
+constexpr int kShortRange = 16 * kBlock;
+
+template <typename Items>
+ValueRange Scan(const Items& items, int first, int end) {
+    ValueRange range;
+    for (int i = first; i < end; ++i)
+        range.Include(items[i]);
+    return range;
+}
+
+// Scans the items that fill no whole block and narrows first .. end to the block numbers that remain.
+template <typename Items>
+void ScanEdges(const Items& items, int& first, int& end, ValueRange& range) {
+    const int firstBlock = (first + kBlock - 1) / kBlock;
+    const int endBlock = std::max(end / kBlock, firstBlock);
+    range.Include(Scan(items, first, std::min(firstBlock * kBlock, end)));
+    range.Include(Scan(items, endBlock * kBlock, end));
+    first = firstBlock;
+    end = endBlock;
+}
+
+template <typename Items>
+void Summarise(const Items& items, int validBlocks, std::vector<ValueRange>& blocks) {
+    const int count = static_cast<int>(items.size()) / kBlock;
+    blocks.resize(count);
+    for (int block = validBlocks; block < count; ++block)
+        blocks[block] = Scan(items, block * kBlock, (block + 1) * kBlock);
+}
+
+}  // namespace
+
+ValueRange ExtremesTable::Find(std::span<const double> values, int first, int end) {
+    if (end - first <= (levels_.empty() ? kShortRange : kBlock))
+        return Scan(values, first, end);
+    CatchUp(values);
+    ValueRange range;
+    ScanEdges(values, first, end, range);
+    for (int level = 0; level < kLevels - 1; ++level)
+        ScanEdges(levels_[level], first, end, range);
+    range.Include(Scan(levels_.back(), first, end));
+    return range;
+}
+
+void ExtremesTable::CatchUp(std::span<const double> values) {
+    if (validSize_ == std::ssize(values))
+        return;
+    levels_.resize(kLevels);
+    int validBlocks = validSize_ / kBlock;
+    Summarise(values, validBlocks, levels_[0]);
+    for (int level = 1; level < kLevels; ++level) {
+        validBlocks /= kBlock;
+        Summarise(levels_[level - 1], validBlocks, levels_[level]);
+    }
+    validSize_ = static_cast<int>(values.size());
+}
+
+}  // namespace vela

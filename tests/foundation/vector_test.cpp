@@ -1,0 +1,152 @@
+#include <veladraw/foundation/vector.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace vela {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<double> Plain(const SVector& series) {
+    return {series.Values().begin(), series.Values().end()};
+}
+
+// One write, append, insert or cut at a random place, mostly near the end as a feed does.
+void ChangeAtRandom(SVector& series, std::mt19937& random) {
+    const double value = random() % 50 == 0 ? NAN : static_cast<double>(random() % 100000);
+    const int reach = random() % 8 == 0 ? series.GetSize() + 1 : 3;
+    const int position = series.GetSize() - static_cast<int>(random() % reach);
+    switch (random() % 16) {
+        case 0: series.Insert(position, value); break;
+        case 1: series.SetSize(series.GetSize() - static_cast<int>(random() % 4)); break;
+        case 2: series.SetSize(series.GetSize() + 2); break;
+        case 3: series.Add(value); break;
+        default: series.SetAt(position, value);
+    }
+}
+
+TEST(Vector, CapacityGrowsByThousands) {
+    SVector series(1);
+    series.Add(0);
+    EXPECT_EQ(series.GetCapacity(), 1);
+    for (int i = 1; i <= 1000; ++i) {
+        series.Add(i);
+        ASSERT_EQ(series.GetCapacity(), i < 1000 ? 1000 : 2000);
+    }
+    EXPECT_EQ(series[999], 999);
+    series.SetSize(0);
+    EXPECT_EQ(series.GetCapacity(), 2000);
+}
+
+TEST(Vector, RefusedGrowthAndWritesOutsideChangeNothing) {
+    SVector series = {1, 2, 3};
+    series.SetSize(INT32_MAX);
+    series.ReAlloc(INT32_MAX);
+    series.Alloc(INT32_MAX);
+    series.Update(9, -1);
+    series.Update(9, 3);
+    series.SetAt(3, 9);
+    EXPECT_THAT(Plain(series), ElementsAre(1, 2, 3));
+    EXPECT_EQ(series[-1] + series[3], 0.0);
+
+    series.Update(7, 2);
+    series.ReAlloc(2);
+    EXPECT_THAT(Plain(series), ElementsAre(7, 2));
+}
+
+TEST(Vector, SearchesAnswerAlikeForAnyHint) {
+    SVector keys = {5, 10, 20, 40};
+    keys.SetStartIndex(1);
+    struct Case {
+        double key;
+        int exact, sequential, fromLast, nearest;
+    };
+    for (auto c : {Case{5, -1, 1, -1, 1}, {20, 2, 2, 2, 2}, {30, -1, 3, 2, 2}, {31, -1, 3, 2, 3}, {50, -1, 3, 3, 3}}) {
+        for (int hint = -1; hint < 6; ++hint) {
+            EXPECT_EQ(keys.FindPos(c.key, hint), c.exact) << c.key;
+            EXPECT_EQ(keys.FindPosSequential(c.key, hint), c.sequential) << c.key;
+        }
+        EXPECT_EQ(keys.FindPosFromLast(c.key), c.fromLast) << c.key;
+        EXPECT_EQ(keys.FindNearPos(c.key), c.nearest) << c.key;
+    }
+    EXPECT_EQ(keys.FindDatePos({20, 30}, 0), 2);
+    EXPECT_EQ(SVector().FindPos(NAN), -1);
+}
+
+TEST(Vector, ExtremesEqualAPlainScanThroughAnyChanges) {
+    std::mt19937 random(1);
+    SVector series;
+    for (int i = 0; i < 40000; ++i)
+        series.Add(static_cast<double>(random() % 100000));
+    for (int round = 0; round < 300; ++round) {
+        ChangeAtRandom(series, random);
+        const int to = series.GetSize() - static_cast<int>(random() % (round % 2 ? 3 : 9000));
+        const int from = to - static_cast<int>(random() % (round % 3 ? 45000 : 100));
+        ValueRange expected;
+        int highest = -1;
+        for (int i = std::max(from, 0); i <= to && i < series.GetSize(); ++i) {
+            highest = series[i] > expected.max ? i : highest;
+            expected.Include(series[i]);
+        }
+        ASSERT_EQ(series.GetRange(from, to), expected) << round;
+        ASSERT_EQ(series.GetMaxIndex(from, to), highest) << round;
+    }
+}
+
+TEST(Vector, OperatorsWorkElementByElement) {
+    const SVector series = {4, 6, 2};
+    EXPECT_THAT(Plain(series >= series(1)), ElementsAre(0, 1, 0));
+    EXPECT_THAT(Plain(series >= SVector{4}), ElementsAre(1, 1, 0));
+    EXPECT_THAT(Plain(series / SVector{2, 0, 1}), ElementsAre(2, 0, 2));
+    EXPECT_THAT(Plain(series(-1)), ElementsAre(6, 2, 0));
+
+    SVector average;
+    average.CalcAvg(series, 2);
+    EXPECT_EQ(average.GetStartIndex(), 1);
+    EXPECT_THAT(Plain(average), ElementsAre(0, 5, 4));
+}
+
+TEST(SeriesWatch, NamesTheLowestChangeOnce) {
+    SVector series = {1, 2, 3};
+    SeriesWatch watch;
+    EXPECT_EQ(watch.TakeChange(series), 0);
+    EXPECT_EQ(watch.TakeChange(series), SeriesWatch::kUnchanged);
+    for (int last = 3; last < 30; ++last) {
+        series.Add(0);
+        EXPECT_EQ(watch.TakeChange(series), last);
+        series.Update(1, 0);
+        EXPECT_EQ(watch.TakeChange(series), last);
+    }
+    EXPECT_EQ(watch.TakeChange(SVector(series)), 0);
+}
+
+TEST(SeriesWatch, ReadersAtAnyPaceMissNoChange) {
+    struct Reader {
+        unsigned pace;
+        SeriesWatch watch;
+        SVector copy;
+    };
+    Reader readers[] = {{1}, {3}, {40}};
+    std::mt19937 random(2);
+    SVector series;
+    for (int step = 0; step < 3000; ++step) {
+        ChangeAtRandom(series, random);
+        for (Reader& reader : readers) {
+            if (random() % reader.pace != 0)
+                continue;
+            if (const int from = reader.watch.TakeChange(series); from != SeriesWatch::kUnchanged) {
+                reader.copy.SetSize(from);
+                reader.copy.Append(series.Values().subspan(from));
+            }
+            ASSERT_TRUE(std::ranges::equal(std::as_bytes(reader.copy.Values()), std::as_bytes(series.Values())));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vela
