@@ -1,0 +1,638 @@
+// The chart panel: what a host creates on one of its windows and drives.
+//
+// Construct it; SetBounds and ResizeChart at every change of size; InitChart, Load or AddIndex for a layout;
+// feed values; Calc; Draw; and Paint on every WM_PAINT. Feeding never calculates, and Calc never draws.
+//
+// A symbol ID names a price data, a user index ID a series of the host's own. Areas and indices go by
+// position, from 0. A member given an ID or a number that does not exist changes nothing.
+#pragma once
+
+#include <veladraw/foundation/string.h>
+#include <veladraw/foundation/vector.h>
+#include <veladraw/messages.h>
+#include <veladraw/platform/arrays.h>
+#include <veladraw/platform/window.h>
+#include <veladraw/velacalc/chart_property.h>
+#include <veladraw/velacalc/function.h>
+#include <veladraw/velacalc/index.h>
+#include <veladraw/velacalc/kinds.h>
+#include <veladraw/velacalc/order_info.h>
+#include <veladraw/velacalc/price_data.h>
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace vela {
+
+class BarWidthTracker;
+class CDataCtrl;
+class CFrmAlarmMsg;
+class CFrmDataTrack;
+class CLabelWnd;
+class CLmIconPickDlg;
+class CLmInPlaceEdit;
+class CLmMemDC;
+class DateAxisMerger;
+class SAutoTrendLine;
+class SChart;
+class SChartProp;
+class SHistoryList;
+class SPattern;
+class SSimulation;
+
+constexpr int kMaxAreas = 50;
+
+// What AddIndex takes in place of an area number, and what stands for the selected symbol's ID.
+constexpr int kNewArea = -1;
+constexpr int kAreaByKind = -2;
+constexpr int kSelectedSymbol = -1;
+
+// The panel's place in its window.
+struct PanelBounds {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    friend constexpr bool operator==(const PanelBounds&, const PanelBounds&) = default;
+};
+
+// Bar numbers, both ends included.
+struct BarRange {
+    int first = 0;
+    int last = 0;
+
+    constexpr int Count() const { return last - first + 1; }
+    friend constexpr bool operator==(BarRange, BarRange) = default;
+};
+
+class VELA_API SPanel {
+public:
+    // The window must have been created, and outlive the panel.
+    explicit SPanel(CWnd* window);
+    virtual ~SPanel();
+    SPanel(const SPanel&) = delete;
+    SPanel& operator=(const SPanel&) = delete;
+
+    // ---- Formulas that all panels share. Each list is read from the formula store only while it is empty.
+
+    static SFunctionList FunctionList;
+    static SFunctionList CandleList;
+    void SetFunction();
+    void SetCandle();
+    // 1 when the formula store has a formula of that name, whatever its kind.
+    int IsDBIndex(const char* name, int kind);
+
+    // ---- Settings. None of these redraws.
+
+    SChartProperty* GetChartProperty() { return chartProperty.get(); }
+    void GetChartProperty(SChartProperty* into);
+    void SetChartProperty(SChartProperty* from);
+    void SetDefaultProperty();
+    void EnablePopUp(int on) { popUpEnabled = on; }
+    void SetInPlaceEdit(CLmInPlaceEdit* edit) { inPlaceEdit = edit; }
+    // Hosts call these three; they have no effect.
+    void CompressData(int) {}
+    void TempReadData2(char*) {}
+    void FormClick() {}
+
+    // ---- Symbols
+
+    // Null for an unknown ID.
+    SPriceData* GetPriceData(int symbolID);
+    SPriceProperty* GetPriceProperty(int symbolID);
+    // Of the selected price data.
+    SPriceData* GetBasePriceData();
+    int GetBasePriceDataID();
+    void SetPriceProperty(SPriceProperty* from);
+    void ShowCandle(int on);
+    // Also drops every area's selected index, and redraws.
+    void SelectPriceData(int symbolID);
+    // Replace the array's contents; 1 when it then holds any. Names are compared without regard to case.
+    int GetAllPriceDataID(CUIntArray& ids);
+    int GetPriceDataID(const char* name, CUIntArray& ids, int all);
+    // Appends to the array.
+    void GetRequestSymbolID(CUIntArray& ids);
+    void SetSymbolName(int symbolID, const char* name);
+    void SetSymbolCode(int symbolID, const char* code);
+    // 0 is stored as 1.
+    void SetTickSize(int symbolID, double tick);
+    // A ChartPeriod; it becomes the panel's as well.
+    void SetChartPeriod(int symbolID, int period);
+    // In these four, -1 stands for the selected symbol. The setters with a result answer 0 for an unknown ID.
+    void SetChartCycle(int symbolID, double cycle);
+    int SetMarketType(int type, int symbolID);
+    int SetUse128Scale(int symbolID, int on);
+    int GetUse128Scale(int symbolID);
+    void SetPriceLineColor(int symbolID, COLORREF colour);
+    // Act on the symbol's price charts; the getters answer 0 when it has none.
+    void SetLogY(int symbolID, int on);
+    void SetInvertY(int symbolID, int on);
+    int GetLogY(int symbolID);
+    int GetInvertY(int symbolID);
+    // What a percent scale divides by, as basePriceMode says; never 0.
+    double GetPriceBaseData(SPriceData* data);
+
+    // ---- Feeding. A field is a PriceField, and `back` counts bars before the last one.
+
+    // Adds a price data and its chart, in a new area unless that one exists. Answers its list number, or -1.
+    int AddDataSet(int chartNo);
+    // A key that is not above the last one is stored 0.01 higher than given.
+    void AddData(int symbolID, int field, double value);
+    void UpdateData(int symbolID, int field, double value, int back);
+    double GetData(int symbolID, int field, int back);
+    // Collects older bars, oldest first, which InsertDataEnd puts in front.
+    void InsertData(int symbolID, int field, double value);
+    void InsertDataEnd(int symbolID);
+    // One more bar of a text axis.
+    void AddFooterString(const char* text);
+    // Makes ready for another symbol: empties every series and resets tick sizes and trading state. Tools stay.
+    void ClearData();
+    void ClearPriceData(int symbolID);
+    // Empties every series and deletes every drawing tool.
+    void ClearAllData();
+
+    // ---- Calculation
+
+    // Brings the time axis, the indices and the view up to date, from the first bar that changed.
+    // A view that ended at the newest bar stays there.
+    void Calc();
+    // Makes the next Calc start from scratch.
+    void SetCalcInit();
+    // Merges the keys of all symbols and user indices into dateAxis.
+    void CalcOverlayDate();
+    void MergeDate(SVector& out, const SVector& a, const SVector& b);
+    // Tells every series which of its bars are in view.
+    void CalcMinMax();
+    void CalcBarWidth();
+    void CalcCorrectedPrice(int option1, int option2);
+    // Derives the special charts' default box sizes from the range of the closes.
+    void PricePropertyOptionValue(SPriceData* data);
+    // The number of bars, lines shifted past the last date included. The setter stores it in totalCount.
+    int GetIndexMaxSize();
+    int SetIndexMaxSize();
+    // Sets the scale of every index of that name, calculates and redraws; 0 when there is none.
+    int SetIndexMinMax(const char* name, int mode, double min, double max);
+    // In the selected price data; the position is -1 for a key that it does not have.
+    int GetIndexFromDate(double key);
+    double GetStartDate();
+
+    // ---- The visible window
+
+    // Of the time axis, or of the special chart's columns.
+    int BarCount() const;
+    // The scroll position brought into range; 0 .. 0 without bars.
+    BarRange VisibleBars() const;
+    int GetStartIndex() const { return VisibleBars().first; }
+    int GetLastDataIndex() const { return VisibleBars().last; }
+    int GetDataSize() const { return visibleCount; }
+
+    // ---- Zoom. The counter-clockwise curve and the plot have no time axis and ignore it.
+
+    // Shows about that many bars (the spacing is rounded to 0.001 pixels), keeping the last visible one.
+    void SetDataSize(int count);
+    void SetInitDataSize(int count);
+    // Fits the count to a new plot width, keeping the spacing.
+    void SetDataResize();
+    // One step in or out; both redraw.
+    void Grow();
+    void Shrink();
+    // Shows every bar, or again the count from before at the newest bar. Redraws and sends no notice.
+    void ShowAll(int on);
+    // Only changes the flag, and tells the host.
+    void SetShowAll(int on);
+    int IsShowAll() const { return showAll; }
+    // Mode 0 fits the price scale to the visible bars, 1 to all bars, 2 fixes it. Both redraw.
+    void SetPriceMinMax(int mode, double min, double max);
+    void SetPriceMinMaxToScreen();
+
+    // ---- Scrolling. None of these redraws. Controls are borrowed; null detaches one.
+
+    void SetScrollBar(CScrollBar* bar);
+    void SetSliderCtrl(CSliderCtrl* slider);
+    // Brings the controls up to date and decides followLatest.
+    void SetScrollBarValue();
+    // Scroll to the end; the first only while followLatest is set.
+    void GoToLastIndex();
+    void MoveToLastIndex();
+    int GetScrollPos() const { return startIndex; }
+    void SetScrollPos(int position);
+    // Without a scroll bar the range reads 0 .. 100 and cannot be set.
+    void GetScrollRange(int& min, int& max);
+    void SetScrollRange(int min, int max);
+    int GetScrollMin();
+    // The largest scroll position.
+    int GetScrollMax();
+    // Bars per scroll step.
+    int GetScrollJump() const { return scrollJumpByQuarter ? visibleCount / 4 : scrollJump; }
+    void SetSliderPos(int barsInView);
+    void SetSliderRange(int low, int high);
+
+    // ---- Layout
+
+    // In the window's client coordinates, at least 1 x 1. The areas stay where they are until ResizeChart.
+    void SetBounds(int x, int y, int width, int height);
+    void Resize(int x, int y, int width, int height) { SetBounds(x, y, width, height); }
+    void ResizeChart();
+    // Measures the label strips and the right margin in the label font.
+    void SetLabelWidth();
+    // These take effect at the next layout or redraw.
+    void SetAlign(int chartAlign);
+    void SetXGrid(int on);
+    void SetYGrid(int on);
+    void SetFooterType(int xAxisKind);
+    void SetLeftLabel(int chartNo, int indexNo);
+    void SetRightLabel(int chartNo, int indexNo);
+    // These redraw.
+    void SetShowFooter(int on);
+    void SetShowLeftLabel(int on);
+    void SetShowRightLabel(int on);
+    void SetLeftLabelIndex(int userIndexID);
+    void SetRightLabelIndex(int userIndexID);
+    // The area under a point of the window, or -1.
+    int GetChartNo(int x, int y);
+    // The boundary under a point of the window, numbered by the area below it, or -1.
+    int GetBoundaryNo(int x, int y);
+
+    // ---- Areas
+
+    int GetChartCount() const { return chartCount; }
+    // Null for a number out of range.
+    SChartProp* GetChartProp(int chartNo);
+    void SelectChart(int chartNo);
+    // Appends an empty area and answers its number; -1 at kMaxAreas.
+    int AddChart();
+    // These three neither lay out nor redraw. 0 is a refusal; inserting needs an area to be there already.
+    int InsertChart(int position);
+    int MoveChart(int from, int to);
+    void ShowChart(int chartNo, int visible);
+    // A number out of range stands for the last area with a selected index. The only area stays, and so
+    // does one with the base price chart. Redraws.
+    void DeleteChart(int chartNo);
+    void DeleteAllChart();
+    // The first area with a price chart of that symbol (negative: the selected one), or -1.
+    int GetPriceChartNo(int symbolID);
+    // Drops every price data but the first that no index shows.
+    void RefreshPriceDataList();
+    // Deletes the selected tool and redraws.
+    void DeleteDrawingTool();
+
+    // ---- Indices. A kind is an IndexKind.
+
+    // -1 and null for numbers out of range.
+    int GetIndexCount(int chartNo);
+    SIndexProp* GetIndexProp(int chartNo, int indexNo);
+    // 0, and -1 in both outputs, when there is none of that kind.
+    int GetFirstIndex(int kind, int* chartNo, int* indexNo);
+    // Adds to that area; with kAreaByKind the kind chooses, and any other number makes a new one. A negative
+    // symbol is the selected one. Answers the area's number, or -1 when refused. Does not redraw.
+    int AddIndex(const char* name, int chartNo, int kind, int symbolID);
+    int AddIndex(const char* name, int chartNo, IndexKind kind, int symbolID) {
+        return AddIndex(name, chartNo, static_cast<int>(kind), symbolID);
+    }
+    // Adds at a point of the window and redraws. Answers 0, the ID of a user index, or -1.
+    int InsertIndex(int kind, const char* name, int x, int y);
+    // Gives an index an area of its own at that position.
+    void InsertIndex(int position, int fromChart, int fromIndex);
+    // Asks the user for the scale and moves the index; 0 when refused or cancelled.
+    int MoveIndex(int toChart, int fromChart, int fromIndex);
+    int SwapIndex(int chartA, int indexA, int chartB, int indexB);
+    // Force overrides `deletable`, but the base price chart always stays. An emptied area goes too,
+    // unless it is the only one. Redraws; 0 when nothing was deleted.
+    int DeleteIndex(int chartNo, int indexNo, int force);
+    // Deletes the selected indices.
+    void DeleteIndex();
+    // Deletes every index of that symbol; with -1, the first price chart.
+    void DeletePriceIndex(int symbolID);
+    // All indices into the first area, or each into one of its own.
+    void MergeIndex();
+    void SplitIndex();
+
+    // ---- User indices: series that the host works out itself, in lines 0 to 4. Calc and Draw show them.
+
+    // Kind 10 goes into that area or a new one, kind 11 beside the first price chart. Answers the ID, or -1.
+    int AddUserIndex(const char* name, int chartNo, int kind);
+    // 0 when nothing was deleted; the panel's last index stays. Neither lays out nor redraws.
+    int DeleteUserIndex(int id);
+    void DeleteAllUserIndex();
+    void ClearUserIndexData(int id);
+    void ClearAllUserIndex();
+    // Filling by appending: date k belongs to value k of each line.
+    void AddUserIndexDate(int id, double date);
+    void AddUserIndexData(int id, int line, double value);
+    void UpdateUserIndexDate(int id, double date);
+    void UpdateUserIndexData(int id, int line, double value);
+    double GetUserIndexData(int id, int line, int back);
+    // Filling by date: one zero for each bar of the selected symbol, then values; 0 when no bar has the date.
+    void InitUserIndexResult(int id, int line);
+    int InsertUserIndexResultAtDate(int id, int line, double date, double value);
+    // History in front, oldest first. The panel collects it for one index at a time, named at the end.
+    void InsertUserIndexDataDate(int id, double date);
+    void InsertUserIndexData(int id, int line, double value);
+    void InsertUserIndexDataEnd(int id);
+    // Where a line's values begin. By date it is line 0, in the price data of that list number (-1: the
+    // selected one); a date that no bar has changes nothing.
+    void SetUserDataStartByIdx(int id, int line, int start);
+    void SetUserDataStartByDate(int dataNo, int id, double date);
+    void SetExpName(int id, int line, const char* text);
+    void SetUserDataColor(int id, int line, COLORREF colour);
+    void SetUserIndexDispType(int id, int line, int indexDisplayType);
+    void SetUserIndexTickSize(int id, int decimals);
+    void SetUserIndexPeriod(int id, int period);
+    // Puts both on one value axis.
+    void SetSharedUserIndex(int id1, int id2);
+    // Null or -1 for an unknown ID.
+    SIndexProp* GetUserIndexProp(int id);
+    int GetChartNoFromUserIndex(int id);
+    void GetUserIndexPosByID(int id, int* chartNo, int* indexNo);
+    // Replace the array's contents; 1 when it then holds any.
+    int GetUserIndexID(const char* name, CUIntArray& ids, int all);
+    int GetAllUserIndexID(CUIntArray& ids);
+
+    // ---- Price chart type and ready-made layouts
+
+    // A PriceChartType, brought into range. A special type is shown alone, in place of the areas.
+    void SetChartPriceType(int type);
+    // One candle chart. Any period that is no ChartPeriod stands for the panel's own.
+    void InitChart(int period);
+    // Candles above, volume and its average below.
+    void InitTickChart();
+    void SetUseCandlePattern(int on);
+    int GetUseCandlePattern();
+    void SetEquityCurve(int on);
+    // Index names that take turns in the last area.
+    void GetSlideList(SAnsiStringList& list);
+    void SetSlideList(SAnsiStringList& list);
+    void SetSlideNext();
+    void SetSlidePrev();
+
+    // ---- Painting
+
+    // Draws everything into the surface and copies it to the window; put off until the next Paint while
+    // the window cannot be seen. Does nothing while drawing is off or a special chart waits for Calc.
+    void Draw();
+    // The same without those two checks.
+    void RealDraw();
+    // For WM_PAINT: copies the surface again.
+    void Paint();
+    void EnableDraw(int on) { drawEnabled = on; }
+    // Copies the surface to the panel's place in that device context.
+    void SafeBitBlt(CDC* dc);
+    // These two change the surface only.
+    void ClearScreen();
+    void DrawCurrentChart();
+    // Draws the panel on white at that size into a bitmap that is at least as large.
+    void SaveToCBitmap(CBitmap& bitmap, int width, int height);
+    // A marker line through every area, at a date-time key.
+    void SetVerticalLineColor(COLORREF colour) { verticalLineColor = colour; }
+    void SetVerticalLineValue(double key) { verticalLineValue = key; }
+    void ShowVerticalLine(int on) { showVerticalLine = on; }
+    int IsVerticalLineVisible() const { return showVerticalLine; }
+
+    // ---- Plain shapes on any surface, in its own pen, brush and font. Corners may come in either order.
+
+    static void Line(CLmMemDC* dc, int x1, int y1, int x2, int y2);
+    static void Cross(CLmMemDC* dc, int x1, int y1, int x2, int y2);
+    static void FillRect(CLmMemDC* dc, int x1, int y1, int x2, int y2);
+    static void FrameRect(CLmMemDC* dc, int x1, int y1, int x2, int y2);
+    static void Ellipse(CLmMemDC* dc, int x1, int y1, int x2, int y2);
+    static void TextOutA(CLmMemDC* dc, int x, int y, SString text);
+    static void DrawTextA(CLmMemDC* dc, const char* text, int length, RECT* rect, UINT format);
+    static int GetTextHeight(CLmMemDC* dc, SString text);
+    static void BitBlt(CLmMemDC* dest, int x, int y, int width, int height, CLmMemDC* source, int sourceX, int sourceY,
+                       DWORD rop);
+
+    // ---- Live ticks
+
+    // ---- Dialogs
+
+    // ---- Mouse
+
+    // ---- Read-outs
+
+    // ---- Files
+
+    // ---- Drawing tools
+
+    // ---- System trading
+
+    // ---- Orders, accounts and alarms
+
+    // ---- Talking to the host and the user. The host may call back from any of these: see KeepAlive.
+
+    // Null when missing.
+    CWnd* GetParentWindow() const;
+    CWnd* GetChartParent() const;
+    // Sends or posts a notice of messages.h to its listener. Answers the reply to a sent one, else 0.
+    LRESULT Notify(UINT message, NoticeParam wParam = {}, NoticeParam lParam = {});
+    // A message box under the library's caption; answers the button chosen.
+    int Alert(const char* text, UINT style = MB_OK | MB_ICONINFORMATION);
+    // One under the application's name.
+    void ShowAfxMessageBox(CString text);
+
+    // ---- For areas, tools and the rest of the library
+
+    // Inside the library a point counts from the panel's corner; members that the host calls convert.
+    CPoint ToPanel(CPoint inWindow) const;
+    CPoint ToWindow(CPoint inPanel) const;
+
+    // For loops that never reach the host; the others use AreaWalk.
+    std::span<const std::unique_ptr<SChart>> Areas() const {
+        return {charts.data(), static_cast<std::size_t>(chartCount)};
+    }
+    // Null for a number out of range.
+    SChart* Area(int chartNo) const { return chartNo >= 0 && chartNo < chartCount ? charts[chartNo].get() : nullptr; }
+    // Where the area is now; -1 once it has been deleted, and for the special and the footer area.
+    int AreaNo(const SChart* area) const;
+
+    // The part of DeleteChart that never refuses: takes the area out, tells the host and retires it.
+    void RemoveArea(int chartNo);
+
+    // A notice, message box or dialog lets the host delete or renumber anything, and so does every member
+    // that leads to one (ResizeChart, Calc, Draw ...). While a KeepAlive exists, deleted areas, indices and
+    // tools leave their lists at once but their memory stays. So hold one, keep pointers rather than
+    // numbers, and look the number up again afterwards. Price data is not kept: find it again by its ID.
+    class VELA_API KeepAlive {
+    public:
+        explicit KeepAlive(SPanel& panel) : panel_(panel) { ++panel_.keepAlives_; }
+        ~KeepAlive();
+        KeepAlive(const KeepAlive&) = delete;
+        KeepAlive& operator=(const KeepAlive&) = delete;
+
+    private:
+        SPanel& panel_;
+    };
+    // Takes an area, index or tool that has left its list and sent its last notice; frees it when no
+    // KeepAlive is left.
+    template <class T>
+    void Retire(std::unique_ptr<T> object) {
+        if (keepAlives_ > 0)
+            retired_.emplace_back(std::move(object));
+    }
+
+    // ==== Fields. The host sets these itself:
+
+    int popUpEnabled = 0;
+    int showDataGrid = 0;        // the data grid follows redraws and the mouse
+    int systemFormulaApply = 0;  // 1: loading a file asks whether to apply its system
+    int leftMargin = 0;          // pixels between the left labels and the plot, for order marks
+    SString chartTitleText;      // shown in the title of each price area; ClearData empties it
+
+    // ---- Borrowed from the host
+
+    CWnd* wnd = nullptr;
+    CScrollBar* scrollBar = nullptr;
+    CSliderCtrl* sliderCtrl = nullptr;
+    CFrmDataTrack* dataTrack = nullptr;
+    CDataCtrl* lowDataGrid = nullptr;
+    CLmInPlaceEdit* inPlaceEdit = nullptr;
+
+    // ---- Data and settings
+
+    std::unique_ptr<SChartProperty> chartProperty;
+    SPriceDataList priceDataList;  // entry 0 always exists
+    SUserIndexList userIndexList;  // points into the areas
+    PerLine<SVector> userInsertValues;
+    SVector userInsertDates;
+    CString marketDate;    // yyyymmdd
+    int lastRealTime = 0;  // hhmmss of the last tick; 0 for none
+    int loading = 0;       // a panel file is being loaded
+
+    // ---- Time axis
+
+    SVector dateAxis;  // one key per bar; its draw range is the view as last drawn
+    CStringArray footerStrings;
+    ChartPeriod chartPeriod = ChartPeriod::Day;  // the shortest of all series
+    int totalCount = 0;
+    int variableWidth = 0;  // bars are as wide as their volume
+    SVector barPositions;   // left edges, in the unit of barWidths; only ratios matter
+    SVector barWidths;
+    double meanBarWidth = 1.0;
+
+    // ---- View
+
+    int startIndex = 0;  // as scrolled, not brought into range
+    int visibleCount = 120;
+    int savedVisibleCount = 120;  // from before ShowAll
+    int defaultVisibleCount = 120;
+    int minVisibleCount = 1;
+    int showAll = 0;
+    int followLatest = 0;
+    int scrollJump = 20;
+    int scrollJumpByQuarter = 1;
+    std::unique_ptr<SHistoryList> zoomHistory;
+
+    // ---- Surface and areas
+
+    PanelBounds bounds;
+    int footerHeight = 19;
+    int titleHeight = 15;
+    std::unique_ptr<CLmMemDC> memDC;
+    std::array<std::unique_ptr<SChart>, kMaxAreas> charts;
+    int chartCount = 0;
+    int selectedChart = 0;
+    std::unique_ptr<SChart> footerChart;   // draws the time axis
+    std::unique_ptr<SChart> specialChart;  // always there, with its price chart as index 0
+    bool specialMode = false;              // specialChart is shown in place of the areas
+    int frozen = 1;                        // the special charts' box sizes wait for data
+    SAnsiStringList slideList;
+    int slidePosition = 0;
+
+    // ---- Painting
+
+    int drawEnabled = 1;
+    int dirty = 1;  // something has changed since the last Draw
+    int paintPending = 1;
+    int gridRefreshPending = 1;
+    int showVerticalLine = 0;
+    double verticalLineValue = 0.0;
+    COLORREF verticalLineColor = kRed;
+
+    // ---- Mouse and read-outs; points are in panel coordinates
+
+    CPoint mouseDownPoint;
+    int plainClick = 1;  // nothing has taken the current press
+    int boundaryDrag = 0;
+    int dragBoundaryNo = 0;
+    int indexDrag = 0;
+    int areaDrag = 0;
+    int deleteAreaNo = -1;  // found by IsIndexDeletable
+    int deleteIndexNo = -1;
+    int crossHairActive = 0;          // switched on by a press
+    CPoint crossHairPoint{-10, -10};  // where it is on the window; negative for nowhere
+    int toolTipShown = 0;
+    SString toolTipText;
+    std::array<std::shared_ptr<CLabelWnd>, 3> labelWnds;  // of the cross-hair: left value, right value, time
+
+    // ---- Drawing tools
+
+    int drawingToolType = 0;  // the DrawingToolType that is armed
+    int toolTracking = 0;     // a tool follows the mouse
+    int toolMoving = 0;       // a press grabbed a tool
+    int tradingToolMode = 0;  // the next tool is a signal tool
+    int usePattern = 0;
+    std::shared_ptr<SPattern> pattern;  // these three are null until first used
+    std::shared_ptr<SAutoTrendLine> autoTrendLine;
+    std::shared_ptr<CLmIconPickDlg> iconPicker;
+
+    // ---- System trading
+
+    std::unique_ptr<SSimulation> simulation;
+    int systemTrading = 0;  // Calc looks for new signals
+    int useSystemTrading = 0;
+    int longOpen = 0;  // a signal of that side has gone out
+    int shortOpen = 0;
+    std::array<double, 4> lastSignalBar = {-1.0, -1.0, -1.0, -1.0};  // by SignalKind
+    double bigPointValue = 1.0;
+    double margin = 1.0;
+    int useMargin = 0;
+
+    // ---- Accounts; position i of each list describes account i
+
+    SAnsiStringList accountList;
+    SAnsiStringList accountNameList;
+    SAnsiStringList accountPasswordList;
+    SAnsiStringList accountSelectionList;
+    int multiAccountMode = 0;
+    SString systemAcctNum;
+    SString systemAcctSel;
+    SString systemAcctPassword;  // never stored
+    int systemAcctPosition = -1;
+
+    // ---- Orders
+
+    COrdInfoList ordInfoList;
+    COrdInfoList ordInfoSelection;  // picked for the order dialog
+    CString curFXAcctNo;            // orders of other accounts are not shown
+    int ordInfoShow = 0;
+    int ordPosStart = 0;    // a new order is being placed
+    int ordPosStarted = 0;  // an order line is grabbed or under the mouse
+    int ordDragging = 0;
+    int ordLinePart = -1;  // an OrderLinePart
+    int ordAction = -1;    // an OrderAction
+    int ordBuy = 1;
+    double ordPrice = 0.0;
+    std::shared_ptr<CFrmAlarmMsg> alarmMsgWnd;  // null until the first alarm
+
+private:
+    // The host's scroll bar, or else one that nobody sees.
+    CScrollBar& ScrollModel();
+
+    CScrollBar hiddenScrollBar_;
+    std::unique_ptr<DateAxisMerger> axisMerger_;
+    std::unique_ptr<BarWidthTracker> barWidthTracker_;
+    int noticeDepth_ = 0;
+    int keepAlives_ = 0;
+    std::vector<std::shared_ptr<void>> retired_;
+};
+
+// Draws on the panel's window in panel coordinates, and nowhere outside the panel.
+class VELA_API PanelDC : public CClientDC {
+public:
+    explicit PanelDC(const SPanel& panel);
+};
+
+}  // namespace vela
