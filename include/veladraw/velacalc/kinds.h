@@ -157,6 +157,9 @@ enum class RealUpdateMode { Replace, Accumulate, Ignore };
 
 enum class XAxisKind { Time, Number, Text };
 
+// What the labels of a time axis count.
+enum class TimeAxisUnit { Year, Month, Day, Hour, HalfHour, TenMinutes, Minute };
+
 enum class ChartAlign { Stacked, SideBySide, Columns, Rows };
 
 // The price that stands for 0 % on a percent scale.

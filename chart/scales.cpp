@@ -1,0 +1,115 @@
+#include "chart/scales.h"
+
+#include <veladraw/velalib/scales.h>
+
+namespace vela {
+namespace {
+
+constexpr double kLeastSpan = 1e-6;
+constexpr double kLeastJump = 0.001;
+constexpr double kLogMargin = 0.0001F;
+
+}  // namespace
+
+double VisibleTotalOf(const BarWidths& bars, int lastBar) {
+    const SVector& starts = *bars.starts;
+    const int first = bars.firstBar;
+    double total = (lastBar - first + 1) * bars.mean;
+    if (first < starts.GetSize()) {
+        const int end = first + std::min(starts.GetSize() - 1 - first, bars.visibleCount);
+        total = starts[end] + (*bars.widths)[end] - starts[first] + (lastBar - end + 1) * bars.mean;
+    }
+    return total > kLeastSpan ? total : 1.0;
+}
+
+double BarScale::VariableJump(int slot) const {
+    const int lastBar = bars_.starts->GetSize() - 1;
+    const int bar = bars_.firstBar + std::min(slot, lastBar - bars_.firstBar);
+    const double width = bars_.firstBar > lastBar ? bars_.mean : (*bars_.widths)[bar];
+    return std::max(kLeastJump, width / bars_.visibleTotal * bars_.plotWidth);
+}
+
+int BarScale::VariableStart(int slot) const {
+    if (!(bars_.visibleTotal > 0))
+        return left_;
+    const SVector& starts = *bars_.starts;
+    const int lastSlot = starts.GetSize() - 1 - bars_.firstBar;
+
+    double offset = slot * bars_.mean;
+    if (lastSlot >= 0) {
+        offset = starts[bars_.firstBar + std::min(slot, lastSlot)] - starts[bars_.firstBar];
+        if (slot > lastSlot)
+            offset += (static_cast<double>(slot) - std::min(bars_.visibleCount, lastSlot)) * bars_.mean;
+    }
+    return ToPixel(offset / bars_.visibleTotal * bars_.plotWidth + left_);
+}
+
+int BarScale::SlotAt(int x) const {
+    if (IsFixed())
+        return std::max(ToPixel((static_cast<double>(x) - left_) / spacing_), 0);
+    // The frame's own column belongs to the first bar too.
+    if (x < left_)
+        return 0;
+
+    int low = 0;
+    for (int high = bars_.visibleCount; low <= high;) {
+        const int slot = low + (high - low) / 2;
+        const int start = Start(slot);
+        if (x < start)
+            high = slot - 1;
+        else if (x > ToPixel(start + Jump(slot)))
+            low = slot + 1;
+        else
+            return slot;
+    }
+    // Rounding can leave a column free between two bars; it goes to the one before.
+    return std::clamp(low - 1, 0, std::max(bars_.visibleCount, 0));
+}
+
+int BarScale::SnapToCentre(int x) const {
+    return Centre(IsFixed() ? ToPixel((static_cast<double>(x) - left_) / spacing_) : SlotAt(x));
+}
+
+int BarScale::LastSlotOfColumn(int slot, int limit) const {
+    const int x = Centre(slot);
+    if (IsFixed() && spacing_ > 0) {
+        // Rounding can put the estimate one bar off.
+        const int estimate = std::clamp(ToPixel((Start(slot) + 1 - left_) / spacing_), slot, limit);
+        for (int last : {estimate, estimate - 1})
+            if (last >= slot && Centre(last) == x && (last == limit || Centre(last + 1) != x))
+                return last;
+    }
+    while (slot < limit) {
+        const int middle = limit - (limit - slot) / 2;
+        if (Centre(middle) == x)
+            slot = middle;
+        else
+            limit = middle - 1;
+    }
+    return slot;
+}
+
+ValueScale::ValueScale(double min, double max, int top, int height, ScaleStyle style)
+    : style_(style), flat_(!(max - min >= kLeastSpan)), top_(top), height_(height), high_(max), span_(max - min) {
+    if (!style.log || flat_)
+        return;
+    if (min < 1.0)
+        shift_ = 1.0 - min + kLogMargin;
+    high_ = semiLog(max + shift_);
+    span_ = high_ - semiLog(min + shift_);
+}
+
+double ValueScale::LogRatio(double value) const {
+    return span_ == 0.0 ? 0.0 : (high_ - semiLog(value + shift_)) / span_;
+}
+
+double ValueScale::ValueAt(int y) const {
+    if (flat_)
+        return 1.0;
+    const double rows = static_cast<double>(y) - top_;
+    const double down = (style_.inverted ? height_ + 1 - rows : rows) / height_;
+    const double value = high_ - down * span_;
+    return style_.log ? semiExp(value) - shift_ : value;
+}
+
+}  // namespace vela

@@ -1,0 +1,363 @@
+// One chart area of a panel.
+#pragma once
+
+#include <veladraw/foundation/string.h>
+#include <veladraw/foundation/vector.h>
+#include <veladraw/platform/arrays.h>
+#include <veladraw/platform/types.h>
+#include <veladraw/velacalc/chart_prop.h>
+#include <veladraw/velacalc/kinds.h>
+
+#include <memory>
+
+namespace vela {
+
+class CDC;
+class CLmMemDC;
+class CRgn;
+class SChartProperty;
+class SIndex;
+class SPanel;
+class SPriceData;
+struct SFunction;
+
+// The library's own; a host has no use for the members that return them.
+class BarScale;
+class DateWalk;
+class DrawnRanges;
+class ValueScale;
+
+// A rectangle of the panel's surface in which up to 30 indices share the time axis and take turns on the value scale.
+//
+// Positions are pixels from the area's top-left corner unless a member says otherwise. `n` is an index number, a
+// position in `indices`; a member given one that does not exist does nothing and answers -1, 0 or null. A slot is
+// a bar counted from the first visible one.
+class VELA_API SChart : public SChartProp {
+public:
+    // Draws into the panel's own surface, whichever one is passed.
+    SChart(SPanel* owner, CLmMemDC* surface);
+    SChart(const SChart&) = delete;
+    SChart& operator=(const SChart&) = delete;
+    // Deletes the indices and tools; the host hears of each user index that goes.
+    ~SChart() override;
+
+    // ---- State -----------------------------------------------------------------------------------------------------
+
+    SPanel* panel = nullptr;
+    CLmMemDC* memDC = nullptr;
+
+    int leftLabelWidth = 0;  // pixels; 0 while the strip is hidden
+    int rightLabelWidth = 0;
+    double totalWidth = 1.0;  // of the visible bars, while widths follow the volume
+    int drawStart = 0;        // the first visible bar at the last Draw
+    int selectedIndex = -1;
+
+    // The value scale in force, as the last SetMinMax left it.
+    double scaleMin = 0.0;
+    double scaleMax = 0.0;
+    int logScale = 0;
+    int invertScale = 0;
+    double percentMin = 0.0;  // the percent scale, as fractions of the base price
+    double percentMax = 0.0;
+
+    int toolBeingCreated = 0;  // tool `lastAddedTool` still takes clicks
+    int lastAddedTool = -1;
+    int selectedTool = -1;
+    int hitPart = 0;  // the ToolHitPart of the selected tool that the mouse holds
+
+    int grabbedOrder = -1;  // the order record whose line is being dragged
+    CPoint movingOrderPoint;
+
+    // Per bar of a market profile; the last item of a price row holds the row's count and volume.
+    SVector profileNextInRow;
+    SVector profileRowTrades;
+    SVector profileRowVolume;
+
+    // ---- Place in the panel ----------------------------------------------------------------------------------------
+
+    // The surface stays the old panel's. Null is refused.
+    void SetPanel(SPanel* owner);
+    void SetID(int number) { id = number; }
+    // In the panel's surface; a negative value becomes 0. Also takes the label widths anew.
+    void SetBounds(int left, int top, int newWidth, int newHeight);
+    void Resize(int left, int top, int newWidth, int newHeight) { SetBounds(left, top, newWidth, newHeight); }
+    void SetLabelWidth();
+    void CalcButtonRect();
+    // Whether a point of the panel's surface lies in the area, edges included.
+    int IsChartPos(int atX, int atY) const;
+
+    CPoint Origin() const { return {x, y}; }
+    const SChartProperty& Settings() const;
+    // The columns of the plot's frame: right of the left labels and the order strip, and left of the right labels.
+    int PlotLeft() const;
+    int PlotRight() const { return width - rightLabelWidth; }
+    // Inside the frame and below the title; at least 1.
+    int GetChartWidth() const;
+    int GetChartHeight() const;
+
+    // What keeps drawing inside the plot, in the panel's surface. At full height it reaches over all areas.
+    CRect PlotClip(bool fullHeight = false) const;
+    // Fills `region` with PlotClip and makes it the clip of `dc`; ClearRegion undoes both.
+    void SetRegion(CDC* dc, CRgn& region, int fullHeight) const;
+    void ClearRegion(CDC* dc, CRgn& region) const;
+
+    // ---- Indices ---------------------------------------------------------------------------------------------------
+
+    // 1 when added; 0 when the area is full, the formula is unknown or the host refuses a user index.
+    int AddIndex(const char* indexName, int kind, int symbolID);
+    int AddIndex(const char* indexName, IndexKind kind, int symbolID) {
+        return AddIndex(indexName, static_cast<int>(kind), symbolID);
+    }
+    // Appends a copy, which the next Calc binds. 0 when the area is full.
+    int AddIndex(const SIndex* source);
+    // Later indices, the label indices and the tools are renumbered. An area left empty asks the panel to delete it,
+    // so do not touch an area after deleting its last index.
+    void DeleteIndex(int n);
+
+    // Null also when the price data is gone.
+    SPriceData* GetCurPriceData(int n) const;
+    // The first price chart of the same price data as index n.
+    int GetPriceIndex(int n) const;
+    // 1 when there is an index of that IndexKind; `number` gets the first, or -1.
+    int GetFirstIndex(int kind, int* number) const;
+    int FindIndex(IndexKind kind) const;
+    int GetBullBearIndex() const { return FindIndex(IndexKind::BullBear); }
+    // One above the highest value-axis group in use.
+    int GetNextShareIndex() const;
+    // How many bars the longest index needs, those of lines shifted past the last date included.
+    int GetIndexMaxSize() const;
+    // Name, first expression and variables.
+    void CopyIndexToFunction(const SIndex& index, SFunction& function) const;
+
+    // ---- Calculation -----------------------------------------------------------------------------------------------
+
+    // Binds every index and brings it up to date. `init` is handed to the special charts; the panel passes 0.
+    void Calc(int init);
+    // Brings every index but the price charts up to date, without binding.
+    void CalcLast();
+    // Makes the next calculation start from the first bar.
+    void SetCalcInit();
+
+    // ---- Bars to pixels and back. `count` is the panel's visible count. --------------------------------------------
+
+    double GetXJump(int slot, int count) const;
+    int GetXStart(int slot, int count) const;
+    int GetXCenter(int slot, int count) const;
+    // The width of a bar's body: at the fixed spacing, or of that very bar.
+    int GetItemWidth(int count) const;
+    int GetItemWidth(int slot, int count) const;
+    // The slot under a column: never below 0, and the visible count or more right of the last bar.
+    int GetX2Pos(int atX, int count) const;
+    // The middle of the bar under a column.
+    int GetX2Pos2X(int atX, int count) const;
+    // The column of a value on a horizontal value axis; the plot's middle when the range has no span.
+    int GetXPos(double value, double min, double max) const;
+    void CalcTotalWidth();
+
+    // The first element of `values`, keyed by `dates`, to draw when `start` is the first visible bar of `axis`, and
+    // the bar it belongs to. When no key is at or after that bar, the answer is the last one: compare the keys.
+    void GetXIndexWithDate(const SVector& axis, const SVector& dates, const SVector& values, int start, int& position,
+                           int& item) const;
+
+    // Painters fetch these once and use them for every bar: chart/scales.h and chart/date_walk.h.
+    BarScale XScale() const;
+    ValueScale YScale() const;
+    ValueScale YScale(double min, double max) const;
+    DateWalk VisibleItems(const SVector& dates, const SVector& values) const;
+
+    // ---- Values to pixels and back ---------------------------------------------------------------------------------
+
+    // Both follow the log and inverted flags in force. A range without span puts everything on row 1, value 1.0.
+    int GetYPos(double value, double min, double max) const;
+    double GetPos2Y(int atY, double min, double max) const;
+
+    // Puts the scale of index n in force. A hidden index, and one drawn on another's scale (signals, bull/bear),
+    // changes nothing. Within one Draw each range is worked out once.
+    void SetMinMax(int n);
+    // As SetMinMax, but takes the scale that the last Draw found while nothing was calculated or moved since.
+    void RecallMinMax(int n);
+    // Widen the range in force by one price chart, or by one other index.
+    void SetPriceMinMax(int n);
+    void SetIndexMinMax(int n);
+    // Adds `gap` times the span at both ends; a minimum of 0 stays, and a single value gets a span.
+    void GetMinMaxWithGap(double& min, double& max, double gap) const;
+    int IsPercentChart(int n) const;
+
+    // For index n and all that share its axis.
+    void SetLogY(int n, int on);
+    void SetInvertY(int n, int on);
+    int GetLogY(int n) const;
+    int GetInvertY(int n) const;
+
+    // ---- Drawing the whole area ------------------------------------------------------------------------------------
+
+    // Everything but the drawing tools and the time axis, which the panel asks for afterwards.
+    void Draw();
+    // Hosts call these two; this library has no logo, and order records are the panel's.
+    void DrawCompanyLogo() {}
+    void DeleteOrdInfo(int /*record*/) {}
+
+    // ---- Primitives. Corners come in any order, and every shape shows at least one pixel. --------------------------
+
+    void SetPen(CLmMemDC* dc, COLORREF colour, int penWidth, int style) const;
+    void SetPenMode(CLmMemDC* dc, int rop) const;
+    void SetBrush(CLmMemDC* dc, COLORREF colour) const;
+    void SetBitmapFont(CLmMemDC* dc, const SString& face, int points, int weight) const;
+    void SetBkMode(CLmMemDC* dc, int mode) const;
+    void SetBkColor(CLmMemDC* dc, COLORREF colour) const;
+    void SetTextColor(CLmMemDC* dc, COLORREF colour) const;
+
+    // On the area's own surface: a thin solid pen and a brush of one colour; the panel's label or title font.
+    void UseColour(COLORREF colour) const;
+    void UseLabelFont(bool bold = false) const;
+    void UseTitleFont(bool bold = false) const;
+
+    // `length` is -1 for a terminated text. An ampersand is shown as it is.
+    void DrawTextA(CLmMemDC* dc, const char* text, int length, const RECT* box, UINT format) const;
+    void DrawTextIn(const char* text, const CRect& box, UINT format = 0) const;
+    void TextOutA(CLmMemDC* dc, int atX, int atY, const SString& text) const;
+    int GetTextWidth(CLmMemDC* dc, const SString& text) const;
+    int GetTextHeight(CLmMemDC* dc, const SString& text) const;
+
+    // Leaves out its last pixel.
+    void Line(CLmMemDC* dc, int x1, int y1, int x2, int y2) const;
+    // Both corners are included. FillRect outlines with the pen and fills with the brush; FrameRect uses the brush.
+    void FillRect(CLmMemDC* dc, int x1, int y1, int x2, int y2) const;
+    void FillSolidRect(CLmMemDC* dc, int x1, int y1, int x2, int y2, COLORREF colour) const;
+    void FrameRect(CLmMemDC* dc, int x1, int y1, int x2, int y2) const;
+    void Draw3dRect(CLmMemDC* dc, int x1, int y1, int x2, int y2, COLORREF topLeft, COLORREF bottomRight) const;
+    // The right and bottom edges are left out.
+    void Ellipse(CLmMemDC* dc, int x1, int y1, int x2, int y2) const;
+    void Cross(CLmMemDC* dc, int x1, int y1, int x2, int y2) const;
+
+    // The whole area: in the background colour with the bull/bear bands, or in a plain colour.
+    void ClearScreen(CLmMemDC* dc);
+    void ClearScreen(CLmMemDC* dc, COLORREF colour) const;
+
+    // In the surfaces' own coordinates; nothing happens when one is missing.
+    void BitBlt(CLmMemDC* dc, int atX, int atY, int cx, int cy, CLmMemDC* source, int sourceX, int sourceY,
+                DWORD rop) const;
+    void StretchBlt(CLmMemDC* dc, int atX, int atY, int cx, int cy, CLmMemDC* source, int sourceX, int sourceY,
+                    int sourceCx, int sourceCy, DWORD rop) const;
+    // Copies as much of `source` as the area is large to the corner of `dc`, but for its pixels of the `transparent`
+    // colour. The position is not used.
+    void DrawTransparent(CLmMemDC* dc, CLmMemDC* source, int atX, int atY, COLORREF transparent) const;
+
+    // ---- Marks, with the pen and brush in force. An arrow has its tip at the point. --------------------------------
+
+    void DrawBuy(int atX, int atY, int size) const;
+    void DrawSell(int atX, int atY, int size) const;
+    void DrawBuyFake(int atX, int atY, int size) const;
+    void DrawSellFake(int atX, int atY, int size) const;
+
+    // A crossed disc below (buy) or above (sell) the point, in the colour of the stop that the signal value names.
+    void DrawBuyStop(int atX, int atY, int size, double signal) const;
+    void DrawSellStop(int atX, int atY, int size, double signal) const;
+    void DrawBuyStopFake(int atX, int atY, int size, double signal) const;
+    void DrawSellStopFake(int atX, int atY, int size, double signal) const;
+    // Selects that colour for pen and brush; a value that names no stop changes nothing.
+    void SetStopColor(double signal) const;
+
+    void DrawLeftArrow(int atX, int atY, int size) const;
+    void DrawRightArrow(int atX, int atY, int size) const;
+    void DrawTopArrow(int atX, int atY, int size) const;
+    void DrawDoubleTopArrow(int atX, int atY, int size) const;
+    void DrawDoubleBotArrow(int atX, int atY, int size) const;
+    void DrawDoubleLeftArrow(int atX, int atY, int size) const;
+    // These three are centred on the point.
+    void DrawOrderRightArrow(int atX, int atY, int size) const;
+    void DrawOrderRightCircle(int atX, int atY, int size) const;
+    void DrawSquare(int atX, int atY, int size) const;
+    // Always red, and always blue.
+    void DrawUpTriangle(int atX, int atY, int rows) const;
+    void DrawDownTriangle(int atX, int atY, int rows) const;
+    // From the point right and down: 1 square, 2 and 3 triangles up and down, 4 circle, 5 diamond, 6 X, 7 star.
+    void DrawShape(int atX, int atY, int size, int shape) const;
+    // A sheet with a folded corner, in the coordinates of the panel's surface.
+    void DrawNews(int atX, int atY, int size) const;
+
+    // ---- Frame and grids -------------------------------------------------------------------------------------------
+
+    void DrawBorder();
+    // The vertical grid, then the horizontal one.
+    void DrawGrid();
+    // At the values of the right labels, or of the left ones when the right label index is -1.
+    void DrawHorizontalGrid();
+    // Where the horizontal axis, whatever its kind, has its labels.
+    void DrawVerticalGrid();
+    // Where an intraday chart changes its date.
+    void DrawVerticalGridDay();
+    // The grids of a text axis (the series is not read), a numeric axis and a horizontal value axis.
+    void DrawVerticalGridAll(const SVector& unused);
+    void DrawVerticalGridNumber(const SVector& numbers);
+    void DrawVerticalGridMinMax(const SVector& values);
+    // Grid, ticks and labels for the visible part of a series, on a scale of its own.
+    void DrawHorizontalGridMinMax(const SVector& values);
+
+    // How many horizontal intervals fit, in the font in force.
+    int GetGridCount() const;
+    // How many vertical intervals fit, and the bars between two lines. The first two select the label font.
+    int GetVerticalGridCount() const;
+    int GetVerticalGridJump() const;
+    int GetVerticalGridWidth() const;
+
+    // ---- The horizontal axis, drawn by the panel's footer area -----------------------------------------------------
+
+    void DrawFooter();
+    void DrawFooterNumber(const SVector& numbers);
+    // One text a bar; a `vertical` of 1 writes one character a line.
+    void DrawFooterString(const CStringArray& texts, int vertical);
+    void DrawFooterMinMax(const SVector& values);
+    int GetFooterHeight() const;
+
+    // The TimeAxisUnit that suits the zoom, and that of the counter-clockwise curve, in the font in force.
+    int GetShowPeriod() const;
+    int GetShowPeriodCounterClock() const;
+
+    // ---- Value labels and last values ------------------------------------------------------------------------------
+
+    // Both strips. A label index that is hidden or out of range is replaced by one that shows.
+    void DrawLabel();
+    void DrawLeftLabel();
+    void DrawRightLabel();
+    // The same with prices as fractions of 1/128.
+    void DrawLeftLabel128();
+    void DrawRightLabel128();
+    // Both strips, for the range of a series.
+    void DrawLabelMinMax(const SVector& series);
+
+    // In the right strip, on the scale in force: the range percentages and the last price of price chart n; the last
+    // value of a user index, which may be null.
+    void DrawLastValue(int n);
+    void DrawUserIndexLastValue(const SIndex* index);
+
+    // ---- Legend ----------------------------------------------------------------------------------------------------
+
+    // Also the state of system trading and the host's corner text, in the last line.
+    void DrawChartTitle();
+    // The index whose legend text holds the point, or -1.
+    int ContainedTitle(int atX, int atY) const;
+    // The prices of one bar of price chart n, or the options of a special chart.
+    SString GetPriceNameWithValue(int n, int bar) const;
+
+    // ---- Price charts ----------------------------------------------------------------------------------------------
+
+    // ---- Series ----------------------------------------------------------------------------------------------------
+
+    // ---- Indices and signals in the picture ------------------------------------------------------------------------
+
+    // ---- Special charts and the market profile ---------------------------------------------------------------------
+
+    // ---- Drawing tools ---------------------------------------------------------------------------------------------
+
+    // ---- Mouse and hit tests ---------------------------------------------------------------------------------------
+
+    // ---- Index settings --------------------------------------------------------------------------------------------
+
+    // ---- Orders and positions --------------------------------------------------------------------------------------
+
+private:
+    std::unique_ptr<DrawnRanges> drawnRanges_;
+};
+
+}  // namespace vela
