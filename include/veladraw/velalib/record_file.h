@@ -8,7 +8,7 @@
 namespace vela {
 
 // A cursor on a file of records with named text fields. Field names ignore case; values do not.
-// The file is read whole at the first use; a missing, truncated or foreign one has no records.
+// The file is read whole at the first move; a missing, truncated or foreign one has no records.
 // The walk stops at deleted records too, so ask Deleted().
 class VELA_API DB {
 public:
