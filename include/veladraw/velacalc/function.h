@@ -30,7 +30,7 @@ public:
     int GetSize() const { return static_cast<int>(functions_.size()); }
     // A function with empty texts for a number outside the list.
     const SFunction& operator[](int number) const;
-    // The first function of that name in any letter case; null when there is none.
+    // The last function of that name in any letter case, so the user's before a stock one; null when there is none.
     const SFunction* Find(const char* name) const;
 
     // Two lists of the same revision hold the same functions.

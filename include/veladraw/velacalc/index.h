@@ -5,6 +5,7 @@
 #include <veladraw/foundation/vector.h>
 #include <veladraw/platform/gdi_objects.h>
 #include <veladraw/platform/types.h>
+#include <veladraw/velacalc/calc.h>
 #include <veladraw/velacalc/kinds.h>
 
 #include <array>
@@ -15,7 +16,6 @@ namespace vela {
 
 class CLmArchive;
 class FieldList;
-class SFunctionList;
 class SPriceData;
 class SPriceDataList;
 
@@ -130,8 +130,8 @@ public:
     // is by ID, so it outlasts the deletion of other price data. Cheap when nothing changes.
     void SetData(SPriceDataList& list, int id);
     // The lists are borrowed.
-    void SetFunction(const SFunctionList* functions) { functions_ = functions; }
-    void SetCandle(const SFunctionList* candles) { candles_ = candles; }
+    void SetFunction(const SFunctionList* functions) { calc_.SetFunction(functions); }
+    void SetCandle(const SFunctionList* candles) { calc_.SetCandle(candles); }
     void SetShareIndex(int group) { shareGroup = group; }
 
     // Null exactly when GetCurIndex() is -1.
@@ -180,18 +180,23 @@ public:
 
     // Formulas
 
-    // Reads the named formula of the index's kind from the formula store; 0 when there is none.
+    // Takes the name, formulas, look and scale of the named formula of the index's kind, the user's before
+    // the stock one; 0, and no change, when there is none. An empty path stands for the formula store's database.
     int ReadExpression(const SString& formulaName, const SString& indexPath, const SString& userPath);
+    // Likewise, but from the given databases alone.
     int ReadExpForConv(const SString& formulaName, const SString& indexPath, const SString& userPath);
-    int WriteExpression(const SString& formulaName, int asUserFormula, int flag);
+    // Stores the index as that formula, unchecked: among the user's, or, without asUserFormula, where
+    // ReadExpression finds it. 0 when the name is blank or a write fails.
+    int WriteExpression(const SString& formulaName, int asUserFormula, int flag) const;
     void SetExpression(int line, const char* text);
 
-    // Calculates every bar.
+    // Calculates every bar. Price charts, profit graphs and user indices keep their values.
     void Calc();
-    // Calculates from the first bar that changed.
+    // The same result, from the first bar that changed. Changed expressions and variables are noticed.
     void CalcLast();
     // Makes the next calculation a full one.
     void SetCalcInit();
+    // Fills line 0 as SCalc::CalcPatterns does.
     void CalcCandlePattern();
 
     // Special charts. Each fills `values` from the price data, with varValue[0] and varValue[1] as
@@ -210,8 +215,7 @@ public:
     int realTickCount = 0;  // trades counted into the tick bars of a user index
 
 private:
-    const SFunctionList* functions_ = nullptr;
-    const SFunctionList* candles_ = nullptr;
+    SCalc calc_;
 };
 
 // Copies of indices, as the layout dialog edits them.

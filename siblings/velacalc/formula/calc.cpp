@@ -1,0 +1,194 @@
+#include <veladraw/velacalc/calc.h>
+#include <veladraw/velacalc/index.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "siblings/velacalc/formula/compiler.h"
+
+namespace vela {
+namespace {
+
+using formula::Bars;
+using formula::Extent;
+using formula::Libraries;
+using formula::NodePtr;
+
+// Short enough for the values in flight to stay in the cache.
+constexpr int kBarsPerStretch = 2048;
+
+constexpr double kNoPattern = -1;
+constexpr double kPatternZero = 0.5;
+
+// The bars are those that have a close.
+Bars BarsOf(const std::array<const SVector*, 9>& series, int changed) {
+    const SVector* close = series.front();
+    if (!close)
+        return {};
+    return {series, {close->GetStartIndex(), close->GetSize(), std::min(changed, close->GetSize())}};
+}
+
+// A compiled formula and the series that it keeps up to date.
+class Output {
+public:
+    Output() = default;
+    explicit Output(NodePtr root) : root_(std::move(root)) {}
+
+    void Update(const Bars& bars, SVector& result) {
+        const Extent extent = root_ ? root_->Update(bars) : Extent();
+        if (extent.IsEmpty())
+            result.ClearData();
+        else
+            Write(extent, result);
+        written_ = result.GetSize();
+    }
+
+private:
+    void Write(const Extent& extent, SVector& result) {
+        // A series of another size than we left it has been cleared or replaced.
+        const int kept = result.GetSize() == written_ ? std::min({extent.changed, extent.end, written_}) : 0;
+        const int start = std::max(kept, extent.first);
+        result.SetSize(kept);
+        result.SetSize(start);
+        result.SetStartIndex(extent.first);
+        // With a stretch as long as the reach, no window makes a bar be read more than a few times.
+        const int stretch = std::max(kBarsPerStretch, extent.reach);
+        for (int from = start; from < extent.end; from += stretch)
+            result.Append(root_->Compute(from, std::min(from + stretch, extent.end)));
+    }
+
+    NodePtr root_;
+    int written_ = 0;
+};
+
+double TradePrice(double condition, double close) {
+    return formula::IsTrue(condition) && std::isfinite(close) ? close : 0;
+}
+
+double Flag(double condition, double /*close*/) {
+    return formula::IsTrue(condition) ? 1 : 0;
+}
+
+// The expressions of systems, searches and bull/bear indices are conditions, which exist at real bars only.
+NodePtr AsResultOf(IndexKind kind, NodePtr root) {
+    const bool isCondition = kind == IndexKind::System || kind == IndexKind::Search || kind == IndexKind::BullBear;
+    if (!root || !isCondition)
+        return root;
+    return MakeBinary(kind == IndexKind::System ? TradePrice : Flag, std::move(root),
+                      MakeSeries(formula::Series::Close));
+}
+
+// A pattern that is refused never matches.
+NodePtr CompilePatterns(Libraries libraries) {
+    NodePtr root = formula::MakeConstant(kNoPattern);
+    for (int number = libraries.candles ? libraries.candles->GetSize() - 1 : -1; number >= 0; --number) {
+        if (NodePtr matches = Compile((*libraries.candles)[number], libraries).root) {
+            root = MakeChoice(std::move(matches), formula::MakeConstant(number == 0 ? kPatternZero : number),
+                              std::move(root));
+        }
+    }
+    return root;
+}
+
+std::uint64_t RevisionOf(const SFunctionList* list) {
+    return list ? list->Revision() : 0;
+}
+
+}  // namespace
+
+// What was compiled from which texts, and how much of the prices it has seen.
+struct SCalc::Progress {
+    IndexKind kind = IndexKind::CandlePattern;
+    std::uint64_t functionRevision = 0;
+    std::uint64_t candleRevision = 0;
+    VariableTexts varName = {};
+    VariableTexts varValue = {};
+    PerLine<SString> expression = {};
+
+    PerLine<Output> outputs = {};
+    std::array<SeriesWatch, 9> watches = {};
+
+    bool IsFor(IndexKind wanted, Libraries libraries) const {
+        return kind == wanted && functionRevision == RevisionOf(libraries.functions) &&
+               candleRevision == RevisionOf(libraries.candles);
+    }
+
+    bool HasTextsOf(const SIndexProp& index) const {
+        return varName == index.varName && varValue == index.varValue && expression == index.expression;
+    }
+
+    Bars TakeChanges(const std::array<const SVector*, 9>& series) {
+        int changed = SeriesWatch::kUnchanged;
+        for (std::size_t i = 0; i < series.size(); ++i) {
+            if (series[i])
+                changed = std::min(changed, watches[i].TakeChange(*series[i]));
+        }
+        return BarsOf(series, changed);
+    }
+};
+
+SCalc::SCalc() = default;
+SCalc::~SCalc() = default;
+
+SCalc::SCalc(const SCalc& other) : series_(other.series_), functions_(other.functions_), candles_(other.candles_) {}
+
+SCalc& SCalc::operator=(const SCalc& other) {
+    if (this != &other) {
+        series_ = other.series_;
+        functions_ = other.functions_;
+        candles_ = other.candles_;
+        Reset();
+    }
+    return *this;
+}
+
+void SCalc::SetVariable(const SVector& close, const SVector& open, const SVector& high, const SVector& low,
+                        const SVector& volume, const SVector& dateTime, const SVector& openInterest,
+                        const SVector& amount, const SVector& series8) {
+    series_ = {&close, &open, &high, &low, &volume, &dateTime, &openInterest, &amount, &series8};
+}
+
+std::optional<FormulaError> SCalc::Check(const char* formula, const VariableTexts& names,
+                                         const VariableTexts& values) const {
+    return formula::Compile({{}, names, values, formula}, {functions_, candles_}).error;
+}
+
+SVector SCalc::Evaluate(const char* formula, const VariableTexts& names, const VariableTexts& values) const {
+    SVector result;
+    Output output(formula::Compile({{}, names, values, formula}, {functions_, candles_}).root);
+    output.Update(BarsOf(series_, 0), result);
+    return result;
+}
+
+void SCalc::CalcLines(SIndexProp& index) {
+    const Libraries libraries{functions_, candles_};
+    // Dialogs and hosts write to the texts directly, so only a comparison tells that they changed.
+    if (!progress_ || !progress_->IsFor(index.kind, libraries) || !progress_->HasTextsOf(index)) {
+        progress_ = std::make_unique<Progress>(Progress{index.kind, RevisionOf(functions_), RevisionOf(candles_),
+                                                        index.varName, index.varValue, index.expression});
+        for (int line = 0; line < kIndexLineCount; ++line) {
+            NodePtr root = Compile({{}, index.varName, index.varValue, index.expression[line]}, libraries).root;
+            progress_->outputs[line] = Output(AsResultOf(index.kind, std::move(root)));
+        }
+    }
+    const Bars bars = progress_->TakeChanges(series_);
+    for (int line = 0; line < kIndexLineCount; ++line)
+        progress_->outputs[line].Update(bars, index.values[line]);
+}
+
+void SCalc::CalcPatterns(SVector& result) {
+    const Libraries libraries{functions_, candles_};
+    if (!progress_ || !progress_->IsFor(IndexKind::CandlePattern, libraries)) {
+        progress_ = std::make_unique<Progress>(
+            Progress{IndexKind::CandlePattern, RevisionOf(functions_), RevisionOf(candles_)});
+        progress_->outputs[0] = Output(CompilePatterns(libraries));
+    }
+    progress_->outputs[0].Update(progress_->TakeChanges(series_), result);
+}
+
+void SCalc::Reset() {
+    progress_.reset();
+}
+
+}  // namespace vela

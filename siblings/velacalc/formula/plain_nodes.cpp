@@ -1,0 +1,199 @@
+// The nodes that look at one or two bars of their operands.
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+#include "siblings/velacalc/formula/node.h"
+
+namespace vela::formula {
+namespace {
+
+class ConstantNode final : public Node {
+public:
+    explicit ConstantNode(double value) : value_(value) {}
+
+    Extent Update(const Bars& bars) override { return bars.extent; }
+    Values Compute(int from, int to) override { return Values(to - from, value_); }
+    std::optional<double> Constant() const override { return value_; }
+
+private:
+    double value_;
+};
+
+class SeriesNode final : public Node {
+public:
+    explicit SeriesNode(Series which) : which_(which) {}
+
+    Extent Update(const Bars& bars) override {
+        series_ = bars.series[static_cast<std::size_t>(which_)];
+        return bars.extent;
+    }
+
+    Values Compute(int from, int to) override {
+        Values values(to - from);
+        if (series_) {
+            for (int bar = from; bar < to; ++bar)
+                values[bar - from] = (*series_)[bar];
+        }
+        return values;
+    }
+
+private:
+    Series which_;
+    const SVector* series_ = nullptr;
+};
+
+// Where all operands have values. A constant has one anywhere, also past the last bar.
+Extent UpdateOperands(const Bars& bars, std::initializer_list<Node*> operands) {
+    std::optional<Extent> shared;
+    for (Node* operand : operands) {
+        if (operand->Constant())
+            continue;
+        const Extent own = operand->Update(bars);
+        const Extent others = shared.value_or(own);
+        shared = {std::max(own.first, others.first), std::min(own.end, others.end),
+                  std::min(own.changed, others.changed), std::max(own.reach, others.reach)};
+    }
+    return shared.value_or(bars.extent);
+}
+
+class UnaryNode final : public Node {
+public:
+    UnaryNode(double (*operation)(double), NodePtr x) : operation_(operation), x_(std::move(x)) {}
+
+    Extent Update(const Bars& bars) override { return x_->Update(bars); }
+
+    Values Compute(int from, int to) override {
+        Values values = x_->Compute(from, to);
+        std::ranges::transform(values, values.begin(), operation_);
+        return values;
+    }
+
+private:
+    double (*operation_)(double);
+    NodePtr x_;
+};
+
+class BinaryNode final : public Node {
+public:
+    BinaryNode(double (*operation)(double, double), NodePtr a, NodePtr b)
+        : operation_(operation), a_(std::move(a)), b_(std::move(b)) {}
+
+    Extent Update(const Bars& bars) override { return UpdateOperands(bars, {a_.get(), b_.get()}); }
+
+    Values Compute(int from, int to) override {
+        Values values = a_->Compute(from, to);
+        std::ranges::transform(values, b_->Compute(from, to), values.begin(), operation_);
+        return values;
+    }
+
+private:
+    double (*operation_)(double, double);
+    NodePtr a_;
+    NodePtr b_;
+};
+
+class ChoiceNode final : public Node {
+public:
+    ChoiceNode(NodePtr condition, NodePtr whenTrue, NodePtr whenFalse)
+        : condition_(std::move(condition)), whenTrue_(std::move(whenTrue)), whenFalse_(std::move(whenFalse)) {}
+
+    Extent Update(const Bars& bars) override {
+        return UpdateOperands(bars, {condition_.get(), whenTrue_.get(), whenFalse_.get()});
+    }
+
+    Values Compute(int from, int to) override {
+        Values values = condition_->Compute(from, to);
+        const Values whenTrue = whenTrue_->Compute(from, to);
+        const Values whenFalse = whenFalse_->Compute(from, to);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = IsTrue(values[i]) ? whenTrue[i] : whenFalse[i];
+        return values;
+    }
+
+private:
+    NodePtr condition_;
+    NodePtr whenTrue_;
+    NodePtr whenFalse_;
+};
+
+class MovedNode final : public Node {
+public:
+    MovedNode(NodePtr x, int bars, int endMovedBy) : x_(std::move(x)), bars_(bars), endMovedBy_(endMovedBy) {}
+
+    Extent Update(const Bars& bars) override {
+        const Extent x = x_->Update(bars);
+        return {std::max(x.first + bars_, bars.extent.first), x.end + endMovedBy_, x.changed + endMovedBy_, x.reach};
+    }
+
+    Values Compute(int from, int to) override { return x_->Compute(from - bars_, to - bars_); }
+
+private:
+    NodePtr x_;
+    int bars_;
+    int endMovedBy_;
+};
+
+class StepNode final : public Node {
+public:
+    StepNode(double (*operation)(double, double), NodePtr x) : operation_(operation), x_(std::move(x)) {}
+
+    Extent Update(const Bars& bars) override {
+        const Extent x = x_->Update(bars);
+        return {x.first + 1, x.end, x.changed, x.reach + 1};
+    }
+
+    Values Compute(int from, int to) override {
+        Values values = x_->Compute(from - 1, to);
+        for (std::size_t i = 0; i + 1 < values.size(); ++i)
+            values[i] = operation_(values[i], values[i + 1]);
+        values.pop_back();
+        return values;
+    }
+
+private:
+    double (*operation_)(double, double);
+    NodePtr x_;
+};
+
+}  // namespace
+
+NodePtr MakeConstant(double value) {
+    return std::make_unique<ConstantNode>(value);
+}
+
+NodePtr MakeSeries(Series series) {
+    return std::make_unique<SeriesNode>(series);
+}
+
+NodePtr MakeUnary(double (*operation)(double), NodePtr x) {
+    if (const auto value = x->Constant())
+        return MakeConstant(operation(*value));
+    return std::make_unique<UnaryNode>(operation, std::move(x));
+}
+
+NodePtr MakeBinary(double (*operation)(double, double), NodePtr a, NodePtr b) {
+    if (const auto left = a->Constant(), right = b->Constant(); left && right)
+        return MakeConstant(operation(*left, *right));
+    return std::make_unique<BinaryNode>(operation, std::move(a), std::move(b));
+}
+
+NodePtr MakeChoice(NodePtr condition, NodePtr whenTrue, NodePtr whenFalse) {
+    if (const auto value = condition->Constant())
+        return std::move(IsTrue(*value) ? whenTrue : whenFalse);
+    return std::make_unique<ChoiceNode>(std::move(condition), std::move(whenTrue), std::move(whenFalse));
+}
+
+NodePtr MakeBarsBack(NodePtr x, int bars) {
+    return std::make_unique<MovedNode>(std::move(x), bars, 0);
+}
+
+NodePtr MakeShift(NodePtr x, int bars) {
+    return std::make_unique<MovedNode>(std::move(x), bars, bars);
+}
+
+NodePtr MakeStep(double (*operation)(double, double), NodePtr x) {
+    return std::make_unique<StepNode>(operation, std::move(x));
+}
+
+}  // namespace vela::formula

@@ -1,0 +1,153 @@
+#include <veladraw/foundation/labels.h>
+#include <veladraw/velacalc/formula_store.h>
+#include <veladraw/velacalc/index.h>
+#include <veladraw/velalib/paths.h>
+
+#include <algorithm>
+
+#include "siblings/velacalc/formula/record.h"
+#include "siblings/velacalc/formula/stock.h"
+
+namespace vela {
+namespace {
+
+using formula::kNameField;
+using formula::OpenStockCatalogue;
+using formula::OpenStockDatabase;
+
+constexpr LangText kUserGroup{"사용자정의", "User defined"};
+
+// A kind without files of its own shares those of the technical indices.
+int FileKind(IndexKind kind) {
+    const int number = static_cast<int>(kind);
+    return number >= 0 && number < kFormulaKindCount ? number : 0;
+}
+
+DB OpenUserDatabase(int kind) {
+    return {getUserDBFileName(kind), 0};
+}
+
+CIniMemFile OpenUserCatalogue(int kind) {
+    return CIniMemFile(getIndexIniName(kind, 0));
+}
+
+std::optional<SString> GroupOf(const CIniMemFile& catalogue, const SString& name) {
+    for (const SString& section : catalogue.GetSections()) {
+        if (catalogue.GetKeys(section).Find(name) >= 0)
+            return section;
+    }
+    return std::nullopt;
+}
+
+template <class Visit>
+void ForEachRecord(DB database, Visit visit) {
+    for (database.MoveFirst(); !database.Eof(); database.MoveNext()) {
+        if (!formula::RecordName(database).IsEmpty())
+            visit(database);
+    }
+}
+
+bool ReadFrom(DB database, const SString& name, SIndexProp& index) {
+    if (name.IsEmpty() || !database.FindFirst(kNameField, name))
+        return false;
+    formula::ReadRecord(database, index);
+    return true;
+}
+
+bool WriteTo(DB database, const SString& name, const SIndexProp& index) {
+    formula::WriteRecord(database, name, index);
+    return database.Save();
+}
+
+bool WriteUsers(const SString& name, const SIndexProp& index) {
+    const int kind = FileKind(index.kind);
+    if (!CreateUserFiles() || !WriteTo(OpenUserDatabase(kind), name, index))
+        return false;
+    CIniMemFile catalogue = OpenUserCatalogue(kind);
+    if (GroupOf(catalogue, name))
+        return true;
+    catalogue.WriteString(kUserGroup.c_str(), name, "");
+    return catalogue.Save();
+}
+
+}  // namespace
+
+int SIndex::ReadExpression(const SString& formulaName, const SString& indexPath, const SString& userPath) {
+    const int files = FileKind(kind);
+    return ReadFrom(userPath.IsEmpty() ? OpenUserDatabase(files) : DB(userPath, 1), formulaName, *this) ||
+           ReadFrom(indexPath.IsEmpty() ? OpenStockDatabase(files) : DB(indexPath, 1), formulaName, *this);
+}
+
+int SIndex::ReadExpForConv(const SString& formulaName, const SString& indexPath, const SString& userPath) {
+    return ReadFrom(DB(userPath, 1), formulaName, *this) || ReadFrom(DB(indexPath, 1), formulaName, *this);
+}
+
+int SIndex::WriteExpression(const SString& formulaName, int asUserFormula, int /*flag*/) const {
+    if (SString(formulaName).Trim().IsEmpty())
+        return 0;
+    const int files = FileKind(kind);
+    if (!asUserFormula && !OpenUserDatabase(files).FindFirst(kNameField, formulaName)) {
+        if (DB stock = OpenStockDatabase(files); stock.FindFirst(kNameField, formulaName))
+            return WriteTo(std::move(stock), formulaName, *this);
+    }
+    return WriteUsers(formulaName, *this);
+}
+
+std::vector<FormulaEntry> ListFormulas(IndexKind kind) {
+    std::vector<FormulaEntry> entries;
+    const auto add = [&](DB database, const CIniMemFile& catalogue, bool isUsers) {
+        ForEachRecord(std::move(database), [&](const DB& record) {
+            const SString name = record.GetStr(kNameField);
+            std::erase_if(entries, [&](const FormulaEntry& entry) { return entry.name == name; });
+            entries.push_back({name, GroupOf(catalogue, name).value_or(kUserGroup.c_str()), isUsers});
+        });
+    };
+    const int files = FileKind(kind);
+    add(OpenStockDatabase(files), OpenStockCatalogue(files), false);
+    add(OpenUserDatabase(files), OpenUserCatalogue(files), true);
+    return entries;
+}
+
+SFunctionList ReadFunctions() {
+    SFunctionList functions;
+    const auto add = [&](const DB& record) {
+        SFunction function = formula::RecordAsFunction(record);
+        function.varValue = {};
+        std::fill(std::ranges::find_if(function.varName, &SString::IsEmpty), function.varName.end(), SString());
+        functions.Add(function);
+    };
+    ForEachRecord(OpenStockDatabase(FileKind(IndexKind::Function)), add);
+    ForEachRecord(OpenUserDatabase(FileKind(IndexKind::Function)), add);
+    return functions;
+}
+
+SFunctionList ReadCandlePatterns() {
+    const CIniMemFile catalogue = OpenStockCatalogue(FileKind(IndexKind::Search));
+    DB database = OpenStockDatabase(FileKind(IndexKind::Search));
+    SFunctionList patterns;
+    for (const LangText& section : CandleSearchNameTable) {
+        for (const SString& name : catalogue.GetKeys(section.c_str())) {
+            if (database.FindFirst(kNameField, name))
+                patterns.Add(formula::RecordAsFunction(database));
+        }
+    }
+    return patterns;
+}
+
+bool SaveUserFormula(const SIndexProp& formula) {
+    return !CheckFormula(formula) && WriteUsers(SString(formula.name).Trim(), formula);
+}
+
+bool DeleteUserFormula(IndexKind kind, const SString& name) {
+    DB database = OpenUserDatabase(FileKind(kind));
+    if (!database.FindFirst(kNameField, name))
+        return false;
+    database.Delete();
+    if (!database.Save())
+        return false;
+    CIniMemFile catalogue = OpenUserCatalogue(FileKind(kind));
+    const auto group = GroupOf(catalogue, name);
+    return !group || (catalogue.DeleteKey(*group, name) && catalogue.Save());
+}
+
+}  // namespace vela

@@ -1,0 +1,191 @@
+// The nodes that sum up many bars of their operand.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "siblings/velacalc/formula/node.h"
+
+namespace vela::formula {
+namespace {
+
+// A summary describes a run of bars: Of() one bar, Join() two neighbouring runs. Result() is the value of a window.
+
+template <bool kDivided>
+struct Total {
+    double sum;
+
+    static Total Of(double x) { return {x}; }
+    static Total Join(Total older, Total newer) { return {older.sum + newer.sum}; }
+    double Result(double period) const { return kDivided ? sum / period : sum; }
+};
+
+template <bool kHighest>
+struct Extreme {
+    double value;
+
+    static Extreme Of(double x) { return {x}; }
+    static Extreme Join(Extreme older, Extreme newer) {
+        const bool passed = kHighest ? newer.value > older.value : newer.value < older.value;
+        return passed || std::isnan(newer.value) ? newer : older;
+    }
+    double Result(double /*period*/) const { return value; }
+};
+
+struct WeightedTotal {
+    double count;
+    double sum;
+    double weighted;  // the oldest value counts once, the next twice
+
+    static WeightedTotal Of(double x) { return {1, x, x}; }
+    static WeightedTotal Join(WeightedTotal older, WeightedTotal newer) {
+        return {older.count + newer.count, older.sum + newer.sum,
+                older.weighted + newer.weighted + older.count * newer.sum};
+    }
+    double Result(double period) const { return weighted / (period * (period + 1) / 2); }
+};
+
+// Squares are taken around the mean: the plain sum of squares loses a small spread of large prices.
+struct Spread {
+    double count;
+    double mean;
+    double squares;
+
+    static Spread Of(double x) { return {1, x, 0}; }
+    static Spread Join(Spread older, Spread newer) {
+        const double count = older.count + newer.count;
+        const double gap = newer.mean - older.mean;
+        const double move = gap * (newer.count / count);
+        return {count, older.mean + move, older.squares + newer.squares + gap * move * older.count};
+    }
+    double Result(double period) const { return std::sqrt(squares / period); }
+};
+
+// The bars are cut into blocks of one period, counted from bar 0, so a window is the tail of one block and the head of
+// the next. That takes three joins a bar whatever the period, and nothing is ever subtracted, so nothing drifts.
+template <class Summary>
+class WindowNode final : public Node {
+public:
+    WindowNode(NodePtr x, int period) : x_(std::move(x)), period_(period) {}
+
+    Extent Update(const Bars& bars) override {
+        const Extent x = x_->Update(bars);
+        return {x.first + period_ - 1, x.end, x.changed, x.reach + period_ - 1};
+    }
+
+    Values Compute(int from, int to) override {
+        const int oldest = from - period_ + 1;
+        const Values input = x_->Compute(oldest, to);
+        const auto at = [&](int bar) { return Summary::Of(input[bar - oldest]); };
+
+        Values values(to - from);
+        std::vector<Summary> tails(period_);  // by the number of bars in the tail
+        for (int block = from - from % period_; block < to; block += period_) {
+            const int longestTail = std::min(period_ - 1, block - oldest);
+            for (int length = 1; length <= longestTail; ++length)
+                tails[length] = length == 1 ? at(block - 1) : Summary::Join(at(block - length), tails[length - 1]);
+
+            Summary head{};
+            const int blockEnd = std::min(block + period_, to);
+            for (int bar = block; bar < blockEnd; ++bar) {
+                head = bar == block ? at(bar) : Summary::Join(head, at(bar));
+                const int tail = block + period_ - 1 - bar;
+                if (bar >= from)
+                    values[bar - from] = (tail == 0 ? head : Summary::Join(tails[tail], head)).Result(period_);
+            }
+        }
+        return values;
+    }
+
+private:
+    NodePtr x_;
+    int period_;
+};
+
+// Each value depends on all bars before it, so the state is noted every few bars and a stretch resumes from there.
+class SmoothingNode final : public Node {
+public:
+    SmoothingNode(NodePtr x, int period, double weight) : x_(std::move(x)), period_(period), weight_(weight) {}
+
+    Extent Update(const Bars& bars) override {
+        const Extent x = x_->Update(bars);
+        const int untouched = x.first == origin_ ? std::max(x.changed - origin_, 0) : 0;
+        notes_.resize(std::min<std::size_t>(notes_.size(), untouched / kNoteSpacing + 1));
+        origin_ = x.first;
+        return {x.first + period_ - 1, x.end, x.changed, x.reach + kNoteSpacing};
+    }
+
+    Values Compute(int from, int to) override {
+        const int note = std::min((from - origin_) / kNoteSpacing, static_cast<int>(notes_.size()) - 1);
+        const int resumeAt = origin_ + note * kNoteSpacing;
+        State state = notes_[note];
+        Values values = x_->Compute(resumeAt, to);
+        int bar = resumeAt;
+        for (double& value : values) {
+            if (bar++ - origin_ == std::ssize(notes_) * kNoteSpacing)
+                notes_.push_back(state);
+            value = Advance(state, value);
+        }
+        values.erase(values.begin(), values.begin() + (from - resumeAt));
+        return values;
+    }
+
+private:
+    static constexpr int kNoteSpacing = 16;
+
+    struct State {
+        double level = 0;
+        int count = 0;  // of values taken in, up to the period
+    };
+
+    double Advance(State& state, double x) const {
+        const bool seeding = state.count < period_;
+        const double gap = x - state.level;
+        const double level = state.level + (seeding ? gap / (state.count + 1) : gap * weight_);
+        if (std::isfinite(level))
+            state = {level, seeding ? state.count + 1 : period_};
+        return level;
+    }
+
+    NodePtr x_;
+    int period_;
+    double weight_;
+    int origin_ = 0;                     // the operand's first bar
+    std::vector<State> notes_{State()};  // note k is the state before bar origin_ + k * kNoteSpacing
+};
+
+template <class Summary>
+NodePtr MakeWindow(NodePtr x, int period) {
+    return std::make_unique<WindowNode<Summary>>(std::move(x), period);
+}
+
+}  // namespace
+
+NodePtr MakeSum(NodePtr x, int period) {
+    return MakeWindow<Total<false>>(std::move(x), period);
+}
+
+NodePtr MakeMean(NodePtr x, int period) {
+    return MakeWindow<Total<true>>(std::move(x), period);
+}
+
+NodePtr MakeWeightedMean(NodePtr x, int period) {
+    return MakeWindow<WeightedTotal>(std::move(x), period);
+}
+
+NodePtr MakeDeviation(NodePtr x, int period) {
+    return MakeWindow<Spread>(std::move(x), period);
+}
+
+NodePtr MakeHighest(NodePtr x, int period) {
+    return MakeWindow<Extreme<true>>(std::move(x), period);
+}
+
+NodePtr MakeLowest(NodePtr x, int period) {
+    return MakeWindow<Extreme<false>>(std::move(x), period);
+}
+
+NodePtr MakeSmoothing(NodePtr x, int period, double weight) {
+    return std::make_unique<SmoothingNode>(std::move(x), period, weight);
+}
+
+}  // namespace vela::formula
