@@ -13,15 +13,8 @@ namespace {
 
 TEST(Strings, NumbersBecomeText) {
     const std::pair<SString, const char*> cases[] = {
-        {-5, "-5"},
-        {0, "0"},
-        {3000000000U, "-1294967296"},
-        {3000000000UL, "-1294967296"},
-        {0.0, "0"},
-        {1e-7, "1e-07"},
-        {2.5F, "2.5"},
-        {SString().dtos(1.5, 3), "1.500"},
-        {SString().dtos(1.5, -1), "1.5"},
+        {-5, "-5"},      {0, "0"},      {3000000000U, "-1294967296"},      {3000000000UL, "-1294967296"},    {0.0, "0"},
+        {1e-7, "1e-07"}, {2.5F, "2.5"}, {SString().dtos(1.5, 3), "1.500"}, {SString().dtos(1.5, -1), "1.5"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_STREQ(text, expected);
@@ -78,7 +71,8 @@ TEST(Labels, FollowTheLanguageAtEveryUse) {
 }
 
 TEST(Labels, CodesWithoutANameReadAsEmpty) {
-    for (const LangText text : {ChartTypeNameTable[18], SRLineNameTable[31], CorpActionNameTable[7], SRLineNameTable[-1]})
+    for (const LangText text :
+         {ChartTypeNameTable[18], SRLineNameTable[31], CorpActionNameTable[7], SRLineNameTable[-1]})
         EXPECT_STREQ(CString(text[kKorean]) + text[kEnglish], "");
     EXPECT_EQ(ChartTypeNameTable.Find(""), -1);
 }

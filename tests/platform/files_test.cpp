@@ -2,11 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include <sys/resource.h>
-#include <sys/stat.h>
-
 #include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace vela {
 namespace {

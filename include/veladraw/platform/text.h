@@ -65,6 +65,8 @@ public:
     friend bool operator==(const CString& a, const CString& b) { return a.text_ == b.text_; }
     friend bool operator==(const CString& a, const char* b) { return a.text_ == (b ? b : ""); }
     friend std::strong_ordering operator<=>(const CString& a, const CString& b) { return a.text_ <=> b.text_; }
+    // Without it, the std::ranges::less of g++ 12 would order the texts by their addresses.
+    friend bool operator<(const CString& a, const CString& b) { return a.text_ < b.text_; }
 
 private:
     CString& Append(std::string_view text) {
