@@ -1,5 +1,6 @@
 #include <veladraw/foundation/vector.h>
 
+#include <cmath>
 #include <numeric>
 #include <utility>
 
@@ -47,6 +48,26 @@ void SVector::CalcAvg(const SVector& source, int period) {
         const auto window = source.Values().subspan(i - period + 1, period);
         return std::accumulate(window.begin(), window.end(), 0.0) / period;
     });
+}
+
+void SVector::CalcStdev(const SVector& source, int period) {
+    period = std::clamp(period, 1, kMaxSize);
+    *this =
+        Generate(source.start_ + period - 1, source.size_, [&](int i) { return source.GetStdev(i - period + 1, i); });
+}
+
+double SVector::GetStdev(int from, int to) const {
+    from = std::max(from, start_);
+    to = std::min(to, size_ - 1);
+    if (from > to)
+        return 0.0;
+    const int count = to - from + 1;
+    const auto window = Values().subspan(from, count);
+    const double mean = std::accumulate(window.begin(), window.end(), 0.0) / count;
+    double squares = 0.0;
+    for (const double value : window)
+        squares += (value - mean) * (value - mean);
+    return std::sqrt(squares / count);
 }
 
 }  // namespace vela

@@ -109,6 +109,11 @@ TEST(Vector, OperatorsWorkElementByElement) {
     average.CalcAvg(series, 2);
     EXPECT_EQ(average.GetStartIndex(), 1);
     EXPECT_THAT(Plain(average), ElementsAre(0, 5, 4));
+
+    SVector deviation;
+    deviation.CalcStdev(series, 2);
+    EXPECT_THAT(Plain(deviation), ElementsAre(0, 1, 2));
+    EXPECT_EQ(series.GetStdev(1, 99), 2);
 }
 
 TEST(SeriesWatch, NamesTheLowestChangeOnce) {

@@ -113,6 +113,10 @@ public:
     SVector operator()(int back) const;
     // Becomes the simple moving average of the source, starting at its first full window.
     void CalcAvg(const SVector& source, int period);
+    // Becomes the source's GetStdev over each full window. For one window, ask GetStdev itself.
+    void CalcStdev(const SVector& source, int period);
+    // The population standard deviation of the valid elements from..to; 0.0 when there is none.
+    double GetStdev(int from, int to) const;
 
     // The range being drawn, both ends included.
     int drawFirst = 0;
