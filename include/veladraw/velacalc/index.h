@@ -45,7 +45,7 @@ public:
     int FindRealKey(const char* key) const;
 
     // The settings, in category "Index<n>". Series, userIndexID and protection are not stored, nor
-    // are protected formulas. A bound index is not moved to a symbol that its list does not hold.
+    // are protected formulas. A bound index keeps its kind, and its symbol unless the list holds the stored one.
     void Store(CLmArchive& archive, int n) const;
     void Load(CLmArchive& archive, int n);
     void ListFields(FieldList& field);

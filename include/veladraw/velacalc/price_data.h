@@ -123,16 +123,19 @@ private:
         double factor = 1.0;
         bool operator==(const CorrectionStep&) const = default;
     };
+    using Steps = std::vector<CorrectionStep>;
     struct Correction {
-        std::vector<CorrectionStep> steps;
+        Steps steps;
         std::vector<double> asFed;
 
-        void Apply(SVector& series, const std::vector<CorrectionStep>& newSteps);
+        void Apply(SVector& series, const Steps& newSteps);
+        void Undo(SVector& series) const;
     };
 
     void FindEvents();
-    void ApplyCorrections(const std::vector<CorrectionStep>& prices, const std::vector<CorrectionStep>& volumes);
+    void ApplyCorrections(const Steps& prices, const Steps& volumes);
 
+    bool actionAhead_ = false;  // a corporate action waits for its bar
     std::array<SVector, 3> correctionInputs_;
     std::array<Correction, 5> corrections_;  // close, open, high, low, volume
     std::array<std::vector<double>, kPriceFieldCount> inserted_;
@@ -169,7 +172,7 @@ public:
     SPriceData* GetCurSlectedData() const;
 
     // Loading leaves every price data without bars. Number 0 stays at its address; the others are
-    // deleted and made anew under their stored IDs.
+    // deleted and made anew under their stored IDs. An archive without price data changes nothing.
     void Store(CLmArchive& archive) const;
     void Load(CLmArchive& archive);
 

@@ -1,0 +1,170 @@
+#include <veladraw/velacalc/price_data.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include "siblings/velacalc/records/stored_fields.h"
+
+namespace vela {
+namespace {
+
+// In the order of the field codes.
+constexpr SVector SBaseData::*kBarSeries[] = {
+    &SBaseData::close,    &SBaseData::open,   &SBaseData::high,    &SBaseData::low,
+    &SBaseData::dateTime, &SBaseData::volume, &SBaseData::series7, &SBaseData::series6,
+};
+constexpr int kBarFieldCount = std::size(kBarSeries);
+static_assert(kBarFieldCount == static_cast<int>(PriceField::CorrectionRate));
+
+// From red for the shortest average to violet for the longest.
+constexpr COLORREF kRainbow[4][kIndexLineCount] = {
+    {RGB(230, 40, 40), RGB(236, 70, 34), RGB(242, 100, 26), RGB(246, 130, 16), RGB(244, 160, 8)},
+    {RGB(226, 184, 0), RGB(190, 192, 10), RGB(146, 190, 28), RGB(98, 182, 48), RGB(50, 172, 76)},
+    {RGB(16, 166, 116), RGB(0, 162, 158), RGB(0, 150, 194), RGB(14, 128, 216), RGB(36, 102, 224)},
+    {RGB(62, 78, 220), RGB(92, 60, 208), RGB(120, 50, 194), RGB(146, 44, 180), RGB(170, 42, 164)},
+};
+
+constexpr double kSmallestUnit = 1e-12;
+constexpr double kLargestUnit = 1e9;
+
+}  // namespace
+
+SPriceData::SPriceData() {
+    for (std::size_t i = 0; i < multiAverages.size(); ++i)
+        std::ranges::copy(kRainbow[i], multiAverages[i].lineColor.begin());
+}
+
+SString SPriceData::GetSymbolInfo() const {
+    if (symbolName.IsEmpty() || symbolCode.IsEmpty())
+        return symbolName + symbolCode;
+    return symbolName + " (" + symbolCode + ")";
+}
+
+SVector* SPriceData::Series(PriceField field) {
+    const int code = static_cast<int>(field);
+    if (IsCorrectionInput(field))
+        return &correctionInputs_[code - kBarFieldCount];
+    return code >= 0 && code < kBarFieldCount ? &(this->*kBarSeries[code]) : nullptr;
+}
+
+const SVector* SPriceData::Series(PriceField field) const {
+    return const_cast<SPriceData*>(this)->Series(field);
+}
+
+void SPriceData::AddData(PriceField field, double value) {
+    SVector* series = Series(field);
+    if (!series)
+        return;
+    series->Add(value);
+    if (field == PriceField::Close || field == PriceField::DateTime)
+        newBar = 1;
+    if (IsCorrectionInput(field) || (field == PriceField::DateTime && actionAhead_))
+        correctionMark = 1;
+}
+
+void SPriceData::UpdateData(PriceField field, double value, int back) {
+    if (SVector* series = Series(field))
+        series->Update(value, back);
+}
+
+double SPriceData::GetData(PriceField field, int back) const {
+    const SVector* series = Series(field);
+    return series && back >= 0 ? (*series)[series->GetSize() - 1 - back] : 0.0;
+}
+
+void SPriceData::InsertData(PriceField field, double value) {
+    if (Series(field))
+        inserted_[static_cast<int>(field)].push_back(value);
+}
+
+int SPriceData::GetInsertCount() const {
+    std::size_t count = 0;
+    for (int code = 0; code < kBarFieldCount; ++code)
+        count = std::max(count, inserted_[code].size());
+    return static_cast<int>(count);
+}
+
+void SPriceData::InsertDataEnd() {
+    if (std::ranges::all_of(inserted_, [](const auto& values) { return values.empty(); }))
+        return;
+    // The corrections are kept by position, and the positions are about to move.
+    ApplyCorrections({}, {});
+    correctionMark = 1;
+
+    const auto count = static_cast<std::size_t>(GetInsertCount());
+    const auto& keys = inserted_[static_cast<int>(PriceField::DateTime)];
+    const bool newestFirst = !keys.empty() && keys.front() > keys.back();
+    for (int code = 0; code < kPriceFieldCount; ++code) {
+        SVector& series = *Series(static_cast<PriceField>(code));
+        std::vector<double> older = std::move(inserted_[code]);
+        inserted_[code].clear();
+        if (older.empty() && series.IsEmpty())
+            continue;
+        older.resize(std::max(older.size(), count));
+        if (newestFirst)
+            std::ranges::reverse(older);
+        series.Insert(0, older);
+    }
+}
+
+void SPriceData::ClearData() {
+    for (SVector* series : FormulaVariables())
+        series->ClearData();
+    for (SVector& input : correctionInputs_)
+        input.ClearData();
+    for (SIndex& averages : multiAverages)
+        averages.ClearData();
+    if (srLines)
+        srLines->ClearMarketValues();
+    inserted_ = {};
+    corrections_ = {};
+    FindEvents();
+    SetDrawRange(0, 0);
+    correctionMark = newBar = realTickCount = lastRealKind = 0;
+    heldVolume = 0.0;
+}
+
+void SPriceData::SetDrawRange(int from, int to) {
+    for (SVector* series : FormulaVariables()) {
+        series->drawFirst = from;
+        series->drawLast = to;
+    }
+}
+
+ValueRange SPriceData::GetPriceRange(int from, int to) const {
+    // A feed of closes alone has no highs and lows.
+    ValueRange range = close.GetRange(from, to);
+    range.Include(high.GetRange(from, to));
+    range.Include(low.GetRange(from, to));
+    return range;
+}
+
+void SPriceData::SetSRLineValue(int line, double value) {
+    if (line < 0 || line >= kSRLineCount)
+        return;
+    if (!srLines)
+        srLines.emplace();
+    srLines->SetValue(line, value);
+}
+
+void SPriceData::ListFields(FieldList& field) {
+    field("SymbolID", symbolID);
+    field("MarketType", marketType);
+    field("SymbolName", symbolName);
+    field("SymbolCode", symbolCode);
+    field("LookupName", lookupName);
+    ListCode(field, "Period", period, ChartPeriod::Month);
+    field.Within("Cycle", cycle, 0.0, kLargestUnit);
+    field.Within("TickSize", tickSize, kSmallestUnit, kLargestUnit);
+    ListSwitch(field, "BlShowPriceChart", showPriceChart);
+    field.Nested("Price.", priceProperty);
+
+    bool hasLines = srLines.has_value();
+    field("BlHasLines", hasLines);
+    if (hasLines != srLines.has_value())
+        srLines = hasLines ? std::optional(SSRLines()) : std::nullopt;
+    if (srLines)
+        field.Nested("Lines.", *srLines);
+}
+
+}  // namespace vela
