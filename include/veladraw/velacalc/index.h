@@ -49,6 +49,8 @@ public:
     void Store(CLmArchive& archive, int n) const;
     void Load(CLmArchive& archive, int n);
     void ListFields(FieldList& field);
+    // Those that the formula store keeps as well: name, variables, look and scale.
+    void ListFormulaFields(FieldList& field);
 
     SString name;
     IndexKind kind = IndexKind::Technical;

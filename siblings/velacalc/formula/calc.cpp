@@ -168,6 +168,8 @@ void SCalc::CalcLines(SIndexProp& index) {
         progress_ = std::make_unique<Progress>(Progress{index.kind, RevisionOf(functions_), RevisionOf(candles_),
                                                         index.varName, index.varValue, index.expression});
         for (int line = 0; line < kIndexLineCount; ++line) {
+            if (index.expression[line].IsEmpty())
+                continue;
             NodePtr root = Compile({{}, index.varName, index.varValue, index.expression[line]}, libraries).root;
             progress_->outputs[line] = Output(AsResultOf(index.kind, std::move(root)));
         }

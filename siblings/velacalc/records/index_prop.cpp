@@ -19,10 +19,6 @@ constexpr PerLine<COLORREF> kLineColors{RGB(214, 40, 160), RGB(0, 150, 170), RGB
 void ListLine(FieldList& field, SIndexProp& index, int line) {
     const auto key = [line](const char* name) { return Formatted("%s%d", name, line); };
     field(key("ExpName"), index.expName[line]);
-    // A panel file must not give away, or replace, what the password guards.
-    if (index.protection.IsEmpty())
-        field(key("Expression"), index.expression[line]);
-    ListSwitch(field, key("BlMovingAverage"), index.movingAverageOn[line]);
     ListSwitch(field, key("BlLineShown"), index.lineShown[line]);
     ListCode(field, key("DisplayType"), index.displayType[line], IndexDisplayType::DateBar);
     ListColor(field, key("LineColor"), index.lineColor[line]);
@@ -38,7 +34,6 @@ void ListLine(FieldList& field, SIndexProp& index, int line) {
 }
 
 void ListScale(FieldList& field, SIndexProp& index) {
-    field.Within("ShareGroup", index.shareGroup, -1, kMaxShareGroup);
     ListCode(field, "ScaleMode", index.scaleMode, ScaleMode::Symmetric);
     field("ScaleMin", index.scaleMin);
     field("ScaleMax", index.scaleMax);
@@ -71,8 +66,21 @@ int SIndexProp::GetCurIndex() const {
     return list ? list->GetSymbolNoFromID(symbolID) : -1;
 }
 
-void SIndexProp::ListFields(FieldList& field) {
+void SIndexProp::ListFormulaFields(FieldList& field) {
     field("IndexName", name);
+    field("Caption", caption);
+    field.Each("VarName", varName);
+    field.Each("VarValue", varValue);
+    for (int line = 0; line < kIndexLineCount; ++line)
+        ListLine(field, *this, line);
+    ListScale(field, *this);
+}
+
+void SIndexProp::ListFields(FieldList& field) {
+    ListFormulaFields(field);
+    // A panel file must not give away, or replace, what the password guards.
+    if (protection.IsEmpty())
+        field.Each("Expression", expression);
     field.Within("IndexType", kind, IndexKind::Price, IndexKind::CandlePattern);
     field("ChartNo", areaNo);
     field("SymbolID", symbolID);
@@ -81,12 +89,9 @@ void SIndexProp::ListFields(FieldList& field) {
     ListSwitch(field, "BlMovable", movable);
     ListSwitch(field, "BlDeletable", deletable);
     ListSwitch(field, "BlHasSettings", hasSettings);
-    field("Caption", caption);
-    field.Each("VarName", varName);
-    field.Each("VarValue", varValue);
     for (int line = 0; line < kIndexLineCount; ++line)
-        ListLine(field, *this, line);
-    ListScale(field, *this);
+        ListSwitch(field, Formatted("BlMovingAverage%d", line), movingAverageOn[line]);
+    field.Within("ShareGroup", shareGroup, -1, kMaxShareGroup);
     ListUserSettings(field, *this);
 }
 

@@ -1,0 +1,188 @@
+#include <veladraw/foundation/labels.h>
+#include <veladraw/velacalc/formula_store.h>
+#include <veladraw/velacalc/index.h>
+#include <veladraw/velalib/ini_file.h>
+#include <veladraw/velalib/record_file.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "tests/support/formula_folder.h"
+#include "tests/support/scoped_language.h"
+
+namespace vela {
+namespace {
+
+constexpr IndexKind kStoredKinds[] = {IndexKind::Technical, IndexKind::Search, IndexKind::BullBear, IndexKind::System,
+                                      IndexKind::Function};
+
+std::optional<SIndex> Read(const char* name, IndexKind kind = IndexKind::Technical) {
+    SIndex index("", kind);
+    return index.ReadExpression(name, "", "") ? std::optional(index) : std::nullopt;
+}
+
+SIndex Draft(const char* name, IndexKind kind, const char* expression) {
+    SIndex index("", kind);
+    index.name = name;
+    index.SetExpression(0, expression);
+    return index;
+}
+
+class FormulaStore : public testing::Test {
+    ScopedFormulaFolder folder_;
+};
+
+TEST_F(FormulaStore, StockFormulasAreSoundAndCarryTheNamesThatPanelsAskFor) {
+    ASSERT_TRUE(InstallStockFormulas());
+    for (const int language : {kKorean, kEnglish}) {
+        const ScopedLanguage scope(language);
+        for (const IndexKind kind : kStoredKinds) {
+            for (const FormulaEntry& entry : ListFormulas(kind)) {
+                const SIndex index = Read(entry.name, kind).value();
+                const auto problem = CheckFormula(index);
+                EXPECT_FALSE(problem) << ToUtf8(entry.name + ": " + problem->error.reason);
+                EXPECT_FALSE(index.description.IsEmpty() || entry.group.IsEmpty()) << ToUtf8(entry.name);
+            }
+        }
+        for (const char* name : {label::kPriceMovingAverage.c_str(), label::kIchimoku.c_str(), "Bollinger"})
+            EXPECT_EQ(Read(name).value().scaleMode, ScaleMode::FollowPrice);
+        EXPECT_EQ(Read(label::kVolume).value().displayType[0], IndexDisplayType::Bar);
+        EXPECT_TRUE(Read(CString(label::kVolume.c_str()) + " " + label::kMovingAverage.c_str()));
+        EXPECT_TRUE(Read(label::kSpread));
+        for (const char* name : {"Dead60200", "Dead120200", "Hammer", "HangingMan", "InvertedHammer", "ShootingStar"})
+            EXPECT_TRUE(Read(name, IndexKind::Search)) << name;
+        EXPECT_EQ(Read("MA Cross", IndexKind::System).value().lineColor[0], RGB(0xE0, 0x20, 0x20));
+        EXPECT_FALSE(Read("MA Cross"));
+        for (const LangText& section : CandleSearchNameTable)
+            EXPECT_FALSE(CIniFile(getIndexIniName(1, 1)).GetKeys(section.c_str()).IsEmpty());
+        EXPECT_EQ(ReadCandlePatterns().GetSize(), 16);
+    }
+}
+
+TEST_F(FormulaStore, InstallingRestoresMissingFilesAndKeepsTheOthers) {
+    SIndex rsi = Read("RSI").value();
+    rsi.varValue[0] = "9";
+    ASSERT_TRUE(rsi.WriteExpression("RSI", 0, 0));
+    ASSERT_TRUE(SaveUserFormula(Draft("Mine", IndexKind::Technical, "C")));
+    ASSERT_FALSE(FileExist(getIndexDBFileName(3)));
+
+    EXPECT_TRUE(InstallStockFormulas());
+    EXPECT_TRUE(DB(getIndexDBFileName(3), 1).FindFirst("IndexName", "MA Cross"));
+    EXPECT_EQ(Read("RSI").value().varValue[0], "9");
+    EXPECT_TRUE(Read("Mine"));
+}
+
+TEST_F(FormulaStore, StockFormulasServeWhereNothingCanBeWritten) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(WriteWholeFile(folder.Path() + "file", ""));
+    SetIndexDir(folder.Path() + "file/Index");
+
+    EXPECT_FALSE(InstallStockFormulas());
+    EXPECT_TRUE(Read("MACD"));
+    EXPECT_TRUE(ReadFunctions().Find("Disparity"));
+    EXPECT_FALSE(SaveUserFormula(Draft("Mine", IndexKind::Technical, "C")));
+}
+
+TEST_F(FormulaStore, UserFormulaOfEveryKindIsSavedListedAndDeleted) {
+    for (const IndexKind kind : kStoredKinds) {
+        const std::size_t stockCount = ListFormulas(kind).size();
+        SIndex mine = Draft("내수식"_kr, kind, "C");
+        ASSERT_TRUE(SaveUserFormula(mine));
+        mine.expression[0] = "Disparity(종가, 5)\r\n\t> 100"_kr;
+        mine.lineWidth[0] = 3;
+        mine.protection = "locked";
+        ASSERT_TRUE(SaveUserFormula(mine));
+
+        const auto entries = ListFormulas(kind);
+        ASSERT_EQ(entries.size(), stockCount + 1);
+        EXPECT_TRUE(entries.back().isUsers && entries.back().name == mine.name);
+        const SIndex stored = Read(mine.name, kind).value();
+        EXPECT_EQ(stored.expression, mine.expression);
+        EXPECT_EQ(stored.lineWidth, mine.lineWidth);
+        EXPECT_EQ(stored.protection, "locked");
+        EXPECT_EQ(ReadFunctions().Find(mine.name) != nullptr, kind == IndexKind::Function);
+
+        EXPECT_TRUE(DeleteUserFormula(kind, mine.name));
+        EXPECT_EQ(ListFormulas(kind).size(), stockCount);
+        EXPECT_FALSE(Read(mine.name, kind));
+    }
+}
+
+TEST_F(FormulaStore, UserFormulaHidesTheStockOneUntilItIsDeleted) {
+    EXPECT_FALSE(DeleteUserFormula(IndexKind::Technical, "RSI"));
+    ASSERT_TRUE(SaveUserFormula(Draft("RSI", IndexKind::Technical, "C")));
+    ASSERT_TRUE(Draft("RSI", IndexKind::Technical, "H").WriteExpression("RSI", 0, 0));
+    EXPECT_EQ(Read("RSI").value().expression[0], "H");
+    EXPECT_TRUE(DeleteUserFormula(IndexKind::Technical, "RSI"));
+    EXPECT_EQ(Read("RSI").value().varValue[0], "14");
+}
+
+TEST_F(FormulaStore, ReadingReplacesTheWholeFormulaButNotThePlaceOfTheIndex) {
+    SIndex index = Read("MACD").value();
+    index.shareGroup = 2;
+    index.symbolID = 5;
+    EXPECT_FALSE(index.ReadExpression("Nope", "", ""));
+    EXPECT_EQ(index.name, "MACD");
+
+    ASSERT_TRUE(index.ReadExpression("RSI", "", ""));
+    EXPECT_TRUE(index.expression[2].IsEmpty() && index.varName[1].IsEmpty());
+    EXPECT_EQ(index.displayType[2], IndexDisplayType::Line);
+    EXPECT_TRUE(index.shareGroup == 2 && index.symbolID == 5);
+}
+
+TEST_F(FormulaStore, ConversionReadsTheGivenDatabaseAlone) {
+    const TemporaryFolder folder;
+    DB old(folder.Path() + "indexu.vdb", 0);
+    old.AddNew();
+    old.SetStr("IndexName", "Old");
+    old.SetStr("Expression0", "H - L");
+    old.SetStr("LineWidth0", "-7");
+    ASSERT_TRUE(old.Save());
+
+    SIndex index;
+    EXPECT_FALSE(index.ReadExpForConv("MACD", "", folder.Path() + "indexu.vdb"));
+    ASSERT_TRUE(index.ReadExpForConv("Old", "", folder.Path() + "indexu.vdb"));
+    ASSERT_TRUE(index.WriteExpression("Old", 1, 0));
+    const SIndex converted = Read("Old").value();
+    EXPECT_EQ(converted.expression[0], "H - L");
+    EXPECT_TRUE(converted.lineShown[0] == 1 && converted.lineWidth[0] == 1);
+}
+
+TEST_F(FormulaStore, FaultyFormulaIsNotSaved) {
+    const struct {
+        IndexKind kind;
+        const char* name;
+        VariableTexts variables;
+        PerLine<SString> expressions;
+        int line;
+        int position;
+    } cases[] = {
+        {IndexKind::Technical, " ", {}, {"C"}, -1, 0},
+        {IndexKind::Technical, "price", {}, {"C"}, -1, 0},
+        {IndexKind::Technical, "Mine", {"1st"}, {"C"}, -1, 0},
+        {IndexKind::Technical, "Mine", {"N", "n"}, {"C"}, -1, 0},
+        {IndexKind::Technical, "Mine", {}, {}, 0, 0},
+        {IndexKind::System, "Mine", {}, {"C > O", "", "C < Nope"}, 2, 4},
+        {IndexKind::Function, "Two words", {}, {"C"}, -1, 0},
+        {IndexKind::Function, "avg", {}, {"C"}, -1, 0},
+        {IndexKind::Function, "Mine", {"", "N"}, {"N"}, -1, 0},
+        {IndexKind::Function, "Mine", {"N"}, {"Avg(C, N) + Mine(N)"}, 0, 12},
+    };
+    for (const auto& [kind, name, variables, expressions, line, position] : cases) {
+        SIndex draft = Draft(name, kind, "");
+        draft.varName = variables;
+        draft.expression = expressions;
+        const auto problem = CheckFormula(draft);
+        ASSERT_TRUE(problem) << name << ": " << expressions[0];
+        EXPECT_EQ(problem->line, line) << name;
+        EXPECT_EQ(problem->error.position, position) << name;
+        EXPECT_FALSE(SaveUserFormula(draft));
+        EXPECT_FALSE(Read(name, kind));
+    }
+}
+
+}  // namespace
+}  // namespace vela
