@@ -8,6 +8,7 @@
 #include <veladraw/velacalc/calc.h>
 #include <veladraw/velacalc/kinds.h>
 
+#include <any>
 #include <array>
 #include <memory>
 #include <vector>
@@ -204,20 +205,31 @@ public:
     // Special charts. Each fills `values` from the price data, with varValue[0] and varValue[1] as
     // the two options of its type; init forces a full pass.
 
+    // By column: 0 the key and 1 the number of the bar that opened it, 2 its start and 3 its end value.
     void CalcPnF(int init);
-    void CalcThreeLineBreak(int init);
+    void CalcThreeLineBreak(int init);  // leaves the price that would turn the chart in varValue[1]
     void CalcSwing(int init);
     void CalcKagi(int init);
     void CalcRenko(int init);
+    // By bar: 0 the key, 2 and 3 the averages of close and volume.
     void CalcCounterClock(int init);
+    // By bar: 0 the key, 1 the letter or 0, 2 a 1 where a day begins, 3 and 4 the letter's volume and bars.
     void CalcMarketProfile(int init);
+    // By row, over bars first..last: 0 and 1 its edges, 2 its volume, 3 and 4 that as a share of the
+    // longest row and of all rows.
     void CalcVolumeAtPrice(int init, int first, int last);
+    // By bar: 0 the key, 1 the price of a turning point or 0.
     void CalcZigZagLine(int init);
 
     int realTickCount = 0;  // trades counted into the tick bars of a user index
 
 private:
+    friend class SSimulation;
+
     SCalc calc_;
+    // How far the special chart and the stop exits in `values` have got.
+    std::any specialProgress_;
+    std::any stopProgress_;
 };
 
 // Copies of indices, as the layout dialog edits them.

@@ -37,11 +37,12 @@ public:
 
     void Update(const Bars& bars, SVector& result) {
         const Extent extent = root_ ? root_->Update(bars) : Extent();
-        if (extent.IsEmpty())
-            result.ClearData();
-        else
+        // Stop exits go into lines without values too, and before a line's start; they stay from tick to tick.
+        if (!extent.IsEmpty())
             Write(extent, result);
-        written_ = result.GetSize();
+        else if (written_ != 0)
+            result.ClearData();
+        written_ = extent.IsEmpty() ? 0 : result.GetSize();
     }
 
 private:
@@ -51,7 +52,8 @@ private:
         const int start = std::max(kept, extent.first);
         result.SetSize(kept);
         result.SetSize(start);
-        result.SetStartIndex(extent.first);
+        if (kept <= extent.first)
+            result.SetStartIndex(extent.first);
         // With a stretch as long as the reach, no window makes a bar be read more than a few times.
         const int stretch = std::max(kBarsPerStretch, extent.reach);
         for (int from = start; from < extent.end; from += stretch)
@@ -59,7 +61,7 @@ private:
     }
 
     NodePtr root_;
-    int written_ = 0;
+    int written_ = -1;
 };
 
 double TradePrice(double condition, double close) {

@@ -47,6 +47,7 @@ void SIndex::CalcCandlePattern() {
 
 void SIndex::SetCalcInit() {
     calc_.Reset();
+    specialProgress_.reset();
 }
 
 }  // namespace vela
