@@ -89,6 +89,10 @@ public:
     void SetSRLineValue(int line, double value);
     void SetSRLineValue(SRLine line, double value) { SetSRLineValue(static_cast<int>(line), value); }
 
+    // Gives multiAverages their periods: the first option of that chart type, then on in steps of the second.
+    // Call it after a change of the options; constructing and loading do.
+    void SetMultiAverageFormulas();
+
     // Names and settings are stored, bars are not.
     void ListFields(FieldList& field);
 

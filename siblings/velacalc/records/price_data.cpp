@@ -1,4 +1,5 @@
 #include <veladraw/velacalc/price_data.h>
+#include <veladraw/velalib/number_format.h>
 
 #include <algorithm>
 #include <iterator>
@@ -24,6 +25,7 @@ constexpr COLORREF kRainbow[4][kIndexLineCount] = {
     {RGB(62, 78, 220), RGB(92, 60, 208), RGB(120, 50, 194), RGB(146, 44, 180), RGB(170, 42, 164)},
 };
 
+constexpr int kFallbackAveragePeriod = 10;
 constexpr double kSmallestUnit = 1e-12;
 constexpr double kLargestUnit = 1e9;
 
@@ -32,6 +34,19 @@ constexpr double kLargestUnit = 1e9;
 SPriceData::SPriceData() {
     for (std::size_t i = 0; i < multiAverages.size(); ++i)
         std::ranges::copy(kRainbow[i], multiAverages[i].lineColor.begin());
+    SetMultiAverageFormulas();
+}
+
+void SPriceData::SetMultiAverageFormulas() {
+    const auto& options = priceProperty.Style(PriceChartType::MultiAverage).options;
+    long period = AnsiStringToInt(options[0].value, kFallbackAveragePeriod);
+    const long step = AnsiStringToInt(options[1].value, kFallbackAveragePeriod);
+    for (SIndex& averages : multiAverages) {
+        for (SString& expression : averages.expression) {
+            expression = Formatted("Avg(C,%ld)", period);
+            period += step;
+        }
+    }
 }
 
 SString SPriceData::GetSymbolInfo() const {
@@ -158,6 +173,8 @@ void SPriceData::ListFields(FieldList& field) {
     field.Within("TickSize", tickSize, kSmallestUnit, kLargestUnit);
     ListSwitch(field, "BlShowPriceChart", showPriceChart);
     field.Nested("Price.", priceProperty);
+    if (field.IsLoading())
+        SetMultiAverageFormulas();
 
     bool hasLines = srLines.has_value();
     field("BlHasLines", hasLines);

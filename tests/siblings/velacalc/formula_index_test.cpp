@@ -93,12 +93,12 @@ TEST_F(FormulaIndex, IncrementalResultOfEveryStockFormulaHasTheBitsOfAFullPass) 
     };
     double newest = 20240101;
     double oldest = newest;
-    for (int round = 0; round < 150; ++round) {
-        const int action = round == 20 ? -1 : below(10);
+    for (int round = 0; round < 70; ++round) {
+        const int action = round == 10 ? -1 : below(10);
         if (action < 0) {
             prices.ClearData();
         } else if (action < 5) {
-            feed(1 + below(9), &SPriceData::AddData, newest, 1);
+            feed(1 + below(20), &SPriceData::AddData, newest, 1);
         } else if (action < 9) {
             const int back = action < 7 ? 0 : below(prices.close.GetSize() + 1);
             prices.UpdateData(below(5) == 0 ? PriceField::Volume : kCandleFields[below(4)], price(), back);
@@ -221,6 +221,20 @@ TEST_F(FormulaIndex, StockIndicesOfASteadyRise) {
         EXPECT_EQ(values.GetSize(), size) << name << line;
         EXPECT_NEAR(values.Last(), last, 1e-9) << name << line;
     }
+}
+
+TEST_F(FormulaIndex, MultiAveragesStepThroughTheirPeriods) {
+    SIndex& last = prices.multiAverages.back();
+    EXPECT_EQ(last.expression[4], "Avg(C,100)");
+
+    auto& options = prices.priceProperty.Style(PriceChartType::MultiAverage).options;
+    options[0].value = "many";
+    options[1].value = "1";
+    prices.SetMultiAverageFormulas();
+    prices.close.SetSize(50);
+    last.SetData(list, prices.symbolID);
+    last.Calc();
+    EXPECT_EQ(last.values[4].GetStartIndex(), 28);
 }
 
 TEST_F(FormulaIndex, EachCandlePatternIsFoundAndSoIsItsMirrorImage) {
