@@ -170,6 +170,8 @@ public:
 
     // Titles
 
+    // A value of one of the lines, as the legend writes it; a user index goes by its own decimals everywhere.
+    SString ValueText(double value) const;
     void SetExpName(int line, const char* text);
     // A line's name (without one, the index's). Words that name a variable give way to its value:
     // "MA Period" reads "MA 20". If there is no such word, the values of the variables that the

@@ -27,6 +27,8 @@ public:
     int GetID() const { return symbolID; }
     // "name (code)", or whichever of the two there is.
     SString GetSymbolInfo() const;
+    // A price as labels, legend and read-outs write it: in 1/128 fractions, or with the decimals of the tick.
+    SString PriceText(double price) const;
     // The number of date-time keys.
     int GetBarCount() const { return dateTime.GetSize(); }
     // Every trade is a bar of its own.

@@ -59,25 +59,6 @@ void AddWord(CString& title, const CString& word) {
         title += word + ' ';
 }
 
-SString PriceText(const SPriceData& prices, double price) {
-    return prices.priceProperty.fraction128 ? GetFmt128ScalePriceStyle(price)
-                                            : GetTickFullFormat(price, prices.tickSize);
-}
-
-SString ValueText(const SIndex& index, double value) {
-    if (index.kind == IndexKind::User)
-        return index.valueDecimals < 0 ? GetNumberFullFmt(value)
-                                       : FormatFloat(value, index.valueDecimals, index.valueComma);
-    const SPriceData* prices = index.GetCurPriceData();
-    if (prices && index.scaleMode == ScaleMode::FollowPrice)
-        return PriceText(*prices, value);
-    if (std::abs(value) >= kWholeNumbersFrom)
-        return GetNumberFmt(value);
-    if (prices && prices->tickSize < kFineTick)
-        return GetTickFullFormat(value, prices->tickSize);
-    return GetNumberFullFmt(value);
-}
-
 bool IsFirstShownLine(const SIndex& index, int line) {
     for (int earlier = 0; earlier < line; ++earlier)
         if (index.lineShown[earlier] && !index.expression[earlier].IsEmpty())
@@ -88,7 +69,7 @@ bool IsFirstShownLine(const SIndex& index, int line) {
 void AddBarPrices(CString& title, const SPriceData& prices, int bar) {
     const auto add = [&](const LangText& mark, const SVector& series) {
         if (series.HasValue(bar))
-            AddWord(title, mark.c_str() + (":" + PriceText(prices, series[bar])));
+            AddWord(title, mark.c_str() + (":" + prices.PriceText(series[bar])));
     };
     if (prices.priceProperty.chartType != PriceChartType::CloseLine && !prices.IsOneTick()) {
         add(kOpenMark, prices.open);
@@ -112,6 +93,23 @@ void AddOptions(CString& title, const SPriceProperty& property) {
 }
 
 }  // namespace
+
+SString SPriceData::PriceText(double price) const {
+    return priceProperty.fraction128 ? GetFmt128ScalePriceStyle(price) : GetTickFullFormat(price, tickSize);
+}
+
+SString SIndex::ValueText(double value) const {
+    if (kind == IndexKind::User)
+        return valueDecimals < 0 ? GetNumberFullFmt(value) : FormatFloat(value, valueDecimals, valueComma);
+    const SPriceData* prices = GetCurPriceData();
+    if (prices && scaleMode == ScaleMode::FollowPrice)
+        return prices->PriceText(value);
+    if (std::abs(value) >= kWholeNumbersFrom)
+        return GetNumberFmt(value);
+    if (prices && prices->tickSize < kFineTick)
+        return GetTickFullFormat(value, prices->tickSize);
+    return GetNumberFullFmt(value);
+}
 
 void SIndex::SetExpName(int line, const char* text) {
     if (IsIndexLine(line))
@@ -149,7 +147,7 @@ SString SIndex::GetExpTitle(int withName, int withValue, int withSymbol, int lin
     }
     // The values of signals and shading are codes rather than figures.
     if (withValue && HasValueScale(kind) && values[line].HasValue(position))
-        AddWord(title, ValueText(*this, values[line][position]));
+        AddWord(title, ValueText(values[line][position]));
     return title;
 }
 
