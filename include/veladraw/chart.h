@@ -113,6 +113,8 @@ public:
     // Later indices, the label indices and the tools are renumbered. An area left empty asks the panel to delete it,
     // so do not touch an area after deleting its last index.
     void DeleteIndex(int n);
+    // Deletes every index and tool, with their notices, and leaves the area in the panel.
+    void DeleteContents();
 
     // Null also when the price data is gone.
     SPriceData* GetCurPriceData(int n) const;
@@ -193,6 +195,8 @@ public:
 
     // Everything but the drawing tools and the time axis, which the panel asks for afterwards.
     void Draw();
+    // How every picture begins: takes the measures of the view, then paints background, label strips and frame.
+    void DrawGround();
     // Hosts call these two; this library has no logo, and order records are the panel's.
     void DrawCompanyLogo() {}
     void DeleteOrdInfo(int /*record*/) {}
@@ -357,6 +361,11 @@ public:
     // ---- Orders and positions --------------------------------------------------------------------------------------
 
 private:
+    SIndex& Append(std::unique_ptr<SIndex> index);
+    bool AddUserIndex(std::unique_ptr<SIndex> index);
+    // Closes the gap and renumbers whatever refers to an index.
+    std::unique_ptr<SIndex> TakeOut(int n);
+
     std::unique_ptr<DrawnRanges> drawnRanges_;
 };
 

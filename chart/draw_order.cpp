@@ -1,0 +1,120 @@
+// What an area paints, from the back to the front.
+#include <veladraw/chart.h>
+#include <veladraw/foundation/mem_dc.h>
+#include <veladraw/panel.h>
+
+#include <algorithm>
+
+#include "chart/drawn_ranges.h"
+
+namespace vela {
+namespace {
+
+void DrawGrids(SChart& chart) {
+    const SChartProperty& settings = chart.Settings();
+    if (settings.yGrid) {
+        chart.UseLabelFont();
+        chart.DrawHorizontalGrid();
+    }
+    if (settings.xGrid)
+        chart.DrawVerticalGrid();
+    if (settings.dayGrid)
+        chart.DrawVerticalGridDay();
+}
+
+void DrawPrices(SChart& chart, int n) {
+    chart.DrawLastValue(n);
+}
+
+// Every shown index in list order, each on its own scale.
+void DrawIndices(SChart& chart) {
+    for (int n = 0; n < chart.indexCount; ++n) {
+        const SIndex& index = *chart.indices[n];
+        if (!index.shown)
+            continue;
+        chart.SetMinMax(n);
+        if (index.kind == IndexKind::Price && !chart.Settings().priceOverIndices)
+            DrawPrices(chart, n);
+    }
+}
+
+// Only this pass has the orders, and the last values of user indices.
+void DrawPricesOverIndices(SChart& chart) {
+    for (int n = 0; n < chart.indexCount; ++n) {
+        const SIndex& index = *chart.indices[n];
+        if (!index.shown)
+            continue;
+        if (index.kind == IndexKind::Price) {
+            chart.SetMinMax(n);
+            DrawPrices(chart, n);
+        } else if (index.kind == IndexKind::User && index.showLastValue) {
+            chart.SetMinMax(n);
+            chart.DrawUserIndexLastValue(&index);
+        }
+    }
+}
+
+void DrawCloseButton(const SChart& chart) {
+    const bool showsBasePrices = std::ranges::any_of(chart.Indices(), [](const SIndex* index) {
+        return index->kind == IndexKind::Price && index->GetCurIndex() == 0;
+    });
+    if (chart.panel->chartCount > 1 && chart.closeButton && !showsBasePrices)
+        chart.memDC->DrawFrameControl(chart.closeButtonRect, DFC_CAPTION, DFCS_CAPTIONCLOSE | DFCS_FLAT);
+}
+
+// Its place is the key's share of the whole axis, whichever bars are in view.
+void DrawMarkerLine(const SChart& chart) {
+    const SPanel& panel = *chart.panel;
+    const ValueRange keys = panel.dateAxis.GetRange();
+    if (!(keys.min < keys.max))
+        return;
+    const int room =
+        chart.GetChartWidth() - chart.Settings().marginWidth - ToPixel(chart.GetXJump(0, panel.visibleCount));
+    const int x = ToPixel(room * (panel.verticalLineValue - keys.min) / (keys.max - keys.min) + chart.PlotLeft() + 1.0);
+    chart.memDC->SetPen(CPen::Solid(panel.verticalLineColor));
+    chart.Line(chart.memDC, x, 0, x, chart.height);
+}
+
+}  // namespace
+
+void SChart::DrawGround() {
+    if (panel->variableWidth)
+        CalcTotalWidth();
+    drawStart = panel->GetStartIndex();
+    SetLabelWidth();
+
+    const SChartProperty& settings = Settings();
+    ClearScreen(memDC);
+    if (settings.showLeftLabel)
+        FillSolidRect(memDC, 0, 0, PlotLeft(), height + 1, settings.labelBackColor);
+    if (settings.showRightLabel)
+        FillSolidRect(memDC, PlotRight(), 0, width + 1, height + 1, settings.labelBackColor);
+    DrawBorder();
+}
+
+void SChart::Draw() {
+    if (!visible)
+        return;
+    const DrawnRanges::Redraw redraw(*drawnRanges_);
+    leftLabelIndex = std::min(leftLabelIndex, indexCount - 1);
+    rightLabelIndex = std::min(rightLabelIndex, indexCount - 1);
+
+    CalcButtonRect();
+    DrawGround();
+    if (indexCount == 0)
+        return;
+    DrawGrids(*this);
+    DrawChartTitle();
+    UseLabelFont();
+    DrawLabel();
+
+    DrawIndices(*this);
+    if (Settings().priceOverIndices)
+        DrawPricesOverIndices(*this);
+
+    DrawCloseButton(*this);
+    if (panel->showVerticalLine)
+        DrawMarkerLine(*this);
+}
+
+}  // namespace vela
