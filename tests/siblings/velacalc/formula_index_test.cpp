@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "tests/support/bar_feed.h"
 #include "tests/support/formula_folder.h"
 #include "tests/support/scoped_language.h"
 
@@ -22,10 +23,6 @@ using testing::ElementsAre;
 // Open, high, low, close.
 using Candle = std::array<double, 4>;
 constexpr PriceField kCandleFields[] = {PriceField::Open, PriceField::High, PriceField::Low, PriceField::Close};
-
-std::vector<double> ValuesOf(const SVector& series) {
-    return {series.Values().begin(), series.Values().end()};
-}
 
 bool SameBits(const SVector& a, const SVector& b) {
     return a.GetStartIndex() == b.GetStartIndex() &&
