@@ -176,10 +176,10 @@ private:
 
     static constexpr CRect kEverywhere{0, 0, CBitmap::kMaxSide, CBitmap::kMaxSide};
 
-    CPoint ToDevice(CPoint point) const;
-    CRect ToDevice(const CRect& box) const;
-    CRect DeviceClip() const;
-    Canvas CanvasWithin(const CRect& deviceBox);
+    inline CPoint ToDevice(CPoint point) const;
+    inline CRect ToDevice(const CRect& box) const;
+    inline CRect DeviceClip() const;
+    inline Canvas CanvasWithin(const CRect& deviceBox);
     Typeface& CurrentTypeface() const;
     void PaintText(CPoint deviceAt, std::string_view text, const CRect& deviceLimit);
 
