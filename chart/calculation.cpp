@@ -54,6 +54,8 @@ void CalcPriceChart(SChart& chart, int n, int init) {
     // The reversal price is a result, which the dialog and the legend show as an option.
     if (type == PriceChartType::ThreeLineBreak)
         options[1].value = index.varValue[1];
+    if (type == PriceChartType::MarketProfile)
+        chart.CalcSamePricePosForMP(n);
     if (type == PriceChartType::MultiAverage)
         CalcMultiAverages(chart.panel->priceDataList, *data);
 }

@@ -98,6 +98,8 @@ void SChart::Draw() {
     const DrawnRanges::Redraw redraw(*drawnRanges_);
     leftLabelIndex = std::min(leftLabelIndex, indexCount - 1);
     rightLabelIndex = std::min(rightLabelIndex, indexCount - 1);
+    if (panel->specialMode)
+        return DrawSpecialChart();
 
     CalcButtonRect();
     DrawGround();

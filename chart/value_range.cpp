@@ -9,6 +9,7 @@
 #include "chart/drawn_ranges.h"
 #include "chart/gap.h"
 #include "chart/scales.h"
+#include "chart/special/profile_rows.h"
 
 namespace vela {
 namespace {
@@ -47,15 +48,6 @@ ValueRange FixedRangeOf(const SPriceProperty& property) {
     return {property.priceScaleMin, property.priceScaleMax};
 }
 
-// The whole periods that the visible bars belong to.
-BarRange ProfileBars(const SChart& chart, int n) {
-    const BarRange visible = chart.panel->VisibleBars();
-    const SVector& periodStarts = chart.indices[n]->values[2];
-    const int nextStart = periodStarts.FindFirstNonZeroIndex(visible.last + 1);
-    return {std::max(periodStarts.FindPrevNonZeroIndex(visible.first), 0),
-            nextStart > 0 ? nextStart - 1 : visible.last};
-}
-
 ValueRange WidenedBySpecialChart(ValueRange range, const SChart& chart, int n, const SPriceData& data) {
     const SPriceProperty& property = data.priceProperty;
     const PerLine<SVector>& results = chart.indices[0]->values;
@@ -67,7 +59,7 @@ ValueRange WidenedBySpecialChart(ValueRange range, const SChart& chart, int n, c
         return WithGap(Widened(range, data.close.GetRange()));
 
     if (property.chartType == PriceChartType::MarketProfile) {
-        const BarRange bars = ProfileBars(chart, n);
+        const BarRange bars = ProfileBarsInView(chart, n);
         return WithGap(WithGap(Widened(range, data.close.GetRange(bars.first, bars.last))));
     }
 

@@ -8,6 +8,7 @@
 #include <veladraw/velacalc/chart_prop.h>
 #include <veladraw/velacalc/kinds.h>
 
+#include <array>
 #include <memory>
 
 namespace vela {
@@ -68,10 +69,13 @@ public:
     int grabbedOrder = -1;  // the order record whose line is being dragged
     CPoint movingOrderPoint;
 
-    // Per bar of a market profile; the last item of a price row holds the row's count and volume.
-    SVector profileNextInRow;
-    SVector profileRowTrades;
+    // The price rows of a market profile, by bar; -2 at a bar that has no letter.
+    SVector profileNextInRow;  // the bar of the row's next letter; -1 at its last
+    SVector profileBlockPos;   // the letter's place in its row, from 1
+    SVector profileRowTotal;   // the row's volume, at its last letter only
+    // The volume and the trades of the whole row at each of its letters, and 0 at any other bar.
     SVector profileRowVolume;
+    SVector profileRowTrades;
 
     // ---- Place in the panel ----------------------------------------------------------------------------------------
 
@@ -352,6 +356,40 @@ public:
 
     // ---- Special charts and the market profile ---------------------------------------------------------------------
 
+    // The whole area while the panel is in special mode.
+    void DrawSpecialChart();
+
+    // The visible columns of the area's price chart, on the scale in force.
+    void DrawPnF();
+    void DrawThreeLineBreak();
+    void DrawSwing();
+    void DrawKagi();
+    void DrawRenko();
+    // Labels both strips in steps of whole ticks, and puts the range of all columns in force for that.
+    void DrawPointAndFigureLabel();
+
+    // Price against volume, for all bars: their averages as a curve, and each bar as a dot.
+    void DrawCounterClock();
+    void DrawScatterChart();
+    // A curve that changes its colour with the period of `dates`, and has its first and last date at its ends.
+    void DrawXYChart(const SVector& xs, double xMin, double xMax, const SVector& ys, double yMin, double yMax,
+                     const SVector& dates);
+
+    // A market profile is drawn for tick and minute bars only. The members that take a bar work on its period.
+    void DrawMarketProfile();
+    // The point of control and the ranges around it, beside columns that start at `left` with block `firstBlock`.
+    void DrawMarketProfileInfo(int bar, int n, int firstBlock, int blockWidth, int left);
+    // Brings the price rows up to date with index n.
+    void CalcSamePricePosForMP(int n);
+    // The length of the longest row.
+    int GetMaxBlockCnt(int bar, int n) const;
+    // The first block of each row that shows when `bar` is the first visible one of its period, and its width.
+    void GetGrowCntNWidth(long bar, long n, int& firstBlock, int& blockWidth) const;
+    // The last bar of the row with the most volume among those of that length; 0 when none has any.
+    int GetMaxVolPos(int bar, int n, int length) const;
+    // How many letters lie above and below the bar's close.
+    void GetHLBlockCnt(int bar, int n, int& above, int& below) const;
+
     // ---- Drawing tools ---------------------------------------------------------------------------------------------
 
     // ---- Mouse and hit tests ---------------------------------------------------------------------------------------
@@ -367,6 +405,7 @@ private:
     std::unique_ptr<SIndex> TakeOut(int n);
 
     std::unique_ptr<DrawnRanges> drawnRanges_;
+    std::array<SeriesWatch, 5> profileWatches_;
 };
 
 }  // namespace vela

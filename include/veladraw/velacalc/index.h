@@ -23,6 +23,18 @@ class SPriceDataList;
 constexpr int kIndexLineCount = 5;
 constexpr int kIndexVariableCount = 10;
 
+// The lines of a price chart while it shows a special chart.
+constexpr int kColumnKeyLine = 0;
+constexpr int kColumnBarLine = 1;
+constexpr int kColumnStartLine = 2;
+constexpr int kColumnEndLine = 3;
+constexpr int kCurvePriceLine = 2;
+constexpr int kCurveVolumeLine = 3;
+constexpr int kProfileLetterLine = 1;
+constexpr int kProfilePeriodLine = 2;
+constexpr int kProfileVolumeLine = 3;
+constexpr int kProfileTradesLine = 4;
+
 constexpr bool IsIndexLine(int line) {
     return line >= 0 && line < kIndexLineCount;
 }

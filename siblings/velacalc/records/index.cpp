@@ -14,10 +14,6 @@ constexpr PerLine<COLORREF> kSignalColors{kRisingColor, RGB(240, 140, 0), kFalli
 constexpr COLORREF kBullColor = RGB(255, 236, 236);
 constexpr COLORREF kBearColor = RGB(232, 240, 255);
 
-// Where a special chart keeps the two ends of a column; the first is also the height of a curve point.
-constexpr int kColumnStartLine = 2;
-constexpr int kColumnEndLine = 3;
-
 ValueRange PriceChartRange(const SIndex& index, int from, int to) {
     const SPriceData* prices = index.GetCurPriceData();
     if (!prices)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <veladraw/foundation/vector.h>
+#include <veladraw/velacalc/index.h>
 #include <veladraw/velalib/base_data.h>
 
 #include <algorithm>
@@ -13,7 +14,7 @@
 namespace vela {
 
 // The five value series of an index.
-using ValueSeries = std::span<SVector, 5>;
+using ValueSeries = std::span<SVector, kIndexLineCount>;
 
 // Open and close lie between low and high, and all four are finite.
 struct TradedBar {

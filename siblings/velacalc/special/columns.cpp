@@ -29,10 +29,10 @@ std::optional<BoxLevel> LevelOf(double price, double box) {
 }  // namespace
 
 void Columns::Add(int bar, double start, double end) {
-    out_[0].Add(keys_[bar]);
-    out_[1].Add(bar);
-    out_[2].Add(start);
-    out_[3].Add(end);
+    out_[kColumnKeyLine].Add(keys_[bar]);
+    out_[kColumnBarLine].Add(bar);
+    out_[kColumnStartLine].Add(start);
+    out_[kColumnEndLine].Add(end);
 }
 
 void Columns::CutTo(int count) {

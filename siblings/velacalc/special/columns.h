@@ -9,19 +9,19 @@
 
 namespace vela {
 
-// Series 0 and 1: the key and the number of the bar that opened the column. Series 2 and 3: its start and end value.
+// The columns as an index holds them, each with the key and the number of the bar that opened it.
 class Columns {
 public:
     Columns(ValueSeries out, const SVector& keys) : out_(out), keys_(keys) {}
 
-    int Count() const { return out_[0].GetSize(); }
+    int Count() const { return out_[kColumnKeyLine].GetSize(); }
     // Counted back from the last column, which is 0.
-    double Start(int back = 0) const { return out_[2][Count() - 1 - back]; }
-    double End(int back = 0) const { return out_[3][Count() - 1 - back]; }
+    double Start(int back = 0) const { return out_[kColumnStartLine][Count() - 1 - back]; }
+    double End(int back = 0) const { return out_[kColumnEndLine][Count() - 1 - back]; }
     bool IsRising(int back = 0) const { return End(back) > Start(back); }
 
     void Add(int bar, double start, double end);
-    void ExtendTo(double end) { out_[3].Update(end, 0); }
+    void ExtendTo(double end) { out_[kColumnEndLine].Update(end, 0); }
     void CutTo(int count);
 
 private:

@@ -14,18 +14,18 @@ void CounterClockCurve::Window::Slide(std::optional<double> entering, std::optio
 void CounterClockCurve::Update(const Bars& bars, ValueSeries out) {
     const auto priceAt = [&](int bar) { return bars.At(bar) ? std::optional(bars.close[bar]) : std::nullopt; };
     const auto volumeAt = [&](int bar) { return bars.At(bar) ? std::optional(bars.VolumeAt(bar)) : std::nullopt; };
-    const auto written = {&out[0], &out[2], &out[3]};
+    const auto written = {&out[kColumnKeyLine], &out[kCurvePriceLine], &out[kCurveVolumeLine]};
 
     const int changed = watch_.TakeChange(bars);
-    walk_.Rewind(out[0].GetSize() == walk_.NextBar() ? changed : 0);
+    walk_.Rewind(out[kColumnKeyLine].GetSize() == walk_.NextBar() ? changed : 0);
     for (SVector* series : written)
         series->SetSize(walk_.NextBar());
     walk_.WalkTo(bars.Count(), [&](Windows& windows, int bar) {
         windows.price.Slide(priceAt(bar), priceAt(bar - options_.pricePeriod));
         windows.volume.Slide(volumeAt(bar), volumeAt(bar - options_.volumePeriod));
-        out[0].Add(bars.keys[bar]);
-        out[2].Add(windows.price.mean);
-        out[3].Add(windows.volume.mean);
+        out[kColumnKeyLine].Add(bars.keys[bar]);
+        out[kCurvePriceLine].Add(windows.price.mean);
+        out[kCurveVolumeLine].Add(windows.volume.mean);
     });
 
     const int firstFull = bars.close.GetStartIndex() + std::max(options_.pricePeriod, options_.volumePeriod) - 1;

@@ -7,8 +7,6 @@
 namespace vela {
 namespace {
 
-enum Line { kKeys, kLetters, kDayStarts, kVolumes, kCounts };
-
 char LetterOf(int span) {
     constexpr int kAlphabet = 26;
     return static_cast<char>((span / kAlphabet % 2 == 0 ? 'A' : 'a') + span % kAlphabet);
@@ -40,27 +38,28 @@ int MarketProfile::MarkSpan(const Bars& bars, int first, int firstOfDay, ValueSe
     for (const auto& [price, bar] : byPrice_) {
         if (item < 0 || price != bars.close[item])
             item = bar;
-        out[kLetters].SetAt(item, LetterOf(span));
-        out[kVolumes].SetAt(item, out[kVolumes][item] + bars.VolumeAt(bar));
-        out[kCounts].SetAt(item, out[kCounts][item] + 1);
+        out[kProfileLetterLine].SetAt(item, LetterOf(span));
+        out[kProfileVolumeLine].SetAt(item, out[kProfileVolumeLine][item] + bars.VolumeAt(bar));
+        out[kProfileTradesLine].SetAt(item, out[kProfileTradesLine][item] + 1);
     }
     return end;
 }
 
 void MarketProfile::Update(const Bars& bars, ValueSeries out) {
     const int changed = watch_.TakeChange(bars);
-    const bool intact = out[kKeys].GetSize() == barCount_;
+    const bool intact = out[kColumnKeyLine].GetSize() == barCount_;
     if (intact && changed == SeriesWatch::kUnchanged)
         return;
     // The changed bar may have moved into the day before it, so that day is the first to be redone.
-    const int from = intact ? std::max(out[kDayStarts].FindPrevNonZeroIndex(std::min(changed, barCount_) - 1), 0) : 0;
+    const int from =
+        intact ? std::max(out[kProfilePeriodLine].FindPrevNonZeroIndex(std::min(changed, barCount_) - 1), 0) : 0;
     barCount_ = std::min(bars.Count(), bars.keys.GetSize());
     for (SVector& series : out) {
         series.SetSize(from);
         series.SetSize(barCount_);
     }
     for (int bar = from; bar < barCount_; ++bar)
-        out[kKeys].SetAt(bar, bars.keys[bar]);
+        out[kColumnKeyLine].SetAt(bar, bars.keys[bar]);
 
     int firstOfDay = -1;
     for (int bar = from; bar < barCount_;) {
@@ -70,7 +69,7 @@ void MarketProfile::Update(const Bars& bars, ValueSeries out) {
         }
         if (firstOfDay < 0 || GetLongDate(bars.keys[bar]) != GetLongDate(bars.keys[firstOfDay])) {
             firstOfDay = bar;
-            out[kDayStarts].SetAt(bar, 1.0);
+            out[kProfilePeriodLine].SetAt(bar, 1.0);
         }
         bar = MarkSpan(bars, bar, firstOfDay, out);
     }
