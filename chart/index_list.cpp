@@ -1,5 +1,6 @@
 // Adding, deleting and finding the indices of an area.
 #include <veladraw/chart.h>
+#include <veladraw/drawing_tool.h>
 #include <veladraw/foundation/labels.h>
 #include <veladraw/panel.h>
 
@@ -119,6 +120,9 @@ std::unique_ptr<SIndex> SChart::TakeOut(int n) {
 
     leftLabelIndex = LabelIndexWithout(leftLabelIndex, n);
     rightLabelIndex = LabelIndexWithout(rightLabelIndex, n);
+    for (SDrawingTool* tool : Tools())
+        if (tool->indexNo >= n)
+            tool->indexNo = std::max(tool->indexNo - 1, 0);
     selectedIndex = -1;
     drawnRanges_->Forget();
     return index;
@@ -136,6 +140,7 @@ void SChart::DeleteIndex(int n) {
 void SChart::DeleteContents() {
     while (indexCount > 0)
         Dismiss(*panel, TakeOut(0));
+    DeleteAllDrawingTool();
 }
 
 SPriceData* SChart::GetCurPriceData(int n) const {

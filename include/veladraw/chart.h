@@ -7,6 +7,7 @@
 #include <veladraw/platform/types.h>
 #include <veladraw/velacalc/chart_prop.h>
 #include <veladraw/velacalc/kinds.h>
+#include <veladraw/velalib/tool_types.h>
 
 #include <array>
 #include <memory>
@@ -64,7 +65,7 @@ public:
     int toolBeingCreated = 0;  // tool `lastAddedTool` still takes clicks
     int lastAddedTool = -1;
     int selectedTool = -1;
-    int hitPart = 0;  // the ToolHitPart of the selected tool that the mouse holds
+    ToolHitPart hitPart = ToolHitPart::None;  // what the mouse holds of the selected tool
 
     int grabbedOrder = -1;  // the order record whose line is being dragged
     CPoint movingOrderPoint;
@@ -392,7 +393,51 @@ public:
 
     // ---- Drawing tools ---------------------------------------------------------------------------------------------
 
+    // Appends a tool of a DrawingToolType with the user's defaults, selected and under construction. 0 when the area
+    // is full, which the user and the host are told.
+    int AddDrawingTool(int type, int asSignalTool);
+    int AddDrawingTool(DrawingToolType type, int asSignalTool) {
+        return AddDrawingTool(static_cast<int>(type), asSignalTool);
+    }
+    // Later tools move down. Afterwards none is selected or under construction; the host hears of each that goes.
+    void DeleteDrawingTool(int toolNo);
+    void DeleteAllDrawingTool();
+    // Null without a tool.
+    SDrawingTool* LastTool() const { return ToolAt(toolCount - 1); }
+    // Where the tool is now; -1 once it has been deleted.
+    int ToolNo(const SDrawingTool* tool) const;
+
+    // Ends the construction in progress if that tool needs no more clicks.
+    void SetDrawingToolState(int toolNo);
+    // Deletes the tool under construction in every other area.
+    void DeleteOtherChartPendingDrawingTool();
+
+    // `dc` counts from the panel's corner. With `reproject` the pixels are first worked out from dates and values.
+    void DrawDrawingTool(CDC* dc, int rop);
+    void DrawDrawingToolNo(int toolNo, CDC* dc, int rop, int reproject);
+
+    // The first tool under the point, or -1; notes what was hit in hitPart. The second also selects it.
+    int ContainedDrawingToolNo(int atX, int atY);
+    int SetSelectedDrawingToolNo(int atX, int atY);
+    // 1 when that tool is under the point.
+    int ContainedDrawingTool(int toolNo, int atX, int atY);
+
+    // Opens the dialog of the selected tool, and saves its settings as the defaults of its type. 1 for a signal tool.
+    int DoubleClickedDrawingTool(int /*atX*/, int /*atY*/);
+
     // ---- Mouse and hit tests ---------------------------------------------------------------------------------------
+
+    // The left button and the pointer, with the MK_ flags. Non-zero when the area took the event. Each may open a
+    // dialog or notify the host, and so the area may be gone afterwards.
+    int MouseDown(UINT nFlags, int atX, int atY);
+    int MouseMove(UINT nFlags, int atX, int atY);
+    int MouseUp(UINT nFlags, int atX, int atY);
+
+    // Whether a press at the point is inside the plot. Hit tests also take the column of its right edge.
+    bool InPlot(int atX, int atY) const { return InHitStrip(atX, atY) && atX < PlotRight(); }
+    bool InHitStrip(int atX, int atY) const {
+        return atY >= 1 && atY < height && atX > PlotLeft() && atX <= PlotRight();
+    }
 
     // ---- Index settings --------------------------------------------------------------------------------------------
 

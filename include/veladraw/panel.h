@@ -18,6 +18,7 @@
 #include <veladraw/velacalc/kinds.h>
 #include <veladraw/velacalc/order_info.h>
 #include <veladraw/velacalc/price_data.h>
+#include <veladraw/velalib/tool_types.h>
 
 #include <array>
 #include <cstddef>
@@ -445,6 +446,7 @@ public:
     }
     // Null for a number out of range.
     SChart* Area(int chartNo) const { return chartNo >= 0 && chartNo < chartCount ? charts[chartNo].get() : nullptr; }
+    DrawingToolType ArmedTool() const { return static_cast<DrawingToolType>(drawingToolType); }
     // Where the area is now; -1 once it has been deleted, and for the special and the footer area.
     int AreaNo(const SChart* area) const;
 

@@ -1,0 +1,158 @@
+// One drawing tool of a chart area: a line, a fan, a shape, a text, a stamp.
+#pragma once
+
+#include <veladraw/velalib/drawing_object.h>
+#include <veladraw/velalib/tool_style.h>
+#include <veladraw/velalib/tool_types.h>
+
+#include <array>
+
+namespace vela {
+
+class CDC;
+class SChart;
+class SPriceData;
+struct ToolKind;
+
+// Point numbers.
+constexpr int kStartPoint = 0;
+constexpr int kEndPoint = 1;
+constexpr int kThirdPoint = 2;
+
+// Pixels count from the panel's corner. Whatever places, draws or tests a point needs `chart`.
+class VELA_API SDrawingTool : public SDrawingObject, public ToolStyle {
+public:
+    // With loadIniDefaults, the look that the user last saved for the type.
+    SDrawingTool(DrawingToolType toolType, int loadIniDefaults);
+    SDrawingTool(int toolType, int loadIniDefaults)
+        : SDrawingTool(static_cast<DrawingToolType>(toolType), loadIniDefaults) {}
+    // Sends the removal notice.
+    ~SDrawingTool() override;
+
+    // ---- State -----------------------------------------------------------------------------------------------------
+
+    DrawingToolType type;
+    ToolPoint start;
+    ToolPoint end;
+    ToolPoint third;
+
+    SChart* chart = nullptr;
+    int indexNo = 0;        // the index of the area on whose scale the tool lies
+    int expNo = 0;          // the line of that index that the tool measures
+    int indexChosen = 0;    // the user has been asked for the two
+    int drawingToolNo = 0;  // its number in the area when it was added
+    int chartNo = 0;        // set by the panel before it stores the tool
+
+    int createStage = 0;  // mouse steps still needed; 0 when complete
+    ToolHitPart dragPart = ToolHitPart::None;
+    CPoint anchor;  // the mouse at the last step of a drag
+    CPoint press;
+
+    int reverse = 0;             // drawn picked up: in the inverted colour and without labels
+    int abovePrice = 1;          // the bracket of a price change line is on top
+    int changeVal = 0;           // 1: drawn from its pixels as they stand
+    double channelOffset = 0.0;  // half the height of a regression channel, as a value
+
+    int signalObject = 0;  // a signal tool
+    int alarmWnd = 0;      // its signal asks the host for an alarm window
+
+    // ---- Type and surroundings -------------------------------------------------------------------------------------
+
+    // The type's row of tools/tool_kinds.h.
+    const ToolKind& Kind() const;
+    // How many of the points the type uses.
+    int PointCount() const;
+    // An unknown number gives the start.
+    ToolPoint& Point(int point) { return point == kEndPoint ? end : point == kThirdPoint ? third : start; }
+    std::array<ToolPoint*, 3> Points() { return {&start, &end, &third}; }
+    // Whether the tool is still in its area's list; a dialog or a notice may end that.
+    bool IsListed() const;
+
+    // Of the tool's index; null when that or its price data is gone.
+    SPriceData* IndexPriceData() const;
+    // What a fit or a triangle mark measures: the closes, the columns of a special chart, or line expNo of the index.
+    const SVector& MeasuredSeries() const;
+    // The price that the point's `snap` names, at the bar nearest to a position of the date axis.
+    double GetSnapPrice(int point, int position) const;
+
+    double GetXPos(int dataIndex) const override;
+    double GetYPos(int dataIndex) const override;
+    SBaseData* GetPointValue(ToolQuery query, double* value = nullptr) const override;
+    SBaseData* GetPriceData(ToolQuery query) const override;
+
+    // ---- Defaults, files and copies --------------------------------------------------------------------------------
+
+    // The colours and the width with which a type starts.
+    void SetTypeDefaults(DrawingToolType toolType);
+    // The type's section of "ChartTool.ini"; stamps have none. False when the file could not be written.
+    void LoadIniDefaults();
+    bool SaveIniDefaults() const;
+
+    // In category "DrawingTool<number>"; -1 leaves the number out. Add the area's indices before loading.
+    void Load(CLmArchive& archive, int number);
+    void Store(CLmArchive& archive, int number) const;
+    using SSignalObject::Load;
+    using SSignalObject::Store;
+
+    // Both make this tool a copy of `source`, area and number included, but for the font, the text alignment, the
+    // Fibonacci levels and the signal settings. Only the second takes the dates and jumps.
+    void CopyStyleFrom(const SDrawingTool& source);
+    void CopyStyleTo(const SDrawingTool& source);
+
+    // Tells the host, once, that the tool of an area is going.
+    void SendRemovalNotice();
+
+    // ---- Points and the mouse, on the area's scale in force --------------------------------------------------------
+
+    // Sets a point's data from a pixel, and its pixel from its data.
+    void SetPointFromPixel(int point, int x, int y);
+    void CalcPointPixel(int point);
+    void CalcPointPixels();
+
+    // The first press, and a later one. Both answer the part to drag.
+    ToolHitPart BeginCreate(int x, int y);
+    ToolHitPart OnMouseDown(int x, int y);
+    void OnMouseMove(UINT nFlags, int x, int y);
+    // May open dialogs. Answers as UpdatePoints does, or None for a release at the anchor.
+    ToolHitPart OnMouseUp(int x, int y);
+    // Brings the points in line with the dragged part and the rules of the type; suggests a part to drag.
+    ToolHitPart UpdatePoints(int x, int y);
+    // Lays a regression tool over MeasuredSeries.
+    void Refit();
+
+    // Sets dragPart, unless the answer is Label or SignalMark. With `force`, the last point that the type uses.
+    ToolHitPart HitTest(int force, int x, int y);
+    // The legend row of a time line: its swatch, as wide as the row is high, and then its text.
+    CRect TimeLineRow() const;
+    int LabelContainsPoint(int x, int y) const { return TimeLineRow().PtInRect({x, y}); }
+    // The name and, in brackets, the order mode.
+    SString SignalLabel() const;
+
+    // ---- Dialogs ---------------------------------------------------------------------------------------------------
+
+    // Asks, once and only when there is a choice, which line of the area the tool measures.
+    void ShowIndexSelectDialog();
+    // Shows how far the third point has retraced the move from the start to the end.
+    void ShowRetracementDialog() const;
+    // The text, colour and font of a text box.
+    bool ShowTextDialog();
+
+    // ---- Drawing ---------------------------------------------------------------------------------------------------
+
+    // ---- Signals ---------------------------------------------------------------------------------------------------
+
+private:
+    bool removalSent_ = false;
+};
+
+// Stored texts hold "^_n^" for each newline.
+VELA_API SString EscapeNewlines(const CString& text);
+VELA_API SString UnescapeNewlines(const CString& text);
+
+// Fits a straight line to the series between two positions, given in either order. They are drawn in to the series and
+// get the line's values; `offset` gets the half height of the channel of that type. Fewer than three values are taken
+// as they are and leave the positions alone; none gives 0.0.
+VELA_API void CalcRegressionChannel(DrawingToolType type, const SVector* series, double* startValue, double* endValue,
+                                    int* startPos, int* endPos, double* offset);
+
+}  // namespace vela

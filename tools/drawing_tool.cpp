@@ -1,0 +1,165 @@
+// A tool's life, its copies, and what it knows of its surroundings.
+#include <veladraw/chart.h>
+#include <veladraw/drawing_tool.h>
+#include <veladraw/foundation/labels.h>
+#include <veladraw/foundation/packet.h>
+#include <veladraw/panel.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "tools/tool_kinds.h"
+
+namespace vela {
+namespace {
+
+constexpr int kFontHeight = 11;
+
+const SVector& NoSeries() {
+    static const SVector none;
+    return none;
+}
+
+}  // namespace
+
+SDrawingTool::SDrawingTool(DrawingToolType toolType, int loadIniDefaults) : type(toolType) {
+    font.lfHeight = kFontHeight;
+    font.SetFace(FontFaceText);
+    SetTypeDefaults(type);
+    createStage = Kind().stage;
+    extendRight = type == DrawingToolType::FibonacciRetracement;
+    if (loadIniDefaults)
+        LoadIniDefaults();
+}
+
+SDrawingTool::~SDrawingTool() {
+    SendRemovalNotice();
+}
+
+void SDrawingTool::SetTypeDefaults(DrawingToolType toolType) {
+    const ToolKind::Look& look = KindOf(toolType).look;
+    lineColor = look.line;
+    lineWidth = look.width;
+    textColor = look.text;
+}
+
+void SDrawingTool::SendRemovalNotice() {
+    if (std::exchange(removalSent_, true) || !chart || !chart->panel->GetParentWindow())
+        return;
+    CPacket packet;
+    packet.AddChar('3');
+    packet.AddString(Formatted("\t%3d", signalID), 4);
+    packet.AddString("\t" + signalName, 31);
+    packet.AddChar('\t');
+    packet.AddChar('0');
+    chart->panel->Notify(WM_CHART_TOOL_SIGNAL, packet.GetContents(), chart->panel->GetParentWindow());
+}
+
+void SDrawingTool::CopyStyleFrom(const SDrawingTool& source) {
+    const std::array before{start, end, third};
+    CopyStyleTo(source);
+    for (int point : {kStartPoint, kEndPoint, kThirdPoint}) {
+        Point(point).date = before[point].date;
+        Point(point).jump = before[point].jump;
+    }
+}
+
+void SDrawingTool::CopyStyleTo(const SDrawingTool& source) {
+    ToolStyle style = source;
+    style.font = font;
+    style.textAlign = textAlign;
+    style.fibLevels = fibLevels;
+    style.showFibPrice = showFibPrice;
+    style.showFibPercent = showFibPercent;
+    static_cast<ToolStyle&>(*this) = style;
+
+    type = source.type;
+    start = source.start;
+    end = source.end;
+    third = source.third;
+    channelOffset = source.channelOffset;
+    text = source.text;
+
+    chart = source.chart;
+    indexNo = source.indexNo;
+    expNo = source.expNo;
+    indexChosen = source.indexChosen;
+    drawingToolNo = source.drawingToolNo;
+
+    liveDrawing = source.liveDrawing;
+    createStage = source.createStage;
+    dragPart = source.dragPart;
+    anchor = source.anchor;
+    alarmWnd = source.alarmWnd;
+}
+
+const ToolKind& SDrawingTool::Kind() const {
+    return KindOf(type);
+}
+
+int SDrawingTool::PointCount() const {
+    return Kind().points;
+}
+
+bool SDrawingTool::IsListed() const {
+    return chart && chart->ToolNo(this) >= 0;
+}
+
+SPriceData* SDrawingTool::IndexPriceData() const {
+    return chart->GetCurPriceData(indexNo);
+}
+
+const SVector& SDrawingTool::MeasuredSeries() const {
+    const SIndex* index = chart->IndexAt(indexNo);
+    if (!index)
+        return NoSeries();
+    if (index->kind != IndexKind::Price)
+        return IsIndexLine(expNo) ? index->values[expNo] : NoSeries();
+    if (chart->panel->specialMode)
+        return index->values[kColumnEndLine];
+    const SPriceData* data = chart->panel->priceDataList.GetCurSlectedData();
+    return data ? data->close : NoSeries();
+}
+
+double SDrawingTool::GetSnapPrice(int point, int position) const {
+    const SPriceData* data = IndexPriceData();
+    if (!data)
+        return 0.0;
+    const SVector& axis = chart->panel->dateAxis;
+    const int bar = data->dateTime.FindNearPos(axis[std::min(std::max(position, 0), axis.GetSize() - 1)]);
+
+    const std::array snaps{start.snap, end.snap, third.snap};
+    const std::array prices{&data->close, &data->open, &data->high, &data->low};
+    const auto snap = static_cast<unsigned>(point >= 0 && point <= kThirdPoint ? snaps[point] : SnapPrice::Close);
+    return snap < prices.size() ? (*prices[snap])[bar] : 0.0;
+}
+
+double SDrawingTool::GetXPos(int dataIndex) const {
+    SPanel& panel = *chart->panel;
+    const int slot = ToPixel(static_cast<double>(dataIndex) - panel.GetStartIndex());
+    const double width = panel.variableWidth ? chart->GetXJump(slot, panel.visibleCount) : chart->Settings().barSpacing;
+    return chart->x + ToPixel(chart->GetXStart(slot, panel.visibleCount) + 0.5 * width);
+}
+
+double SDrawingTool::GetYPos(int dataIndex) const {
+    const SPriceData* data = IndexPriceData();
+    return chart->GetYPos(data ? data->close[dataIndex] : 0.0, chart->scaleMin, chart->scaleMax);
+}
+
+SBaseData* SDrawingTool::GetPointValue(ToolQuery query, double* value) const {
+    const std::array<double, 6> answers{start.date,
+                                        end.date,
+                                        start.value,
+                                        end.value,
+                                        static_cast<double>(start.pixel.x),
+                                        static_cast<double>(end.pixel.x)};
+    if (const auto asked = static_cast<unsigned>(query); value && asked < answers.size())
+        *value = answers[asked];
+    return GetPriceData(query);
+}
+
+SBaseData* SDrawingTool::GetPriceData(ToolQuery query) const {
+    return query == ToolQuery::PriceData && chart ? chart->panel->priceDataList.GetCurSlectedData() : nullptr;
+}
+
+}  // namespace vela
