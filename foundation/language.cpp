@@ -1,4 +1,5 @@
 #include <veladraw/foundation/language.h>
+#include <veladraw/platform/window.h>
 
 #include <algorithm>
 #include <functional>
@@ -35,8 +36,10 @@ int GetLangType() {
 }
 
 void SetLangType(int language) {
-    if (language == kKorean || language == kEnglish)
-        currentLanguage = language;
+    if (language != kKorean && language != kEnglish)
+        return;
+    currentLanguage = language;
+    SetInterfaceLanguage(language == kKorean ? InterfaceLanguage::Korean : InterfaceLanguage::English);
 }
 
 const char* LangText::operator[](int language) const {

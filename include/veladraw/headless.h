@@ -1,9 +1,11 @@
 // A host without a screen, for tests, batch jobs and pictures.
 #pragma once
 
+#include <veladraw/platform/files.h>
 #include <veladraw/platform/headless_desktop.h>
 #include <veladraw/platform/window.h>
 
+#include <concepts>
 #include <functional>
 #include <map>
 #include <string>
@@ -41,8 +43,8 @@ public:
     CWnd* Frame() { return &frame_; }
     // Scripts and records dialogs, message boxes, file choices, drags and sounds; moves the mouse and the clock.
     HeadlessDesktop& GetDesktop() { return desktop_; }
-    // Removed with the host; empty when none could be made.
-    const std::string& Folder() const { return folder_; }
+    // The formula folder. It ends in a separator, and is removed with the host.
+    const CString& Folder() const { return folder_.Path(); }
     // Resizes the windows; the panel still has to be told.
     void Resize(int width, int height);
 
@@ -54,7 +56,9 @@ public:
     std::vector<HostMessage> Messages(UINT id);
     void ClearMessages();
     // The answer to every such message from now on. Unscripted, the host refuses nothing.
-    void Reply(UINT id, LRESULT reply);
+    void Reply(UINT id, std::integral auto reply) {
+        Reply(id, [reply](const HostMessage&) { return static_cast<LRESULT>(reply); });
+    }
     void Reply(UINT id, Responder responder);
 
     // ---- The picture in the panel window
@@ -70,7 +74,7 @@ private:
     LRESULT Receive(HostMessage message);
 
     HeadlessDesktop desktop_;
-    std::string folder_;
+    TemporaryFolder folder_;
     std::vector<HostMessage> messages_;
     std::map<UINT, Responder> responders_;
     CWnd frame_;

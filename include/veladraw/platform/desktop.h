@@ -25,11 +25,13 @@ struct MessageRequest {
     }
 };
 
+// In the language of SetInterfaceLanguage: the text of IDOK, IDCANCEL, IDYES, IDNO or IDCLOSE.
+VELA_API CString ButtonText(int button);
+
 enum class WindowChange {
-    State,  // created, moved, shown, hidden, enabled, renamed; a control's range or position; a dialog's content
+    State,  // created, moved, shown, hidden, enabled or renamed; a control's range or position
     Pixels,
     Focus,
-    Capture,  // taken or lost
     Destroyed,
 };
 
@@ -54,7 +56,7 @@ public:
 
     // Since any fixed moment.
     virtual Milliseconds Now() const = 0;
-    // PumpMessages will have work to do after this delay.
+    // PumpMessages will next have work to do after this delay; replaces the request before.
     virtual void RequestPump(Milliseconds delay) = 0;
 
     // ---- Mouse

@@ -116,6 +116,8 @@ public:
     bool IsOpen() const { return outcome_ == Outcome::Open; }
     const CString& Problem() const { return problem_; }
     const Field* ProblemField() const { return problemField_; }
+    // Counts up with every Report, so that the same problem can be brought to the front again.
+    int Reports() const { return reports_; }
     // Called whenever anything above, or any field, may have changed.
     void SetView(std::function<void()> view) { view_ = std::move(view); }
 
@@ -126,6 +128,7 @@ private:
     template <class Kind, class... Arguments>
     Kind& Add(Arguments&&... arguments);
     void Close(Outcome outcome);
+    void ClearProblem();
 
     CString title_;
     std::vector<std::unique_ptr<Field>> fields_;
@@ -139,6 +142,7 @@ private:
     Outcome outcome_ = Outcome::Open;
     CString problem_;
     const Field* problemField_ = nullptr;
+    int reports_ = 0;
     std::function<void()> view_;
 };
 
@@ -153,6 +157,7 @@ public:
     int DoModal();
     // Makes the modeless window, hidden. False when it exists already.
     bool Create(CWnd* parent);
+    void ShowWindow(int command) override;
     // Shows the members again after they have changed.
     void UpdateData();
     // The form of the modeless window, or null.
@@ -164,6 +169,8 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void DropForm();
+
     std::shared_ptr<Form> form_;
 };
 

@@ -74,15 +74,19 @@ protected:
     // Cancelling the form will put the bound variable back.
     template <class T>
     const Binding<T>& Restorable(const Binding<T>& binding) {
-        keep_ = [binding] { return binding.Keep(); };
+        keep_.push_back([binding] { return binding.Keep(); });
         return binding;
     }
     virtual CString OwnProblem() const { return {}; }
+    CString Named(const CString& problem) const;
 
     Form& form_;
 
 private:
     friend class Form;
+
+    // The form has closed: what was typed but refused goes. Only fields that take typing have any.
+    virtual void ForgetEntry() {}
 
     FieldKind kind_;
     CString label_;
@@ -91,7 +95,7 @@ private:
     std::vector<Condition> shownIf_;
     std::vector<Rule> rules_;
     Action onChange_;
-    std::function<Action()> keep_;
+    std::vector<std::function<Action()>> keep_;
 };
 
 // A value that is typed. A text that cannot be read stays on show, is not written, and refuses the form.
@@ -117,6 +121,7 @@ private:
         CString problem;
     };
     const Entry* CurrentEntry() const;
+    void ForgetEntry() override { entry_.reset(); }
 
     std::optional<Entry> entry_;
 };
@@ -156,6 +161,7 @@ private:
 
     Binding<double> key_;
     std::optional<bool> withTime_;
+    std::optional<bool> numeric_;
 };
 
 // hhmmss, typed as 09:30:00 or 09:30.
@@ -245,6 +251,7 @@ public:
 
 private:
     CString OwnProblem() const override;
+    int Count() const;
 
     Binding<int> value_;
     FormItems items_;
@@ -303,6 +310,7 @@ private:
         CString problem;
     };
     const Refusal* CurrentRefusal() const;
+    void ForgetEntry() override { refusal_.reset(); }
     CString OwnProblem() const override;
 
     FormItems columns_;

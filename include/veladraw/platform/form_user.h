@@ -2,6 +2,8 @@
 
 #include <veladraw/platform/form.h>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace vela {
@@ -15,6 +17,8 @@ namespace vela {
 class VELA_API FormUser {
 public:
     explicit FormUser(Form& form) : form_(form) {}
+    // For a modeless dialog that may be deleted by what the user does.
+    explicit FormUser(std::shared_ptr<Form> form) : form_(*form), keepAlive_(std::move(form)) {}
 
     // Looks for labels on the page, or in the section, with this title only.
     [[nodiscard]] FormUser In(FormText title) const;
@@ -52,6 +56,7 @@ private:
     Kind& Editable(const FormText& label) const;
 
     Form& form_;
+    std::shared_ptr<Form> keepAlive_;
     std::vector<CString> within_;
 };
 

@@ -6,8 +6,8 @@
 #include <concepts>
 #include <functional>
 #include <initializer_list>
-#include <optional>
 #include <ranges>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -19,6 +19,7 @@ struct FormText {
     CString text;
 
     FormText() = default;
+    FormText(std::string from) : text(std::move(from)) {}
     template <class Text>
     requires std::convertible_to<const Text&, const char*> FormText(const Text& from)
         : text(static_cast<const char*>(from)) {}

@@ -84,6 +84,8 @@ struct VELA_API LOGFONT {
 
     friend bool operator==(const LOGFONT&, const LOGFONT&) = default;
 
+    // The height in points, rounded; 0 when it is left to the default.
+    int Points() const { return MulDiv(lfHeight, lfHeight < 0 ? -72 : 72, kPixelsPerInch); }
     std::string_view Face() const;
     // Keeps at most 31 bytes, and never half a character.
     void SetFace(const char* face);

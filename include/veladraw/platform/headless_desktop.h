@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vela {
@@ -23,7 +24,7 @@ public:
         CString problem;  // why it refused OK, if it did
     };
 
-    // Oldest first. Of a list that outgrows kMaxRecords, the older half is forgotten.
+    // Oldest first; forms enter as they close.
     struct Records {
         std::vector<MessageRequest> messageBoxes;
         std::vector<FileRequest> fileRequests;
@@ -31,7 +32,15 @@ public:
         std::vector<std::string> sounds;
         int drags = 0;
     };
+
+    // Of a list that outgrows the limit the older half is forgotten, so that a long run does not fill the memory.
     static constexpr std::size_t kMaxRecords = 20000;
+    template <class Entry>
+    static void Record(std::vector<Entry>& list, Entry entry) {
+        if (list.size() >= kMaxRecords)
+            list.erase(list.begin(), list.begin() + kMaxRecords / 2);
+        list.push_back(std::move(entry));
+    }
 
     HeadlessDesktop() = default;
 
@@ -53,7 +62,7 @@ public:
 
     const Records& Asked() const { return records_; }
     void ForgetAsked() { records_ = {}; }
-    // The modeless dialogs on show, oldest first; work one with FormUser(*dialog->GetForm()).
+    // The modeless dialogs on show, oldest first; work one with FormUser(dialog->GetForm()).
     std::vector<CDialog*> OpenDialogs() const;
 
     // ---- Desktop

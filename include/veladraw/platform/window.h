@@ -143,7 +143,7 @@ public:
     [[nodiscard]] CPoint ClientToScreen(CPoint point) const;
     [[nodiscard]] CPoint ScreenToClient(CPoint point) const { return point - ClientToScreen({}); }
 
-    void ShowWindow(int command);
+    virtual void ShowWindow(int command);
     // A child is visible only while its parent is.
     bool IsWindowVisible() const;
     void EnableWindow(bool enable = true);
@@ -191,11 +191,12 @@ public:
 protected:
     // Calls the handler. Without one, WM_PAINT goes to OnPaint and WM_CLOSE destroys the window.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
-    // For windows that paint themselves. Fills the background unless overridden.
-    virtual void OnPaint(CDC& dc);
+    // For windows that paint themselves; any other keeps the pixels it has.
+    virtual void OnPaint(CDC&) {}
 
 private:
     friend class WindowRef;
+    friend class CClientDC;
     friend class MessageQueue;
 
     void SetStyle(DWORD bit, bool on);
@@ -210,8 +211,8 @@ private:
     DWORD style_ = 0;
     int id_ = 0;
     CString text_;
-    CBitmap pixels_;
-    bool invalid_ = false;
+    std::shared_ptr<CBitmap> pixels_;
+    bool destroying_ = false;
 };
 
 // Draws into a window's pixels; the screen catches up when it goes out of scope. Of a null or destroyed
@@ -219,10 +220,11 @@ private:
 class VELA_API CClientDC : public CDC {
 public:
     explicit CClientDC(CWnd* window);
-    ~CClientDC();
+    ~CClientDC() override;
 
 private:
     WindowRef window_;
+    std::shared_ptr<CBitmap> pixels_;  // the window may die during a drag that holds this context
 };
 
 VELA_API void ReleaseCapture();
@@ -322,6 +324,7 @@ constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
+constexpr int IDCLOSE = 8;
 
 // Modal; returns the button chosen. The owner may be null.
 VELA_API int MessageBox(CWnd* owner, const char* text, const char* caption, UINT style = MB_OK);

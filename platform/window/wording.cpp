@@ -1,0 +1,36 @@
+#include "platform/window/wording.h"
+
+#include <veladraw/platform/desktop.h>
+
+namespace vela {
+namespace {
+
+InterfaceLanguage interfaceLanguage = InterfaceLanguage::Korean;
+
+constexpr struct {
+    int id;
+    const char* korean;
+    const char* english;
+} kButtons[] = {
+    {IDOK, "확인", "OK"},   {IDCANCEL, "취소", "Cancel"}, {IDYES, "예", "Yes"},
+    {IDNO, "아니요", "No"}, {IDCLOSE, "닫기", "Close"},
+};
+
+}  // namespace
+
+void SetInterfaceLanguage(InterfaceLanguage language) {
+    interfaceLanguage = language;
+}
+
+CString Worded(const char* korean, const char* english) {
+    return FromUtf8(interfaceLanguage == InterfaceLanguage::Korean ? korean : english);
+}
+
+CString ButtonText(int button) {
+    for (const auto& entry : kButtons)
+        if (entry.id == button)
+            return Worded(entry.korean, entry.english);
+    return {};
+}
+
+}  // namespace vela
