@@ -84,7 +84,7 @@ public:
     static SFunctionList CandleList;
     void SetFunction();
     void SetCandle();
-    // 1 when the formula store has a formula of that name, whatever its kind.
+    // 1 when the formula store has a technical index of that name; the kind is not used.
     int IsDBIndex(const char* name, int kind);
 
     // ---- Settings. None of these redraws.
@@ -278,8 +278,6 @@ public:
     int GetPriceChartNo(int symbolID);
     // Drops every price data but the first that no index shows.
     void RefreshPriceDataList();
-    // Deletes the selected tool and redraws.
-    void DeleteDrawingTool();
 
     // ---- Indices. A kind is an IndexKind.
 
@@ -449,9 +447,6 @@ public:
     DrawingToolType ArmedTool() const { return static_cast<DrawingToolType>(drawingToolType); }
     // Where the area is now; -1 once it has been deleted, and for the special and the footer area.
     int AreaNo(const SChart* area) const;
-
-    // The part of DeleteChart that never refuses: takes the area out, tells the host and retires it.
-    void RemoveArea(int chartNo);
 
     // A notice, message box or dialog lets the host delete or renumber anything, and so does every member
     // that leads to one (ResizeChart, Calc, Draw ...). While a KeepAlive exists, deleted areas, indices and

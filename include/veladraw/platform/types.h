@@ -83,6 +83,11 @@ struct CPoint {
     friend constexpr CPoint operator-(CPoint a, CPoint b) { return {a.x - b.x, a.y - b.y}; }
 };
 
+// For a point from outside, before anything is added to it.
+constexpr CPoint Saturated(CPoint point) {
+    return {std::clamp(point.x, -kMaxPixel, kMaxPixel), std::clamp(point.y, -kMaxPixel, kMaxPixel)};
+}
+
 // Right and bottom lie just outside the rectangle.
 struct CRect {
     int left = 0;

@@ -15,6 +15,7 @@ enum class IndexKind {
     LegacyUser = 9,  // can no longer be added, but is released like a user index
     User = 10,
     UserSignal = 11,
+    Dated = 12,  // calculated like a formula, but keys of its own extend the time axis
     CandlePattern = 30,
 };
 

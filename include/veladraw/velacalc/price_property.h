@@ -73,6 +73,12 @@ public:
     // Replaces each option that is not a positive number by its default for that price range.
     void SetValue(double priceRange);
 
+    void SetScale(ScaleMode mode, double min, double max) {
+        priceScaleMode = mode;
+        priceScaleMin = min;
+        priceScaleMax = max;
+    }
+
     void ListFields(FieldList& field);
 
     int fraction128 = 0;  // prices read as fractions of 1/128

@@ -1,0 +1,197 @@
+// Indices that change their area. A move is a copy, followed by the removal of the original.
+#include "panel/areas/move_index.h"
+
+#include <veladraw/chart.h>
+#include <veladraw/panel.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "panel/areas/area_walk.h"
+#include "panel/areas/areas.h"
+#include "panel/areas/lookup.h"
+
+namespace vela {
+namespace {
+
+// The copy takes over a user index's registration, so the host never hears of the move.
+// Null when the area is full, or the area or the index has been deleted.
+SIndex* CopyInto(SPanel& panel, SChart& area, SIndex& index) {
+    if (panel.AreaNo(&area) < 0 || !Locate(panel, &index) || !area.AddIndex(&index))
+        return nullptr;
+    SIndex* copy = area.Indices().back();
+    if (panel.userIndexList.Find(&index) >= 0) {
+        panel.userIndexList.Add(copy);
+        index.userIndexID = -1;
+    }
+    return copy;
+}
+
+// The systems and searches whose marks stand on a price chart, last first.
+std::vector<SIndex*> FollowersOf(const IndexPlace& moved) {
+    if (moved.index->kind != IndexKind::Price)
+        return {};
+    std::vector<SIndex*> followers = IndicesOf(*moved.area);
+    std::erase_if(followers, [&](const SIndex* index) {
+        const bool marksPrices = index->kind == IndexKind::System || index->kind == IndexKind::Search;
+        return !marksPrices || index->symbolID != moved.index->symbolID;
+    });
+    std::ranges::reverse(followers);
+    return followers;
+}
+
+// Once the index has its copy in the destination.
+void FinishMove(SPanel& panel, const SIndex& index, SChart& destination) {
+    const std::vector<SIndex*> followers = FollowersOf(Locate(panel, &index));
+    RemoveIndex(panel, index);
+    for (SIndex* follower : followers)
+        if (CopyInto(panel, destination, *follower))
+            RemoveIndex(panel, *follower);
+}
+
+// The nth formula index, or else the first index of any kind.
+SIndex* ShareTarget(const SChart& area, int nth) {
+    int seen = 0;
+    for (SIndex* index : area.Indices())
+        if (index->kind == IndexKind::Technical && seen++ == nth)
+            return index;
+    return area.IndexAt(0);
+}
+
+void ShareScale(SIndex& copy, SIndex& target, int freeGroup) {
+    if (target.shareGroup < 0)
+        target.shareGroup = freeGroup;
+    copy.shareGroup = target.shareGroup;
+    copy.logScale = target.logScale;
+    copy.invertScale = target.invertScale;
+
+    SPriceData* prices = copy.kind == IndexKind::Price ? copy.GetCurPriceData() : nullptr;
+    if (const SPriceData* model = target.GetCurPriceData(); prices && model) {
+        prices->priceProperty.logScale = model->priceProperty.logScale;
+        prices->priceProperty.invertScale = model->priceProperty.invertScale;
+    }
+}
+
+// Gives the label strips that the choice names to the area's newest index.
+void TakeLabels(SPanel& panel, SChart& area, ShareYChoice choice) {
+    const bool both = choice == ShareYChoice::BothScales;
+    if (both || choice == ShareYChoice::RightScale) {
+        area.rightLabelIndex = area.indexCount - 1;
+        panel.chartProperty->showRightLabel = 1;
+    }
+    if (both || choice == ShareYChoice::LeftScale) {
+        area.leftLabelIndex = area.indexCount - 1;
+        panel.chartProperty->showLeftLabel = 1;
+    }
+    panel.SetLabelWidth();
+}
+
+// For merging and splitting. False when the index has to stay where it is.
+bool Relocate(SPanel& panel, SIndex& index, SChart& area) {
+    if (!CopyInto(panel, area, index))
+        return false;
+    // A real deletion would refuse the one, and take the other for the end of system trading.
+    if (IsBasePriceChart(index) || index.kind == IndexKind::System) {
+        RemoveIndex(panel, index);
+    } else {
+        const IndexPlace place = Locate(panel, &index);
+        panel.DeleteIndex(place.chartNo, place.indexNo, 1);
+    }
+    return true;
+}
+
+}  // namespace
+
+SShareY ScaleChoicesOf(const SChart& destination) {
+    SShareY choices;
+    for (const SIndex* index : destination.Indices()) {
+        if (index->kind == IndexKind::Price && index->GetCurPriceData())
+            choices.names.Add(index->GetCurPriceData()->symbolName);
+        else if (IsDrawnAsSeries(index->kind) || index->kind == IndexKind::Uncalculated)
+            choices.names.Add(index->name);
+    }
+    return choices;
+}
+
+void MoveWithScale(SPanel& panel, SIndex& index, SChart& destination, const SShareY& scale) {
+    const SPanel::KeepAlive keepAlive(panel);
+    const bool known = scale.choice >= ShareYChoice::RightScale && scale.choice <= ShareYChoice::SharedScale;
+    SIndex* target = scale.choice == ShareYChoice::SharedScale ? ShareTarget(destination, scale.selection) : nullptr;
+    const int freeGroup = destination.GetNextShareIndex();
+
+    if (SIndex* copy = known ? CopyInto(panel, destination, index) : nullptr) {
+        copy->shareGroup = -1;
+        if (target)
+            ShareScale(*copy, *target, freeGroup);
+        TakeLabels(panel, destination, scale.choice);
+        FinishMove(panel, index, destination);
+    }
+    panel.ResizeChart();
+    panel.Draw();
+}
+
+int SPanel::MoveIndex(int toChart, int fromChart, int fromIndex) {
+    const KeepAlive keepAlive(*this);
+    SChart* destination = Area(toChart);
+    SIndex* index = PlaceAt(*this, fromChart, fromIndex).index;
+    if (!destination || !index || !index->movable || chartProperty->chartMode == kDisplayOnlyChartMode)
+        return 0;
+    MoveWithScale(*this, *index, *destination, ScaleChoicesOf(*destination));
+    return 1;
+}
+
+void SPanel::InsertIndex(int position, int fromChart, int fromIndex) {
+    const KeepAlive keepAlive(*this);
+    const IndexPlace source = PlaceAt(*this, fromChart, fromIndex);
+    SChart* area = source ? PutNewArea(*this, position) : nullptr;
+    if (!area)
+        return;
+    CopyInto(*this, *area, *source.index)->shareGroup = -1;
+    FinishMove(*this, *source.index, *area);
+    Rebuild(*this);
+}
+
+int SPanel::SwapIndex(int chartA, int indexA, int chartB, int indexB) {
+    const IndexPlace a = PlaceAt(*this, chartA, indexA);
+    const IndexPlace b = PlaceAt(*this, chartB, indexB);
+    if (!a || !b)
+        return 0;
+    std::swap(a.area->indices[indexA], b.area->indices[indexB]);
+    return 1;
+}
+
+void SPanel::MergeIndex() {
+    drawEnabled = 0;
+    SChart* first = Area(0);
+    for (SChart& area : AreaWalk::All(*this))
+        if (&area != first)
+            for (SIndex* index : IndicesOf(area))
+                Relocate(*this, *index, *first);
+    drawEnabled = 1;
+    Draw();
+}
+
+void SPanel::SplitIndex() {
+    const KeepAlive keepAlive(*this);
+    MergeIndex();
+    drawEnabled = 0;
+    if (const SChart* first = Area(0)) {
+        const std::vector<SIndex*> indices = IndicesOf(*first);
+        for (std::size_t k = 1; k < indices.size(); ++k) {
+            SChart* area = Area(AddChart());
+            if (!area)
+                break;
+            area->closeButton = first->closeButton;
+            if (!Relocate(*this, *indices[k], *area))
+                RemoveArea(*this, *area);
+        }
+    }
+    for (const auto& area : Areas())
+        area->heightWeight = 1.0;
+    ResizeChart();
+    drawEnabled = 1;
+    Draw();
+}
+
+}  // namespace vela

@@ -1,0 +1,127 @@
+// Price values in, and out again.
+#include <veladraw/chart.h>
+#include <veladraw/panel.h>
+#include <veladraw/velalib/history.h>
+
+#include "panel/areas/areas.h"
+#include "panel/areas/lookup.h"
+
+namespace vela {
+namespace {
+
+// Keeps a repeated key apart from its twin.
+constexpr double kKeyNudge = 0.01;
+
+void ForgetAxisState(SPanel& panel) {
+    panel.footerStrings.RemoveAll();
+    panel.lastRealTime = 0;
+}
+
+}  // namespace
+
+int SPanel::AddDataSet(int chartNo) {
+    const bool needsArea = !Area(chartNo);
+    if (needsArea)
+        chartNo = AddChart();
+    SChart* area = Area(chartNo);
+    if (!area)
+        return -1;
+
+    const int dataNo = priceDataList.Add();
+    area->AddIndex("price", static_cast<int>(IndexKind::Price), priceDataList.GetSymbolIDFromNo(dataNo));
+    selectedChart = chartNo;
+    if (needsArea) {
+        area->heightWeight = kPriceAreaWeight;
+        ResizeChart();
+    }
+    return dataNo;
+}
+
+void SPanel::AddData(int symbolID, int field, double value) {
+    SPriceData* data = GetPriceData(symbolID);
+    if (!data)
+        return;
+    dirty = 1;
+    if (static_cast<PriceField>(field) == PriceField::DateTime && data->dateTime.Last() >= value)
+        value += kKeyNudge;
+    data->AddData(field, value);
+}
+
+void SPanel::UpdateData(int symbolID, int field, double value, int back) {
+    if (SPriceData* data = GetPriceData(symbolID))
+        data->UpdateData(field, value, back);
+}
+
+double SPanel::GetData(int symbolID, int field, int back) {
+    const SPriceData* data = GetPriceData(symbolID);
+    return data ? data->GetData(field, back) : 0.0;
+}
+
+void SPanel::InsertData(int symbolID, int field, double value) {
+    SPriceData* data = GetPriceData(symbolID);
+    if (!data)
+        return;
+    data->InsertData(field, value);
+    if (IsCorrectionInput(static_cast<PriceField>(field)))
+        data->correctionMark = 1;
+}
+
+void SPanel::InsertDataEnd(int symbolID) {
+    SPriceData* data = GetPriceData(symbolID);
+    if (!data)
+        return;
+    data->InsertDataEnd();
+    data->correctionMark = 1;
+    SetCalcInit();
+}
+
+void SPanel::AddFooterString(const char* text) {
+    SPriceData& data = *GetBasePriceData();
+    data.AddData(PriceField::DateTime, data.GetBarCount());
+    footerStrings.Add(text);
+}
+
+void SPanel::ClearData() {
+    for (const auto& data : priceDataList) {
+        ClearPriceData(data->symbolID);
+        SetTickSize(data->symbolID, 1.0);
+    }
+    ClearAllUserIndex();
+
+    chartTitleText.Empty();
+    frozen = gridRefreshPending = paintPending = 1;
+    longOpen = shortOpen = 0;
+    lastSignalBar.fill(-1.0);
+    margin = 1.0;
+    useMargin = 0;
+}
+
+void SPanel::ClearPriceData(int symbolID) {
+    SPriceData* data = GetPriceData(symbolID);
+    if (!data)
+        return;
+    zoomHistory->Clear();
+    if (specialMode && SpecialIndex(*this).symbolID == symbolID)
+        frozen = 1;
+    SetCalcInit();
+    data->ClearData();
+    ForEachIndex(*this, [&](SIndex& index) {
+        if (index.symbolID == symbolID && userIndexList.Find(&index) < 0)
+            index.ClearData();
+    });
+    ForgetAxisState(*this);
+}
+
+void SPanel::ClearAllData() {
+    for (const auto& data : priceDataList)
+        data->ClearData();
+    barPositions.ClearData();
+    barWidths.ClearData();
+    ForEachIndex(*this, [](SIndex& index) {
+        for (SVector& line : index.values)
+            line.ClearData();
+    });
+    ForgetAxisState(*this);
+}
+
+}  // namespace vela

@@ -1,0 +1,133 @@
+// From the areas into the surface, and from the surface onto the window.
+#include <veladraw/chart.h>
+#include <veladraw/foundation/mem_dc.h>
+#include <veladraw/panel.h>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "panel/layout/layout.h"
+
+namespace vela {
+namespace {
+
+// The timer with which hosts put a redraw off.
+constexpr UINT kRedrawTimer = 2;
+
+void DrawAxis(SPanel& panel, XAxisKind kind) {
+    if (kind == XAxisKind::Number)
+        panel.footerChart->DrawFooterNumber(panel.dateAxis);
+    else if (kind == XAxisKind::Text)
+        panel.footerChart->DrawFooterString(panel.footerStrings, panel.chartProperty->footerTextVertical);
+    else
+        panel.footerChart->DrawFooter();
+}
+
+void DrawAreas(SPanel& panel, XAxisKind axisKind) {
+    panel.CalcMinMax();
+    // Visible areas cover the surface between them; without them an older picture would show through.
+    if (panel.chartCount == 0 || !std::ranges::all_of(panel.Areas(), &SChart::visible))
+        panel.ClearScreen();
+
+    std::optional<int> axisLeft;
+    for (const auto& area : panel.Areas()) {
+        if (!area->visible)
+            continue;
+        area->Draw();
+        if (std::exchange(axisLeft, area->x) != area->x) {
+            PlaceFooter(panel, area->x, area->width);
+            DrawAxis(panel, axisKind);
+        }
+    }
+}
+
+void DrawIntoSurface(SPanel& panel, XAxisKind axisKind) {
+    if (panel.showAll)
+        panel.SetDataSize(panel.GetIndexMaxSize());
+    if (panel.specialMode) {
+        panel.specialChart->Draw();
+        PlaceFooter(panel, 0, panel.bounds.width);
+        DrawAxis(panel, XAxisKind::Time);
+    } else {
+        DrawAreas(panel, axisKind);
+    }
+}
+
+// The cross-hair lives on the window alone, so the copy wipes it.
+void CopyToWindow(SPanel& panel) {
+    CClientDC window(panel.wnd);
+    panel.SafeBitBlt(&window);
+    panel.crossHairPoint = {-1, -1};
+}
+
+void LayOut(SPanel& panel, const PanelBounds& bounds) {
+    panel.SetBounds(bounds.x, bounds.y, bounds.width, bounds.height);
+    panel.ResizeChart();
+}
+
+}  // namespace
+
+void SPanel::Draw() {
+    const bool waitsForCalc = specialMode && frozen && GetBasePriceData()->GetBarCount() > 0;
+    if (!drawEnabled || waitsForCalc)
+        return;
+    RealDraw();
+    dirty = 0;
+}
+
+void SPanel::RealDraw() {
+    if (wnd)
+        wnd->KillTimer(kRedrawTimer);
+    paintPending = CClientDC(wnd).GetClipBox().IsRectEmpty();
+    if (paintPending)
+        return;
+
+    DrawIntoSurface(*this, chartProperty->footerType);
+    CopyToWindow(*this);
+    gridRefreshPending = 0;
+}
+
+void SPanel::Paint() {
+    if (std::exchange(paintPending, 0))
+        Draw();
+    else
+        CopyToWindow(*this);
+}
+
+void SPanel::SafeBitBlt(CDC* dc) {
+    if (dc)
+        dc->BitBlt(bounds.x, bounds.y, bounds.width, bounds.height, memDC.get(), 0, 0, SRCCOPY);
+}
+
+void SPanel::ClearScreen() {
+    memDC->SetPen(PS_SOLID, 1, chartProperty->backColor);
+    memDC->SetBrush(chartProperty->backColor);
+    memDC->SetPenMode(R2_COPYPEN);
+    memDC->Rectangle(0, 0, bounds.width + 1, bounds.height + 1);
+}
+
+void SPanel::DrawCurrentChart() {
+    if (SChart* area = Area(selectedChart))
+        area->Draw();
+}
+
+void SPanel::SaveToCBitmap(CBitmap& bitmap, int width, int height) {
+    const PanelBounds onScreen = bounds;
+    const int scrollPosition = startIndex;
+    const COLORREF backColor = std::exchange(chartProperty->backColor, kWhite);
+    const COLORREF labelBackColor = std::exchange(chartProperty->labelBackColor, kWhite);
+
+    LayOut(*this, {0, 0, width, height});
+    DrawIntoSurface(*this, XAxisKind::Time);
+    CDC(bitmap).BitBlt(0, 0, bounds.width, bounds.height, memDC.get(), 0, 0, SRCCOPY);
+
+    chartProperty->backColor = backColor;
+    chartProperty->labelBackColor = labelBackColor;
+    LayOut(*this, onScreen);
+    // A wider picture may have run into the first bar, which moves the view.
+    SetScrollPos(scrollPosition);
+    Draw();
+}
+
+}  // namespace vela

@@ -1,0 +1,92 @@
+// The panel's life, its settings and its coordinates.
+#include <veladraw/chart.h>
+#include <veladraw/foundation/mem_dc.h>
+#include <veladraw/panel.h>
+#include <veladraw/velacalc/formula_store.h>
+#include <veladraw/velacalc/simulation.h>
+#include <veladraw/velalib/history.h>
+#include <veladraw/velalib/market.h>
+
+#include <tuple>
+
+#include "panel/calc/bar_widths.h"
+#include "panel/calc/date_axis.h"
+
+namespace vela {
+namespace {
+
+constexpr int kFirstFooterWidth = 100;
+
+}  // namespace
+
+SPanel::SPanel(CWnd* window)
+    : wnd(window),
+      chartProperty(std::make_unique<SChartProperty>(0)),
+      marketDate(getMarketDate()),
+      zoomHistory(std::make_unique<SHistoryList>()),
+      simulation(std::make_unique<SSimulation>()),
+      axisMerger_(std::make_unique<DateAxisMerger>()),
+      barWidthTracker_(std::make_unique<BarWidthTracker>()) {
+    SPriceData& base = priceDataList[priceDataList.Add()];
+    std::apply([&](auto*... series) { simulation->SetVariablePointer(series...); }, base.FormulaVariables());
+
+    CClientDC screen(wnd);
+    memDC = std::make_unique<CLmMemDC>(&screen);
+    SetLabelWidth();
+
+    specialChart = std::make_unique<SChart>(this, memDC.get());
+    specialChart->AddIndex(base.symbolName, static_cast<int>(IndexKind::Price), base.symbolID);
+    specialMode = IsSpecial(base.priceProperty.chartType);
+    footerChart = std::make_unique<SChart>(this, memDC.get());
+    footerChart->SetBounds(0, 0, kFirstFooterWidth, footerHeight - 1);
+
+    InstallStockFormulas();
+    SetFunction();
+}
+
+SPanel::~SPanel() {
+    // Areas and tools send notices as they go, so they go while the rest of the panel is whole.
+    drawEnabled = 0;
+    DeleteAllChart();
+
+    // Whatever the host has added in answer goes in silence.
+    noticeDepth_ = kMaxNoticeDepth;
+    DeleteAllChart();
+    footerChart.reset();
+    specialChart.reset();
+}
+
+SPanel::KeepAlive::~KeepAlive() {
+    if (--panel_.keepAlives_ == 0)
+        panel_.retired_.clear();
+}
+
+void SPanel::GetChartProperty(SChartProperty* into) {
+    if (into)
+        *into = *chartProperty;
+}
+
+void SPanel::SetChartProperty(SChartProperty* from) {
+    if (!from)
+        return;
+    *chartProperty = *from;
+    SetLabelWidth();
+}
+
+void SPanel::SetDefaultProperty() {
+    chartProperty->SetToDefault();
+}
+
+CPoint SPanel::ToPanel(CPoint inWindow) const {
+    return Saturated(Saturated(inWindow) - CPoint(bounds.x, bounds.y));
+}
+
+CPoint SPanel::ToWindow(CPoint inPanel) const {
+    return Saturated(inPanel) + CPoint(bounds.x, bounds.y);
+}
+
+PanelDC::PanelDC(const SPanel& panel) : CClientDC(panel.wnd) {
+    Confine({panel.ToWindow({}), CSize(panel.bounds.width, panel.bounds.height)});
+}
+
+}  // namespace vela

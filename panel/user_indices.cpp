@@ -1,0 +1,226 @@
+// Series that the host works out itself and pushes value by value.
+#include <veladraw/chart.h>
+#include <veladraw/panel.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "panel/areas/areas.h"
+#include "panel/areas/lookup.h"
+
+namespace vela {
+namespace {
+
+// Null for an unknown ID, and for a number that is no line.
+SIndex* IndexWithLine(const SPanel& panel, int id, int line) {
+    return IsIndexLine(line) ? panel.userIndexList.GetIndex(id) : nullptr;
+}
+
+SVector* LineOf(const SPanel& panel, int id, int line) {
+    SIndex* index = IndexWithLine(panel, id, line);
+    return index ? &index->values[line] : nullptr;
+}
+
+// Answers the new index's ID, or -1.
+int AddTo(SPanel& panel, SChart& area, const char* name, int kind) {
+    CUIntArray known;
+    panel.GetAllUserIndexID(known);
+    if (!area.AddIndex(name, kind, panel.priceDataList.GetSymbolIDFromNo(0)))
+        return -1;
+    // The first newcomer: on hearing of it, the host may have added more.
+    for (const SIndex* index : panel.userIndexList)
+        if (known.Find(static_cast<UINT>(index->userIndexID)) < 0)
+            return index->userIndexID;
+    return -1;
+}
+
+void MoveInFront(SVector& staged, SVector& series) {
+    series.Insert(0, staged.Values());
+    staged.ClearData();
+}
+
+}  // namespace
+
+int SPanel::AddUserIndex(const char* name, int chartNo, int kind) {
+    if (!IsUserIndex(static_cast<IndexKind>(kind)))
+        return -1;
+    const KeepAlive keepAlive(*this);
+    SChart* target = Area(chartNo);
+    SChart* added = nullptr;
+    if (!target) {
+        target = added = Area(AddChart());
+        if (!added)
+            return -1;
+        ResizeChart();
+    }
+    if (static_cast<IndexKind>(kind) == IndexKind::UserSignal)
+        target = FirstOfKind(*this, IndexKind::Price).area;
+
+    const int id = AreaNo(target) >= 0 ? AddTo(*this, *target, name, kind) : -1;
+    if (id < 0 && added)
+        DropUnusedArea(*this, *added);
+    return id;
+}
+
+int SPanel::DeleteUserIndex(int id) {
+    const IndexPlace place = Locate(*this, userIndexList.GetIndex(id));
+    if (!place || HasOneIndexOnly(*this))
+        return 0;
+    place.area->DeleteIndex(place.indexNo);
+    return 1;
+}
+
+void SPanel::DeleteAllUserIndex() {
+    const KeepAlive keepAlive(*this);
+    std::vector<SIndex*> registered =
+        CollectIndices(*this, [&](const SIndex& index) { return userIndexList.Find(&index) >= 0; });
+    std::ranges::reverse(registered);
+    DeleteIndices(*this, registered);
+
+    for (SIndex* survivor : userIndexList)
+        survivor->userIndexID = -1;
+    userIndexList.RemoveAll();
+}
+
+void SPanel::ClearUserIndexData(int id) {
+    if (SIndex* index = userIndexList.GetIndex(id))
+        index->ClearData();
+}
+
+void SPanel::ClearAllUserIndex() {
+    for (SIndex* index : userIndexList)
+        index->ClearData();
+}
+
+void SPanel::AddUserIndexDate(int id, double date) {
+    if (SIndex* index = userIndexList.GetIndex(id))
+        index->ownDates.Add(date);
+}
+
+void SPanel::AddUserIndexData(int id, int line, double value) {
+    if (SIndex* index = userIndexList.GetIndex(id))
+        index->AddData(line, value);
+}
+
+void SPanel::UpdateUserIndexDate(int id, double date) {
+    if (SIndex* index = userIndexList.GetIndex(id))
+        index->ownDates.Update(date, 0);
+}
+
+void SPanel::UpdateUserIndexData(int id, int line, double value) {
+    if (SIndex* index = userIndexList.GetIndex(id))
+        index->UpdateData(line, value);
+}
+
+double SPanel::GetUserIndexData(int id, int line, int back) {
+    const SVector* values = LineOf(*this, id, line);
+    return values && back >= 0 ? (*values)[values->GetSize() - 1 - back] : 0.0;
+}
+
+void SPanel::InitUserIndexResult(int id, int line) {
+    if (SVector* values = LineOf(*this, id, line)) {
+        values->ClearData();
+        values->SetSize(GetBasePriceData()->GetBarCount());
+    }
+}
+
+int SPanel::InsertUserIndexResultAtDate(int id, int line, double date, double value) {
+    if (!userIndexList.GetIndex(id))
+        return 1;
+    const int bar = GetIndexFromDate(date);
+    if (SVector* values = LineOf(*this, id, line))
+        values->SetAt(bar, value);
+    return bar >= 0;
+}
+
+void SPanel::InsertUserIndexDataDate(int /*id*/, double date) {
+    userInsertDates.Add(date);
+}
+
+void SPanel::InsertUserIndexData(int /*id*/, int line, double value) {
+    if (IsIndexLine(line))
+        userInsertValues[line].Add(value);
+}
+
+void SPanel::InsertUserIndexDataEnd(int id) {
+    SIndex* index = userIndexList.GetIndex(id);
+    if (!index)
+        return;
+    for (int line = 0; line < kIndexLineCount; ++line)
+        MoveInFront(userInsertValues[line], index->values[line]);
+    MoveInFront(userInsertDates, index->ownDates);
+}
+
+void SPanel::SetUserDataStartByIdx(int id, int line, int start) {
+    if (SVector* values = LineOf(*this, id, line))
+        values->SetStartIndex(start);
+}
+
+void SPanel::SetUserDataStartByDate(int dataNo, int id, double date) {
+    const SPriceData* data = dataNo == -1 ? GetBasePriceData() : GetPriceData(priceDataList.GetSymbolIDFromNo(dataNo));
+    const int start = data ? data->dateTime.FindPos(date) : 0;
+    if (start >= 0)
+        SetUserDataStartByIdx(id, 0, start);
+}
+
+void SPanel::SetExpName(int id, int line, const char* text) {
+    if (SIndex* index = IndexWithLine(*this, id, line)) {
+        index->SetExpName(line, text);
+        index->SetExpression(line, index->expName[line]);
+    }
+}
+
+void SPanel::SetUserDataColor(int id, int line, COLORREF colour) {
+    if (SIndex* index = IndexWithLine(*this, id, line))
+        index->lineColor[line] = colour;
+}
+
+void SPanel::SetUserIndexDispType(int id, int line, int indexDisplayType) {
+    if (SIndex* index = IndexWithLine(*this, id, line))
+        index->displayType[line] = static_cast<IndexDisplayType>(indexDisplayType);
+}
+
+void SPanel::SetUserIndexTickSize(int id, int decimals) {
+    if (SIndex* index = userIndexList.GetIndex(id))
+        index->valueDecimals = decimals;
+}
+
+void SPanel::SetUserIndexPeriod(int id, int period) {
+    if (SIndex* index = userIndexList.GetIndex(id))
+        index->period = static_cast<ChartPeriod>(period);
+}
+
+void SPanel::SetSharedUserIndex(int id1, int id2) {
+    SIndex* first = userIndexList.GetIndex(id1);
+    SIndex* second = userIndexList.GetIndex(id2);
+    if (first && second) {
+        first->SetShareIndex(id2);
+        second->SetShareIndex(id2);
+    }
+}
+
+SIndexProp* SPanel::GetUserIndexProp(int id) {
+    return userIndexList.GetIndex(id);
+}
+
+int SPanel::GetChartNoFromUserIndex(int id) {
+    return Locate(*this, userIndexList.GetIndex(id)).chartNo;
+}
+
+void SPanel::GetUserIndexPosByID(int id, int* chartNo, int* indexNo) {
+    Locate(*this, userIndexList.GetIndex(id)).Report(chartNo, indexNo);
+}
+
+int SPanel::GetUserIndexID(const char* name, CUIntArray& ids, int all) {
+    ids.RemoveAll();
+    for (const SIndex* index : userIndexList)
+        if (all || index->FindRealKey(name) >= 0)
+            ids.Add(static_cast<UINT>(index->userIndexID));
+    return !ids.IsEmpty();
+}
+
+int SPanel::GetAllUserIndexID(CUIntArray& ids) {
+    return GetUserIndexID("", ids, 1);
+}
+
+}  // namespace vela
