@@ -66,8 +66,9 @@ int BoundaryAt(const SPanel& panel, CPoint point) {
         const int above = FindAreaOver(panel, point.x, true, [](const SChart&) { return true; });
         return above >= 0 ? above + 1 : -1;
     }
-    return FindAreaOver(panel, point.x, false,
-                        [&](const SChart& area) { return point.y < 0 || std::abs(point.y - area.y) <= kBoundaryReach; });
+    return FindAreaOver(panel, point.x, false, [&](const SChart& area) {
+        return point.y < 0 || std::abs(point.y - area.y) <= kBoundaryReach;
+    });
 }
 
 void PlaceSpecialArea(SPanel& panel) {
