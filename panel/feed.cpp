@@ -3,6 +3,7 @@
 #include <veladraw/panel.h>
 #include <veladraw/velalib/history.h>
 
+#include "panel/areas/area_walk.h"
 #include "panel/areas/areas.h"
 #include "panel/areas/lookup.h"
 
@@ -117,6 +118,8 @@ void SPanel::ClearAllData() {
         data->ClearData();
     barPositions.ClearData();
     barWidths.ClearData();
+    for (SChart& area : AreaWalk::All(*this))
+        area.DeleteAllDrawingTool();
     ForEachIndex(*this, [](SIndex& index) {
         for (SVector& line : index.values)
             line.ClearData();

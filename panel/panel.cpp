@@ -47,6 +47,7 @@ SPanel::SPanel(CWnd* window)
 SPanel::~SPanel() {
     // Areas and tools send notices as they go, so they go while the rest of the panel is whole.
     drawEnabled = 0;
+    specialChart->DeleteAllDrawingTool();
     DeleteAllChart();
 
     // Whatever the host has added in answer goes in silence.

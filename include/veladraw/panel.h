@@ -278,6 +278,8 @@ public:
     int GetPriceChartNo(int symbolID);
     // Drops every price data but the first that no index shows.
     void RefreshPriceDataList();
+    // Deletes the selected tool, if there is one, and redraws.
+    void DeleteDrawingTool();
 
     // ---- Indices. A kind is an IndexKind.
 

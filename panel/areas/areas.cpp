@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <memory>
 #include <utility>
-#include <vector>
 
+#include "panel/areas/area_walk.h"
 #include "panel/areas/lookup.h"
 
 namespace vela {
@@ -168,6 +168,16 @@ void SPanel::DeleteAllChart() {
         Dismiss(*this, std::move(leaving[chartNo]));
     if (chartCount == 0)
         userIndexList.RemoveAll();
+}
+
+void SPanel::DeleteDrawingTool() {
+    for (SChart& area : AreaWalk::Shown(*this)) {
+        if (area.selectedTool >= 0) {
+            area.DeleteDrawingTool(std::exchange(area.selectedTool, -1));
+            break;
+        }
+    }
+    Draw();
 }
 
 int SPanel::GetPriceChartNo(int symbolID) {

@@ -2,6 +2,7 @@
 #include "panel/areas/move_index.h"
 
 #include <veladraw/chart.h>
+#include <veladraw/drawing_tool.h>
 #include <veladraw/panel.h>
 
 #include <algorithm>
@@ -48,6 +49,19 @@ void FinishMove(SPanel& panel, const SIndex& index, SChart& destination) {
     for (SIndex* follower : followers)
         if (CopyInto(panel, destination, *follower))
             RemoveIndex(panel, *follower);
+}
+
+// Into a new area with one index, on whose scale they all come to lie.
+void DuplicateTools(const SChart& source, SChart& area) {
+    for (const SDrawingTool* tool : source.Tools()) {
+        area.AddDrawingTool(tool->type, 0);
+        SDrawingTool& copy = *area.LastTool();
+        copy.CopyStyleTo(*tool);
+        copy.chart = &area;
+        copy.indexNo = copy.createStage = copy.liveDrawing = 0;
+    }
+    area.toolBeingCreated = 0;
+    area.selectedTool = area.lastAddedTool = -1;
 }
 
 // The nth formula index, or else the first index of any kind.
@@ -148,6 +162,7 @@ void SPanel::InsertIndex(int position, int fromChart, int fromIndex) {
     if (!area)
         return;
     CopyInto(*this, *area, *source.index)->shareGroup = -1;
+    DuplicateTools(*source.area, *area);
     FinishMove(*this, *source.index, *area);
     Rebuild(*this);
 }

@@ -66,6 +66,15 @@ int SIndexProp::GetCurIndex() const {
     return list ? list->GetSymbolNoFromID(symbolID) : -1;
 }
 
+int SIndexProp::FindRealKey(const char* key) const {
+    if (name == key)
+        return 0;
+    for (int line = 0; line < kIndexLineCount; ++line)
+        if (!expName[line].IsEmpty() && expName[line] == key)
+            return line;
+    return -1;
+}
+
 void SIndexProp::ListFormulaFields(FieldList& field) {
     field("IndexName", name);
     field("Caption", caption);
