@@ -82,6 +82,7 @@ void SChart::DrawGround() {
         CalcTotalWidth();
     drawStart = panel->GetStartIndex();
     SetLabelWidth();
+    rightLabelBoxes.clear();
 
     const SChartProperty& settings = Settings();
     ClearScreen(memDC);

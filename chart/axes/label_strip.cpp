@@ -33,6 +33,11 @@ std::vector<LabelStrip> LabelStrip::Shown(const SChart& chart) {
     return strips;
 }
 
+bool LabelStrip::Fits(const CString& label) const {
+    const int width = left_ ? edge_ : chart_->width - edge_;
+    return chart_->GetTextWidth(chart_->memDC, label) <= width - kRightTextIndent;
+}
+
 int LabelStrip::DrawCaption(const CString& text) const {
     chart_->UseLabelFont();
     const int bottom = kCaptionTop + chart_->GetTextHeight(chart_->memDC, text);
@@ -65,6 +70,14 @@ void LabelStrip::DrawTicks(const ValueAxis& axis, double step) const {
         for (int minor = 1; minor < divisions; ++minor)
             DrawTick(y - minor * (pixelsPerStep / divisions), kMinorTickLength);
     }
+}
+
+void EraseRightLabels(SChart& chart, int top, int bottom) {
+    const auto inTheWay = [&](const CRect& box) { return box.top < bottom && box.bottom > top; };
+    for (const CRect& box : chart.rightLabelBoxes)
+        if (inTheWay(box))
+            chart.memDC->FillSolidRect(box.Moved(chart.Origin()), chart.Settings().labelBackColor);
+    std::erase_if(chart.rightLabelBoxes, inTheWay);
 }
 
 }  // namespace vela

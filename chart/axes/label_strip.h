@@ -28,6 +28,7 @@ public:
     bool IsLeft() const { return left_; }
     int Edge() const { return edge_; }
 
+    bool Fits(const CString& label) const;
     // Answers the row below it.
     int DrawCaption(const CString& text) const;
     // The text's top is on that row. On the right it is cut `inset` pixels before the area ends.
@@ -43,5 +44,8 @@ private:
     int edge_;
     bool left_;
 };
+
+// Takes the right strip's labels that reach into those rows out of the picture, so that none is left half hidden.
+void EraseRightLabels(SChart& chart, int top, int bottom);
 
 }  // namespace vela

@@ -100,7 +100,7 @@ void UseStripBackground(const SChart& chart) {
     chart.memDC->SetBkColor(chart.Settings().labelBackColor);
 }
 
-void DrawRangeLines(const SChart& chart, const SPriceData& data) {
+void DrawRangeLines(SChart& chart, const SPriceData& data) {
     const SPriceProperty& property = data.priceProperty;
     const ValueRange prices = data.GetPriceRange();
     const double close = data.close[std::min(data.close.drawLast, data.close.GetSize() - 1)];
@@ -118,24 +118,28 @@ void DrawRangeLines(const SChart& chart, const SPriceData& data) {
         {property.showHC, "HC:", PercentAbove(close, prices.max), property.Style().fallingColor},
     };
     UseStripBackground(chart);
+    const int lineHeight = chart.GetTextHeight(chart.memDC, "1");
     CRect box(chart.PlotRight() + 1, kRangeLinesTop, chart.width, chart.height);
     for (const auto& line : lines) {
         if (!line.shown)
             continue;
         const SString percent =
             property.fraction128 ? GetFmt128ScalePriceStyle(line.percent) : FormatFloat(line.percent, 2, 0);
+        EraseRightLabels(chart, box.top, box.top + lineHeight);
         chart.memDC->SetTextColor(line.colour);
         chart.DrawTextIn(line.heading + percent, box);
-        box.top += chart.GetTextHeight(chart.memDC, "1");
+        box.top += lineHeight;
     }
     chart.memDC->SetBkMode(TRANSPARENT);
 }
 
-void DrawChangeLine(const SChart& chart, double change, const CRect& valueBox, int top, COLORREF colour) {
+void DrawChangeLine(SChart& chart, double change, const CRect& valueBox, int top, COLORREF colour) {
     const SString text = FormatFloat(change, 1, 0) + CString(' ', 7);
+    const int bottom = top + chart.GetTextHeight(chart.memDC, text);
+    EraseRightLabels(chart, top, bottom);
     UseStripBackground(chart);
     chart.memDC->SetTextColor(colour);
-    chart.DrawTextIn(text, {valueBox.left, top, valueBox.right, top + chart.GetTextHeight(chart.memDC, text)});
+    chart.DrawTextIn(text, {valueBox.left, top, valueBox.right, bottom});
     chart.memDC->SetBkColor(kWhite);
     chart.memDC->SetBkMode(TRANSPARENT);
 }
@@ -152,7 +156,8 @@ std::optional<CRect> ValueBoxAt(const SChart& chart, double value) {
     return CRect(chart.PlotRight() + kRightTextIndent, top, chart.width - kTickLength, top + height);
 }
 
-void DrawValueBox(const SChart& chart, const CRect& box, const CString& text, COLORREF fill, COLORREF textColour) {
+void DrawValueBox(SChart& chart, const CRect& box, const CString& text, COLORREF fill, COLORREF textColour) {
+    EraseRightLabels(chart, box.top, box.bottom);
     chart.UseColour(fill);
     chart.FillRect(chart.memDC, box.left - kBoxPadding, box.top - 1, box.right + kBoxPadding, box.bottom - 1);
     chart.memDC->SetBkMode(TRANSPARENT);

@@ -14,6 +14,6 @@ class SChart;
 // switched off, and for a value outside the area, whose box would land on a neighbour's labels.
 std::optional<CRect> ValueBoxAt(const SChart& chart, double value);
 
-void DrawValueBox(const SChart& chart, const CRect& box, const CString& text, COLORREF fill, COLORREF textColour);
+void DrawValueBox(SChart& chart, const CRect& box, const CString& text, COLORREF fill, COLORREF textColour);
 
 }  // namespace vela

@@ -72,10 +72,10 @@ ValueAxis::ValueAxis(const SChart& chart, ValueRange values, std::optional<doubl
         range_ = {values.min / *basePrice - 1, values.max / *basePrice - 1};
 }
 
-ValueAxis ValueAxis::Of(const SChart& chart, int n, bool allowPercent) {
+ValueAxis ValueAxis::Of(const SChart& chart, int n) {
     const ValueRange values{chart.scaleMin, chart.scaleMax};
     SPriceData* data = chart.GetCurPriceData(n);
-    if (allowPercent && data && chart.IsPercentChart(n))
+    if (data && chart.IsPercentChart(n))
         return {chart, values, chart.panel->GetPriceBaseData(data)};
     return {chart, values};
 }

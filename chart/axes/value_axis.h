@@ -34,7 +34,7 @@ public:
     // On the area's plot, with the log and inverted flags in force.
     ValueAxis(const SChart& chart, ValueRange values, std::optional<double> basePrice = std::nullopt);
     // The scale in force, which must be that of index n.
-    static ValueAxis Of(const SChart& chart, int n, bool allowPercent = true);
+    static ValueAxis Of(const SChart& chart, int n);
 
     bool IsPercent() const { return basePrice_.has_value(); }
     ValueRange Range() const { return range_; }

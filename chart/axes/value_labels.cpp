@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "chart/axes/label_strip.h"
 #include "chart/axes/value_axis.h"
@@ -50,7 +52,31 @@ bool SettleLabelIndex(const SChart& chart, int& n) {
     return shown != indices.end();
 }
 
-void DrawValues(const SChart& chart, const LabelStrip& strip, int n, Notation notation) {
+// In the largest unit that leaves the step whole: "2,500M". Nothing for a step below a thousand.
+std::optional<SString> ShortLabel(double value, double step) {
+    for (const auto& [unit, suffix] : {std::pair{1e9, "B"}, {1e6, "M"}, {1e3, "K"}})
+        if (std::fmod(step, unit) == 0.0)
+            return value == 0.0 ? SString("0") : SString(GetNumberFmt(value / unit) + suffix);
+    return std::nullopt;
+}
+
+struct ValueLabel {
+    double value = 0.0;
+    SString text;
+};
+
+std::vector<ValueLabel> LabelsOf(const SIndex& index, const ValueAxis& axis, double step, Notation notation) {
+    std::vector<ValueLabel> labels;
+    for (const double value : axis.Marks(step)) {
+        if (axis.IsPercent())
+            labels.push_back({value, GetTickFullFormat(value * 100, step) + "%"});
+        else if (const auto text = LabelOf(index, value, axis.Range(), notation))
+            labels.push_back({value, *text});
+    }
+    return labels;
+}
+
+void DrawValues(SChart& chart, const LabelStrip& strip, int n, Notation notation) {
     const ValueAxis axis = ValueAxis::Of(chart, n);
     const auto step = StepOfIndex(chart, n, axis, notation == Notation::Fractions);
     if (!step)
@@ -59,12 +85,21 @@ void DrawValues(const SChart& chart, const LabelStrip& strip, int n, Notation no
     const int height = LabelHeight(chart);
     const int firstFreeRow = chart.showCaption ? strip.DrawCaption(index.caption) : 0;
 
-    for (const double value : axis.Marks(*step)) {
-        const auto text = axis.IsPercent() ? SString(GetTickFullFormat(value * 100, *step) + "%")
-                                           : LabelOf(index, value, axis.Range(), notation);
-        const int top = axis.Y(value) - height / 2;
-        if (text && top >= firstFreeRow && top + height < chart.height)
-            strip.DrawLabel(*text, top);
+    // A number cut by the strip's edge would read as a smaller one.
+    std::vector<ValueLabel> labels = LabelsOf(index, axis, *step, notation);
+    if (!axis.IsPercent() && !std::ranges::all_of(labels, [&](const auto& label) { return strip.Fits(label.text); }))
+        for (ValueLabel& label : labels)
+            label.text = ShortLabel(label.value, *step).value_or(label.text);
+
+    for (const ValueLabel& label : labels) {
+        const int top = axis.Y(label.value) - height / 2;
+        if (top < firstFreeRow || top + height >= chart.height)
+            continue;
+        strip.DrawLabel(label.text, top);
+        if (const int left = strip.Edge() + kRightTextIndent; !strip.IsLeft()) {
+            const int right = std::min(left + chart.GetTextWidth(chart.memDC, label.text), chart.width);
+            chart.rightLabelBoxes.emplace_back(left, top, right, top + height);
+        }
     }
     strip.DrawTicks(axis, *step);
 }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace vela {
 
@@ -53,6 +54,7 @@ public:
     double totalWidth = 1.0;  // of the visible bars, while widths follow the volume
     int drawStart = 0;        // the first visible bar at the last Draw
     int selectedIndex = -1;
+    std::vector<CRect> rightLabelBoxes;  // of the value labels in the picture
 
     // The value scale in force, as the last SetMinMax left it.
     double scaleMin = 0.0;

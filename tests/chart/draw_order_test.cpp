@@ -32,7 +32,9 @@ TEST_F(AreaPicture, AreasAreSetOffFromEachOtherAndOnlyTheLaterOnesCanBeClosed) {
     EXPECT_EQ(host.Pixel(300, 0), settings.borderColor);
     EXPECT_EQ(host.Pixel(300, Area(1).y), settings.boundaryColor);
 
-    const auto hasButton = [&](int chartNo) { return host.Pixel(kWidth - 6, Area(chartNo).y + 5) != settings.labelBackColor; };
+    const auto hasButton = [&](int chartNo) {
+        return host.Pixel(kWidth - 6, Area(chartNo).y + 5) != settings.labelBackColor;
+    };
     settings.showLastValue = 0;
     Redraw();
     EXPECT_FALSE(hasButton(0));
@@ -49,7 +51,8 @@ TEST_F(AreaPicture, TheMarkerLineDividesTheWholeDateRange) {
 
     panel.SetVerticalLineValue(20240103);
     Redraw();
-    EXPECT_EQ(host.Pixel(1 + Area().GetChartWidth() - settings.marginWidth - ToPixel(settings.barSpacing), 200), kMagenta);
+    EXPECT_EQ(host.Pixel(1 + Area().GetChartWidth() - settings.marginWidth - ToPixel(settings.barSpacing), 200),
+              kMagenta);
 }
 
 TEST_F(AreaPicture, TheLastValueOfAUserIndexNeedsThePricesOnTop) {
@@ -81,7 +84,8 @@ TEST_F(AreaPicture, OddPricesOnAnyScaleAndAxisLeaveNoNonsenseInTheLabels) {
             variant & 8 ? panel.SetBounds(0, 0, 1, 1) : panel.SetBounds(0, 0, kWidth, kAreaHeight);
             panel.ResizeChart();
             Redraw();
-            ASSERT_THAT(TextsIn({0, 0, kWidth, kAreaHeight}), testing::Each(testing::Not(testing::ContainsRegex("nan|inf"))));
+            ASSERT_THAT(TextsIn({0, 0, kWidth, kAreaHeight}),
+                        testing::Each(testing::Not(testing::ContainsRegex("nan|inf"))));
         }
     }
 }

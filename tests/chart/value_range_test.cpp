@@ -21,7 +21,7 @@ protected:
 
 TEST(Gap, WidensARangeAndGivesASingleValueASpan) {
     const std::pair<ValueRange, ValueRange> cases[] = {
-        {{100, 200}, {95, 205}}, {{0, 1000}, {0, 1050}},      {{0, 0}, {-0.05, 0.05}},
+        {{100, 200}, {95, 205}},  {{0, 1000}, {0, 1050}},       {{0, 0}, {-0.05, 0.05}},
         {{50, 50}, {47.5, 52.5}}, {{-50, -50}, {-52.5, -47.5}}, {{}, {0, 0}},
     };
     for (const auto& [range, expected] : cases)
@@ -141,7 +141,9 @@ TEST_F(ValueRanges, TheLogSwitchTravelsAlongASharedAxis) {
     AddFormula("C").scaleMode = ScaleMode::FollowPrice;
     AddFormula("V");
     panel.Calc();
-    const auto switches = [&] { return std::vector{area.GetLogY(0), area.GetLogY(1), area.GetLogY(2), area.GetLogY(3)}; };
+    const auto switches = [&] {
+        return std::vector{area.GetLogY(0), area.GetLogY(1), area.GetLogY(2), area.GetLogY(3)};
+    };
 
     area.SetLogY(0, 1);
     EXPECT_EQ(switches(), (std::vector{1, 1, 1, 0}));

@@ -46,7 +46,7 @@ TEST_F(Footer, AnIntradayAxisHasBoldDatesAndEndsWithTheLastTick) {
 
 TEST_F(Footer, LeavesOutALabelThatThePlotWouldCut) {
     Feed(std::vector<double>(42, 100));
-    settings.marginWidth = 0;
+    settings.marginWidth = settings.leftLabelWidth = 0;
     RedrawAtSpacing(13.25);
     EXPECT_THAT(TextsIn(kFooter), ElementsAre("2024/01", "02", "03/01"));
     EXPECT_EQ(host.Pixel(531, kAreaHeight + 2), settings.borderColor);

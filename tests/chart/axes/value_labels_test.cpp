@@ -64,6 +64,19 @@ TEST_F(ValueLabels, PricesAreLabelledOnWholeTicks) {
     EXPECT_NEAR(RowOf("101"), 166, 1);
 }
 
+TEST_F(ValueLabels, AreShortenedRatherThanCut) {
+    Feed({10e9, 11.5e9});
+    Redraw();
+    EXPECT_THAT(TextsIn(kRightStrip), Contains("10,500M"));
+}
+
+TEST_F(ValueLabels, GiveWayToTheLastValue) {
+    Feed({1000, 1300, 1207});
+    settings.showLastValue = 1;
+    Redraw();
+    EXPECT_THAT(TextsIn(kRightStrip), ElementsAre("1,300", "1,100", "1,207"));
+}
+
 TEST_F(ValueLabels, FollowTheNotationOfTheirIndex) {
     Feed({110, 111.5});
     Prices().priceProperty.fraction128 = 1;
