@@ -58,8 +58,11 @@ SPanel::~SPanel() {
 }
 
 SPanel::KeepAlive::~KeepAlive() {
-    if (--panel_.keepAlives_ == 0)
-        panel_.retired_.clear();
+    if (--panel_.keepAlives_ > 0)
+        return;
+    // Out of the list first: a dying area takes a KeepAlive of its own.
+    std::vector<std::shared_ptr<void>> dying;
+    dying.swap(panel_.retired_);
 }
 
 void SPanel::GetChartProperty(SChartProperty* into) {
