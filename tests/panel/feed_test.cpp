@@ -1,0 +1,224 @@
+#include <veladraw/velacalc/simulation.h>
+
+#include <cmath>
+
+#include "tests/support/panel_fixture.h"
+
+namespace vela::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kClose = static_cast<int>(PriceField::Close);
+constexpr int kKey = static_cast<int>(PriceField::DateTime);
+
+using Symbols = PanelTest;
+using Feeding = PanelTest;
+
+TEST(NewPanel, HasOneEmptySymbolAndTellsNobody) {
+    HeadlessHost host(300, 200);
+    host.ClearMessages();
+    SPanel panel(host.Window());
+
+    EXPECT_EQ(panel.priceDataList.GetSize(), 1);
+    EXPECT_EQ(panel.GetPriceData(panel.GetBasePriceDataID()), &panel.priceDataList[0]);
+    EXPECT_EQ(panel.GetChartCount(), 0);
+    EXPECT_EQ(panel.GetDataSize(), 120);
+    EXPECT_EQ(panel.specialChart->indices[0]->kind, IndexKind::Price);
+    EXPECT_TRUE(host.Messages().empty());
+}
+
+TEST_F(Symbols, SharedFormulaListsAreReadOnlyWhileEmpty) {
+    const int stockFunctions = SPanel::FunctionList.GetSize();
+    ASSERT_GT(stockFunctions, 0);
+    SPanel::FunctionList.Add({.name = "Mine", .expression = "1"});
+    const SPanel second(host.Window());
+    EXPECT_EQ(SPanel::FunctionList.GetSize(), stockFunctions + 1);
+
+    EXPECT_EQ(panel.IsDBIndex("MACD", 0), 1);
+    EXPECT_EQ(panel.IsDBIndex("No such formula", 0), 0);
+}
+
+TEST_F(Symbols, IDsAreListedAndFoundByName) {
+    ShowBars(10);
+    const UINT second = AddSymbol(DailyBars(10));
+    panel.GetPriceData(second)->lookupName = "Kospi";
+
+    CUIntArray ids{7, 8};
+    panel.GetRequestSymbolID(ids);
+    EXPECT_THAT(ids, ElementsAre(7, 8, 0, second));
+    EXPECT_EQ(panel.GetAllPriceDataID(ids), 1);
+    EXPECT_THAT(ids, ElementsAre(0, second));
+    EXPECT_EQ(panel.GetPriceDataID("KOSPI", ids, 0), 1);
+    EXPECT_THAT(ids, ElementsAre(second));
+    EXPECT_EQ(panel.GetPriceDataID("Sample", ids, 0), 0);
+}
+
+TEST_F(Symbols, MinusOneIsTheSelectedSymbolOnlyWhereThatIsPromised) {
+    ShowBars(10);
+    const int second = AddSymbol(DailyBars(10));
+    panel.SelectPriceData(second);
+
+    EXPECT_EQ(panel.SetMarketType(3, -1), 1);
+    EXPECT_EQ(panel.SetUse128Scale(-1, 1), 1);
+    panel.SetChartCycle(-1, 5.0);
+    EXPECT_EQ(panel.GetPriceData(second)->marketType, 3);
+    EXPECT_EQ(panel.GetPriceData(second)->cycle, 5.0);
+    EXPECT_EQ(panel.GetUse128Scale(second), 1);
+    EXPECT_EQ(panel.GetUse128Scale(0), 0);
+    EXPECT_EQ(panel.SetMarketType(4, 99), 0);
+
+    for (const int unknown : {-1, 99}) {
+        panel.AddData(unknown, kClose, 1.0);
+        panel.SetChartPeriod(unknown, 0);
+        EXPECT_EQ(panel.GetData(unknown, kClose, 0), 0.0);
+        EXPECT_EQ(panel.GetPriceProperty(unknown), nullptr);
+    }
+    EXPECT_EQ(panel.dirty, 0);
+    EXPECT_EQ(panel.chartPeriod, ChartPeriod::Day);
+}
+
+TEST_F(Symbols, OnlyTheFirstSymbolReachesTheSimulation) {
+    ShowBars(10);
+    const int second = AddSymbol(DailyBars(10));
+    panel.SetTickSize(0, 0.05);
+    panel.SetTickSize(second, 5.0);
+    panel.SetSymbolName(second, "Other");
+    EXPECT_EQ(panel.simulation->tickSize, 0.05);
+    EXPECT_EQ(panel.simulation->setting.symbolName, "Sample");
+
+    panel.SetTickSize(0, 0.0);
+    EXPECT_EQ(Prices().tickSize, 1.0);
+    EXPECT_EQ(panel.simulation->tickSize, 1.0);
+}
+
+TEST_F(Symbols, ScaleSwitchesFollowTheSymbolsPriceChart) {
+    ShowBars(10);
+    const int second = AddSymbol(DailyBars(10));
+    panel.SetLogY(second, 1);
+    panel.SetInvertY(0, 1);
+    EXPECT_THAT((std::vector{panel.GetLogY(0), panel.GetLogY(second), panel.GetLogY(99)}), ElementsAre(0, 1, 0));
+    EXPECT_THAT((std::vector{panel.GetInvertY(0), panel.GetInvertY(second)}), ElementsAre(1, 0));
+}
+
+TEST_F(Symbols, BasePriceFollowsTheSetting) {
+    std::vector<Bar> bars = BarsOfCloses({10, 20, 30, 40});
+    bars[0].open = 9;
+    ShowBars(bars);
+    panel.SetDataSize(2);
+    Prices().srLines.emplace().referencePrice = 35;
+
+    for (const auto& [mode, base] : {std::pair{0, 10.0}, {1, 35.0}, {2, 9.0}, {3, 40.0}, {4, 30.0}, {5, 1.0}}) {
+        Settings().basePriceMode = static_cast<BasePriceMode>(mode);
+        EXPECT_EQ(panel.GetPriceBaseData(&Prices()), base) << mode;
+    }
+    Settings().basePriceMode = BasePriceMode::FirstClose;
+    panel.UpdateData(0, kClose, 0.0, 3);
+    EXPECT_EQ(panel.GetPriceBaseData(&Prices()), 100.0);
+}
+
+TEST_F(Feeding, KeyThatDoesNotRiseIsNudgedOnce) {
+    for (const double key : {20240105000000.0, 20240105000000.0, 20240104000000.0, std::nan(""), 5.0})
+        panel.AddData(0, kKey, key);
+    EXPECT_THAT(ValuesOf(Prices().dateTime),
+                ElementsAre(20240105000000.0, 20240105000000.0 + 0.01, 20240104000000.0 + 0.01, testing::IsNan(), 5.0));
+}
+
+TEST_F(Feeding, CorrectionIsAppliedByTheNextCalcAndOnlyOnce) {
+    ShowBars(BarsOfCloses({100, 100, 50}));
+    panel.AddData(0, static_cast<int>(PriceField::CorrectionRate), -50);
+    panel.AddData(0, static_cast<int>(PriceField::CorrectionDate), DayKey(2));
+    EXPECT_EQ(panel.GetData(0, kClose, 2), 100);
+
+    panel.Calc();
+    panel.Calc();
+    EXPECT_THAT(ValuesOf(Prices().close), ElementsAre(50, 50, 50));
+    EXPECT_EQ(Prices().correctionMark, 0);
+}
+
+TEST_F(Feeding, HistoryInFrontGivesWhatFeedingAllOfItGives) {
+    const std::vector<Bar> bars = DailyBars(200);
+    ShowBars(std::span(bars).subspan(50));
+    const SIndex& rsi = AddIndex("RSI");
+    for (const Bar& bar : std::span(bars).first(50)) {
+        panel.InsertData(0, kKey, bar.key);
+        panel.InsertData(0, kClose, bar.close);
+    }
+    panel.InsertDataEnd(0);
+    panel.Calc();
+
+    PanelRig whole;
+    whole.ShowBars(bars);
+    EXPECT_EQ(ValuesOf(rsi.values[0]), ValuesOf(whole.AddIndex("RSI").values[0]));
+    EXPECT_EQ(ValuesOf(panel.dateAxis), ValuesOf(whole.panel.dateAxis));
+    EXPECT_EQ(panel.GetLastDataIndex(), 199);
+}
+
+TEST_F(Feeding, DataSetGetsAPriceChartOnItsOwnScale) {
+    ShowBars(10);
+    EXPECT_EQ(panel.AddDataSet(0), 1);
+    EXPECT_EQ(panel.AddDataSet(panel.chartCount), 2);
+    EXPECT_EQ(Layout(), "Price,price|price");
+    EXPECT_EQ(Area(0).indices[1]->GetCurIndex(), 1);
+    EXPECT_NE(Area(0).indices[1]->shareGroup, Area(0).indices[0]->shareGroup);
+    EXPECT_EQ(Area(1).heightWeight, 2.0);
+    EXPECT_EQ(panel.selectedChart, 1);
+
+    while (panel.AddChart() >= 0) {
+    }
+    EXPECT_EQ(panel.AddDataSet(-1), -1);
+    EXPECT_EQ(panel.priceDataList.GetSize(), 3);
+}
+
+TEST_F(Feeding, ClearingOneSymbolSparesTheOthersAndTheUserIndices) {
+    ShowBars(50);
+    const SIndex& rsi = AddIndex("RSI");
+    const int second = AddSymbol(DailyBars(50));
+    const int user = panel.AddUserIndex("Mine", -1, 10);
+    panel.AddUserIndexData(user, 0, 7.0);
+
+    panel.ClearPriceData(0);
+    EXPECT_TRUE(Prices().close.IsEmpty());
+    EXPECT_TRUE(rsi.values[0].IsEmpty());
+    EXPECT_EQ(panel.GetPriceData(second)->GetBarCount(), 50);
+    EXPECT_EQ(panel.GetUserIndexData(user, 0, 0), 7.0);
+
+    panel.ClearAllData();
+    EXPECT_EQ(panel.GetPriceData(second)->GetBarCount(), 0);
+    EXPECT_EQ(panel.GetUserIndexData(user, 0, 0), 0.0);
+}
+
+TEST_F(Feeding, ClearDataMakesReadyForAnotherSymbol) {
+    ShowBars(300);
+    const SIndex& macd = AddIndex("MACD");
+    const int user = panel.AddUserIndex("Mine", -1, 10);
+    panel.AddUserIndexDate(user, DayKey(999));
+    panel.SetTickSize(0, 50);
+    panel.chartTitleText = "Halted";
+    panel.lastSignalBar[2] = 7;
+    panel.longOpen = panel.useMargin = panel.lastRealTime = 1;
+
+    panel.ClearData();
+    EXPECT_EQ(Layout(), "Price|MACD|Mine");
+    EXPECT_EQ(panel.simulation->tickSize, 1.0);
+    EXPECT_TRUE(panel.chartTitleText.IsEmpty());
+    EXPECT_THAT(panel.lastSignalBar, testing::Each(-1.0));
+    EXPECT_EQ(panel.longOpen + panel.useMargin + panel.lastRealTime, 0);
+
+    Feed(panel, DailyBars(200, 2));
+    panel.Calc();
+    PanelRig fresh;
+    fresh.ShowBars(DailyBars(200, 2));
+    EXPECT_EQ(ValuesOf(macd.values[0]), ValuesOf(fresh.AddIndex("MACD").values[0]));
+    EXPECT_EQ(panel.VisibleBars(), (BarRange{80, 199}));
+}
+
+TEST_F(Feeding, TextAxisNumbersItsBarsFromZero) {
+    for (const char* text : {"a", "b", "c"})
+        panel.AddFooterString(text);
+    EXPECT_THAT(ValuesOf(Prices().dateTime), ElementsAre(0, 1, 2));
+    EXPECT_EQ(panel.footerStrings.GetSize(), 3);
+}
+
+}  // namespace
+}  // namespace vela::test

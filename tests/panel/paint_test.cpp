@@ -1,0 +1,158 @@
+#include <veladraw/foundation/mem_dc.h>
+
+#include "tests/support/panel_fixture.h"
+
+namespace vela::test {
+namespace {
+
+constexpr COLORREF kSand = RGB(250, 240, 200);
+
+using Painting = PanelTest;
+
+void Scribble(CWnd* window) {
+    CClientDC(window).FillSolidRect(window->GetClientRect(), kMagenta);
+}
+
+TEST_F(Painting, PanelLooksTheSameAnywhereInItsWindowAndKeepsToItsBounds) {
+    PanelRig moved({40, 25, 800, 600});
+    Scribble(moved.host.Window());
+    for (PanelRig* rig : {static_cast<PanelRig*>(this), &moved}) {
+        rig->ShowBars();
+        rig->AddIndex("MACD");
+        rig->panel.Draw();
+        PanelDC(rig->panel).FillSolidRect({-10, -10, 5, 5}, kTeal);
+    }
+
+    CBitmap inner(800, 600);
+    const CClientDC window(moved.host.Window());
+    CDC(inner).BitBlt(0, 0, 800, 600, &window, 40, 25, SRCCOPY);
+    EXPECT_TRUE(inner.LooksLike(Picture()));
+    EXPECT_EQ(moved.CountPixels(kMagenta), 840 * 625 - 800 * 600);
+}
+
+TEST_F(Painting, EveryPixelOfThePanelIsDrawnAnew) {
+    ShowBars();
+    for (int areas = 1; areas <= 5; AddIndex("RSI"), ++areas) {
+        for (int align = 0; align < 4; ++align) {
+            panel.SetAlign(align);
+            panel.ResizeChart();
+            panel.memDC->FillSolidRect({0, 0, 800, 600}, RGB(1, 2, 3));
+            panel.Draw();
+            EXPECT_EQ(CountPixels(RGB(1, 2, 3)), 0) << areas << " areas, arrangement " << align;
+        }
+    }
+
+    Settings().backColor = kSand;
+    panel.DeleteAllChart();
+    panel.Draw();
+    EXPECT_EQ(CountPixels(kSand), 800 * 600);
+}
+
+TEST_F(Painting, PaintOnlyCopiesUnlessARedrawWasPutOff) {
+    ShowBars();
+    const CBitmap drawn = Picture();
+    Settings().backColor = kSand;
+    Scribble(host.Window());
+    panel.Paint();
+    EXPECT_TRUE(Picture().LooksLike(drawn));
+
+    host.Window()->ShowWindow(SW_HIDE);
+    panel.Draw();
+    EXPECT_EQ(panel.paintPending, 1);
+    host.Window()->ShowWindow(SW_SHOW);
+    panel.Paint();
+    EXPECT_GT(CountPixels(kSand), 100000);
+}
+
+TEST_F(Painting, NothingIsDrawnWhileDrawingIsOffOrASpecialChartWaits) {
+    ShowBars();
+    panel.SetChartPriceType(static_cast<int>(PriceChartType::Renko));
+    panel.ClearData();
+    Feed(panel, DailyBars(100));
+    Scribble(host.Window());
+    panel.Draw();
+    panel.Calc();
+    panel.EnableDraw(0);
+    panel.Draw();
+    EXPECT_EQ(CountPixels(kMagenta), 800 * 600);
+    EXPECT_EQ(panel.dirty, 1);
+
+    panel.EnableDraw(1);
+    panel.Draw();
+    EXPECT_EQ(CountPixels(kMagenta), 0);
+    EXPECT_EQ(panel.dirty, 0);
+}
+
+TEST_F(Painting, RedrawCancelsTheHostsRedrawTimerOnly) {
+    host.Window()->SetTimer(1, 100);
+    host.Window()->SetTimer(2, 100);
+    panel.Draw();
+    EXPECT_TRUE(host.Window()->KillTimer(1));
+    EXPECT_FALSE(host.Window()->KillTimer(2));
+}
+
+TEST_F(Painting, EachColumnOfAreasHasOneAxisOfTheChosenKind) {
+    panel.InitChart(2);
+    AddIndex("RSI");
+    for (const char* text : {"Ant", "Bee", "Cat"}) {
+        panel.AddFooterString(text);
+        panel.AddData(0, static_cast<int>(PriceField::Close), 5.0);
+    }
+    panel.SetFooterType(static_cast<int>(XAxisKind::Text));
+    for (const auto& [align, axes] : {std::pair{ChartAlign::Stacked, 1}, {ChartAlign::SideBySide, 2}}) {
+        panel.SetAlign(static_cast<int>(align));
+        panel.ResizeChart();
+        panel.SetDataSize(4);
+        Redraw();
+        EXPECT_EQ(std::ranges::count(Texts(), "Bee"), axes);
+    }
+}
+
+TEST_F(Painting, BitmapShowsWhatAWhitePanelOfThatSizeWouldAndLeavesTheWindowAsItWas) {
+    const auto scrollBack = [](PanelRig& rig) {
+        rig.ShowBars();
+        rig.panel.SetScrollPos(20);
+    };
+    scrollBack(*this);
+    Settings().backColor = Settings().labelBackColor = kSand;
+    panel.Draw();
+    const CBitmap before = Picture();
+    CBitmap saved(1200, 300);
+    panel.SaveToCBitmap(saved, 1200, 300);
+    EXPECT_TRUE(Picture().LooksLike(before));
+
+    PanelRig wide;
+    scrollBack(wide);
+    wide.Settings().labelBackColor = kWhite;
+    wide.host.Resize(1200, 300);
+    wide.panel.SetBounds(0, 0, 1200, 300);
+    wide.panel.ResizeChart();
+    wide.panel.Draw();
+    EXPECT_TRUE(saved.LooksLike(wide.Picture()));
+}
+
+TEST(PlainShapes, CornersComeInEitherOrderAndAPointShows) {
+    struct Case {
+        void (*draw)(CLmMemDC*, int, int, int, int);
+        CPoint from;
+        CPoint to;
+        int pixels;
+    };
+    for (const auto [draw, from, to, pixels] : {Case{SPanel::Line, {3, 3}, {3, 3}, 1},
+                                                {SPanel::FillRect, {6, 5}, {2, 2}, 20},
+                                                {SPanel::FrameRect, {6, 5}, {2, 2}, 14},
+                                                {SPanel::Cross, {7, 7}, {2, 2}, 10},
+                                                {SPanel::Ellipse, {3, 3}, {3, 3}, 1}}) {
+        CLmMemDC surface(nullptr);
+        surface.SetPen(PS_SOLID, 1, kRed);
+        surface.SetBrush(kRed);
+        draw(&surface, from.x, from.y, to.x, to.y);
+        int red = 0;
+        for (int at = 0; at < 100; ++at)
+            red += surface.GetPixel(at % 10, at / 10) == kRed;
+        EXPECT_EQ(red, pixels);
+    }
+}
+
+}  // namespace
+}  // namespace vela::test
