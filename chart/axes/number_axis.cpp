@@ -115,7 +115,9 @@ void SChart::DrawFooterNumber(const SVector& numbers) {
 
 void SChart::DrawVerticalGridMinMax(const SVector& values) {
     UseVerticalGridPen(*this);
-    for (const NumberMark& mark : MarksOnRange(*this, WithGap(values.GetRange())))
+    // The points and the labels leave a gap below a minimum of 0 too, and the lines must agree with them.
+    const ValueRange range = values.GetRange();
+    for (const NumberMark& mark : MarksOnRange(*this, range.min < range.max ? WithEvenGap(range) : WithGap(range)))
         Line(memDC, mark.x, 0, mark.x, height);
 }
 

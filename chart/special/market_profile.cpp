@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <vector>
 
 #include "chart/scales.h"
 #include "chart/special/profile_rows.h"
@@ -36,6 +37,7 @@ int RightLimit(const SChart& chart) {
 
 // Where the letter columns of one period stand.
 struct Columns {
+    int bar = 0;  // its first visible one
     int left = 0;
     int firstBlock = 1;
     int width = 1;
@@ -43,7 +45,21 @@ struct Columns {
     int LeftOf(int block) const { return ToPixel(static_cast<double>(block - firstBlock) * width + left + kInset); }
 };
 
-void DrawLetters(const SChart& chart, const SIndex& profile, BarRange period, const Columns& columns, int blockHeight) {
+std::vector<Columns> PeriodsInView(const SChart& chart, int n, int start) {
+    std::vector<Columns> periods;
+    const int barCount = chart.GetCurPriceData(n)->close.GetSize();
+    for (int bar = start; bar < barCount; bar = ProfilePeriodOf(*chart.indices[n], bar).last + 1) {
+        Columns columns{bar, bar == start ? chart.PlotLeft() : chart.XScale().Start(bar - start)};
+        if (columns.left + kInset > RightLimit(chart))
+            break;
+        chart.GetGrowCntNWidth(bar, n, columns.firstBlock, columns.width);
+        periods.push_back(columns);
+    }
+    return periods;
+}
+
+void DrawLetters(const SChart& chart, const SIndex& profile, const Columns& columns, int blockHeight) {
+    const BarRange period = ProfilePeriodOf(profile, columns.bar);
     const SVector& letters = profile.values[kProfileLetterLine];
     const SVector& close = profile.GetCurPriceData()->close;
     const ValueScale scale = chart.YScale();
@@ -150,23 +166,19 @@ void SChart::DrawMarketProfile() {
     const SIndex& profile = *indices[n];
     const int start = panel->GetStartIndex();
     const double price = data->close[start];
-    const double half = ProfileHalfRow(*this, *data, price);
+    const double half = ProfileHalfRow(*this, n, price);
     const int blockHeight = std::abs(YScale().Y(price - half) - YScale().Y(price + half));
 
     UseTitleFont(true);
     memDC->SetTextColor(Settings().titleTextColor);
     memDC->SetBkMode(TRANSPARENT);
     memDC->SetPen(CPen::Solid(kBlack));
-    for (int bar = start; bar < data->close.GetSize();) {
-        Columns columns{.left = bar == start ? PlotLeft() : XScale().Start(bar - start)};
-        if (columns.left + kInset > RightLimit(*this))
-            break;
-        const BarRange period = ProfilePeriodOf(profile, bar);
-        GetGrowCntNWidth(bar, n, columns.firstBlock, columns.width);
-        DrawLetters(*this, profile, period, columns, blockHeight);
-        DrawMarketProfileInfo(bar, n, columns.firstBlock, columns.width, columns.left);
-        bar = period.last + 1;
-    }
+    const std::vector<Columns> periods = PeriodsInView(*this, n, start);
+    for (const Columns& columns : periods)
+        DrawLetters(*this, profile, columns, blockHeight);
+    // The texts may reach into the next period, whose blocks must not cover them.
+    for (const Columns& columns : periods)
+        DrawMarketProfileInfo(columns.bar, n, columns.firstBlock, columns.width, columns.left);
 }
 
 void SChart::DrawMarketProfileInfo(int bar, int n, int firstBlock, int blockWidth, int left) {
@@ -176,7 +188,7 @@ void SChart::DrawMarketProfileInfo(int bar, int n, int firstBlock, int blockWidt
         return;
     const int control = PointOfControl(*this, bar, n, longest);
     const double price = data->close[control];
-    const InfoColumn info(*this, Columns{left, firstBlock, blockWidth}.LeftOf(longest + 1));
+    const InfoColumn info(*this, Columns{bar, left, firstBlock, blockWidth}.LeftOf(longest + 1));
     info.DrawCentre(price);
     if (scaleMax < scaleMin)
         return;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -18,6 +20,7 @@ namespace {
 constexpr double kNoLetter = -2.0;
 // Beside the longest row, for the arrow and the information.
 constexpr int kSpareColumns = 3;
+constexpr double kFineHalfRow = 0.02;
 
 // A letter's price and bar.
 using Item = std::pair<double, int>;
@@ -67,6 +70,24 @@ void LinkRows(SChart& chart, const SIndex& profile, const SVector& close, int fr
     }
 }
 
+// Prices may be finer than their tick. The median keeps a few odd ones from flattening every block.
+std::optional<double> UsualRowDistance(const SChart& chart, int n, const SVector& close) {
+    const BarRange bars = ProfileBarsInView(chart, n);
+    std::vector<double> prices;
+    for (int bar = bars.first; bar <= bars.last; ++bar)
+        if (chart.profileNextInRow[bar] == kEndOfRow && std::isfinite(close[bar]))
+            prices.push_back(close[bar]);
+    std::sort(prices.begin(), prices.end());
+    prices.erase(std::unique(prices.begin(), prices.end()), prices.end());
+    if (prices.size() < 2)
+        return std::nullopt;
+
+    std::adjacent_difference(prices.begin(), prices.end(), prices.begin());
+    const auto median = prices.begin() + std::ssize(prices) / 2;
+    std::nth_element(prices.begin() + 1, median, prices.end());
+    return *median;
+}
+
 }  // namespace
 
 BarRange ProfilePeriodOf(const SIndex& profile, int bar) {
@@ -92,16 +113,15 @@ BarRange ProfileBarsInView(const SChart& chart, int n) {
     return {hasScrolledOut && first.last < last.last ? first.last + 1 : first.first, last.last};
 }
 
-double ProfileHalfRow(const SChart& chart, const SPriceData& data, double price) {
-    constexpr double kFineHalfRow = 0.02;
-    constexpr int kMinRows = 2;
+double ProfileHalfRow(const SChart& chart, int n, double price) {
+    const SPriceData& data = *chart.GetCurPriceData(n);
     const double halfTick = GetTickSize(price, data.tickSize) * 0.5;
-    if (halfTick >= 1.0)
-        return halfTick;
-    // The fine row suits ticks of a few hundredths; with a tick of 1 it would leave the blocks without height.
     const ValueScale scale = chart.YScale();
-    const bool shows = std::abs(scale.Y(price - kFineHalfRow) - scale.Y(price + kFineHalfRow)) >= kMinRows;
-    return shows ? kFineHalfRow : std::max(halfTick, kFineHalfRow);
+    // The fine row suits ticks of a few hundredths; with a tick of 1 it would leave the blocks without height.
+    const bool isFine = halfTick < 1.0 && (halfTick < kFineHalfRow ||
+                                           std::abs(scale.Y(price - kFineHalfRow) - scale.Y(price + kFineHalfRow)) > 1);
+    const double half = isFine ? kFineHalfRow : halfTick;
+    return std::min(half, UsualRowDistance(chart, n, data.close).value_or(2 * half) / 2);
 }
 
 void SChart::CalcSamePricePosForMP(int n) {

@@ -16,7 +16,8 @@ BarRange ProfilePeriodOf(const SIndex& profile, int bar);
 // The whole periods whose letters are in view.
 BarRange ProfileBarsInView(const SChart& chart, int n);
 
-// How far above and below its price a letter's block reaches, on the scale in force.
-double ProfileHalfRow(const SChart& chart, const SPriceData& data, double price);
+// How far above and below its price a letter's block reaches, on the scale in force: about half a tick, and no more
+// than half the way to the next row. Index n must have its prices.
+double ProfileHalfRow(const SChart& chart, int n, double price);
 
 }  // namespace vela

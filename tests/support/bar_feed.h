@@ -8,6 +8,8 @@
 #include <random>
 #include <vector>
 
+#include "tests/support/bars.h"
+
 namespace vela {
 
 struct TestBar {
@@ -34,9 +36,7 @@ inline void AppendCloses(SPriceData& data, const std::vector<double>& closes) {
         AppendBar(data, {close, close, close, close});
 }
 
-inline std::vector<double> ValuesOf(const SVector& series) {
-    return {series.Values().begin(), series.Values().end()};
-}
+using test::ValuesOf;
 
 // One change as a feed makes them: mostly new bars and ticks, now and then a correction or older history.
 inline void ChangeAtRandom(SPriceData& data, std::mt19937& random) {
