@@ -21,6 +21,7 @@ constexpr double kNoLetter = -2.0;
 // Beside the longest row, for the arrow and the information.
 constexpr int kSpareColumns = 3;
 constexpr double kFineHalfRow = 0.02;
+constexpr int kLetterPixels = 14;
 
 // A letter's price and bar.
 using Item = std::pair<double, int>;
@@ -115,12 +116,12 @@ BarRange ProfileBarsInView(const SChart& chart, int n) {
 
 double ProfileHalfRow(const SChart& chart, int n, double price) {
     const SPriceData& data = *chart.GetCurPriceData(n);
-    const double halfTick = GetTickSize(price, data.tickSize) * 0.5;
-    const ValueScale scale = chart.YScale();
-    // The fine row suits ticks of a few hundredths; with a tick of 1 it would leave the blocks without height.
-    const bool isFine = halfTick < 1.0 && (halfTick < kFineHalfRow ||
-                                           std::abs(scale.Y(price - kFineHalfRow) - scale.Y(price + kFineHalfRow)) > 1);
-    const double half = isFine ? kFineHalfRow : halfTick;
+    double half = GetTickSize(price, data.tickSize) * 0.5;
+    if (half < 1.0) {
+        // The fine row suits ticks of a few hundredths. Where it is too low for a letter, it grows up to the tick.
+        const double halfLetter = (chart.scaleMax - chart.scaleMin) / chart.GetChartHeight() * kLetterPixels / 2;
+        half = std::max(kFineHalfRow, std::min(half, halfLetter));
+    }
     return std::min(half, UsualRowDistance(chart, n, data.close).value_or(2 * half) / 2);
 }
 

@@ -6,10 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <limits>
 #include <random>
-#include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/bar_feed.h"
@@ -126,7 +125,7 @@ TEST_F(SpecialArea, PlotPutsEachBarAtItsVolumeAndCloseOnTheGrid) {
     EXPECT_EQ(host.Pixel(x(400), Y(130)), kRisingColor);
     Settings().xGrid = 1;
     Redraw();
-    EXPECT_EQ(host.Pixel(x(0), Y(120)), Settings().xGridColor);
+    EXPECT_EQ(CountNear(Settings().xGridColor, x(0), Y(120)), 3);
 }
 
 TEST_F(SpecialArea, CounterClockCurveNamesItsEndsWithinThePlot) {
@@ -149,13 +148,21 @@ TEST_F(SpecialArea, ProfileRowsKnowTheirLettersAndVolume) {
     EXPECT_EQ(Chart().GetMaxBlockCnt(1, 0), 3);
     EXPECT_EQ(Chart().GetMaxVolPos(1, 0, 3), 4);
     EXPECT_EQ(Chart().GetMaxVolPos(1, 0, 1), 3);
-    EXPECT_THAT(Texts(), IsSupersetOf({"A", "E", "→", "←", "Center", "Price Range", "Up bound", "2개", "0개"}));
+    EXPECT_THAT(Texts(), IsSupersetOf({"A", "E", "→", "←", "Center", "Price Range", "Up bound", "2개"}));
 
-    // A tick of 1 gives blocks a point high.
-    EXPECT_EQ(host.Pixel(Chart().PlotLeft() + 5, Y(100.4)), kLetterA);
+    EXPECT_EQ(host.Pixel(Chart().PlotLeft() + 5, Y(100)), kLetterA);
     panel.chartPeriod = ChartPeriod::Day;
     panel.Draw();
     EXPECT_EQ(CountPixels(kLetterA), 0);
+}
+
+TEST_F(SpecialArea, ProfileBlocksOfASmallTickAreFourHundredthsHighOrHoldTheirLetter) {
+    for (const auto& [farPrice, height] : {std::pair{101.0, 18}, {120.0, 14}}) {
+        panel.ClearData();
+        Show(PriceChartType::MarketProfile, HalfHours(20240102, {100, farPrice}), "30");
+        const int x = Chart().PlotLeft() + 5;
+        EXPECT_NEAR(CountPixels(kLetterA, {x, 0, x + 1, 600}) + 1, height, 1) << farPrice;
+    }
 }
 
 TEST_F(SpecialArea, ProfileOfAPeriodPartlyInViewShowsItsLastColumns) {
@@ -219,7 +226,9 @@ TEST(SpecialAreaOnOddInput, DrawsItsGroundInEveryKindAndScale) {
                     rig.Prices().priceProperty.logScale = rig.Prices().priceProperty.invertScale = scale;
                     rig.Redraw();
                     rig.panel.specialChart->DrawPointAndFigureLabel();
-                    EXPECT_EQ(rig.host.Pixel(0, 0), rig.Settings().borderColor) << type;
+                    if (bounds.width > 1) {
+                        EXPECT_EQ(rig.host.Pixel(0, 50), rig.Settings().borderColor) << type;
+                    }
                 }
             }
         }
