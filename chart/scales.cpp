@@ -51,8 +51,7 @@ int BarScale::SlotAt(int x) const {
     if (x < left_)
         return 0;
 
-    int low = 0;
-    for (int high = bars_.visibleCount; low <= high;) {
+    for (int low = 0, high = bars_.visibleCount; low <= high;) {
         const int slot = low + (high - low) / 2;
         const int start = Start(slot);
         if (x < start)
@@ -62,8 +61,7 @@ int BarScale::SlotAt(int x) const {
         else
             return slot;
     }
-    // Rounding can leave a column free between two bars; it goes to the one before.
-    return std::clamp(low - 1, 0, std::max(bars_.visibleCount, 0));
+    return bars_.visibleCount;
 }
 
 int BarScale::SnapToCentre(int x) const {

@@ -36,8 +36,10 @@ TEST(BarScale, EveryColumnBetweenVariableBarsBelongsToOneOfThem) {
         widths.Add(1 + bar * 7 % 5);
     }
     const BarScale scale(1, BarWidths{&starts, &widths, 3.0, 0, 50, 153.0, 437});
-    for (int x = 1; x < scale.Start(49); ++x)
+    for (int x = 1; x < scale.Start(49); ++x) {
         EXPECT_LE(scale.Start(scale.SlotAt(x)), x);
+        EXPECT_GE(scale.Start(scale.SlotAt(x) + 1), x);
+    }
 }
 
 TEST(ValueScale, RowsLeadBackToTheirValues) {
