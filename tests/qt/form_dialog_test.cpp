@@ -1,5 +1,7 @@
 #include <veladraw/platform/form.h>
 
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -109,6 +111,31 @@ TEST_F(QtForms, AButtonRefillsAListAndPointsAtAnErrorBehindKoreanText) {
     EXPECT_EQ(form.DoModal(), IDOK);
     EXPECT_EQ(chosen, 1);
     EXPECT_EQ(formula, "종가 +\r\n시가 * ?"_kr);
+}
+
+TEST_F(QtForms, ColoursAndFontsComeBackFromTheirPickers) {
+    COLORREF colour = RGB(1, 2, 3);
+    LOGFONT font = CFont("Arial", 9).GetLogFont();
+    form.Colour("Colour", colour);
+    form.Font("Font", font);
+
+    WhenModal([](QDialog& dialog) {
+        WhenModal([](QDialog& picker) {
+            EXPECT_EQ(static_cast<QColorDialog&>(picker).currentColor(), QColor(1, 2, 3));
+            static_cast<QColorDialog&>(picker).setCurrentColor(QColor(200, 100, 50));
+            picker.accept();
+        });
+        Labelled<QPushButton>(dialog, "Colour").click();
+        WhenModal([](QDialog& picker) {
+            static_cast<QFontDialog&>(picker).setCurrentFont(QFont("Liberation Serif", 14, QFont::Bold));
+            picker.accept();
+        });
+        Labelled<QPushButton>(dialog, "Font").click();
+        dialog.accept();
+    });
+    EXPECT_EQ(form.DoModal(), IDOK);
+    EXPECT_EQ(colour, RGB(200, 100, 50));
+    EXPECT_EQ(font, CFont("Liberation Serif", 14, FW_BOLD).GetLogFont());
 }
 
 TEST_F(QtForms, ATableOfAMillionRowsIsAskedOnlyForWhatIsInView) {
