@@ -42,7 +42,8 @@ void MoveInFront(SVector& staged, SVector& series) {
 }  // namespace
 
 int SPanel::AddUserIndex(const char* name, int chartNo, int kind) {
-    if (!IsUserIndex(static_cast<IndexKind>(kind)))
+    // The name counts too: "Price" would make a price chart of it.
+    if (!IsUserIndex(SIndex(name, kind).kind))
         return -1;
     const KeepAlive keepAlive(*this);
     SChart* target = Area(chartNo);

@@ -45,6 +45,7 @@ TEST_F(UserIndices, AreAnnouncedAndFoundByID) {
 
 TEST_F(UserIndices, RefusedOneLeavesNoAreaEvenInAnEmptyPanel) {
     EXPECT_EQ(Add("Old", 0, 9), -1);
+    EXPECT_EQ(Add("price", 0), -1);
     host.Reply(WM_CHART_USERINDEX_ADDED, LRESULT{0});
     EXPECT_EQ(Add("Mine"), -1);
     EXPECT_EQ(Layout(), "Price");
