@@ -18,7 +18,9 @@ struct NewIndex {
 };
 
 bool AddTo(SChart& area, const NewIndex& wanted) {
-    return area.AddIndex(wanted.name, static_cast<int>(wanted.kind), wanted.symbolID) != 0;
+    // The host may have dropped the symbol while room was being made.
+    return area.panel->GetPriceData(wanted.symbolID) &&
+           area.AddIndex(wanted.name, static_cast<int>(wanted.kind), wanted.symbolID);
 }
 
 int AddAsUserIndex(SPanel& panel, const NewIndex& wanted, int chartNo) {

@@ -84,6 +84,14 @@ TEST_F(Host, GetsTheNumbersThatHoldAfterItsOwnChanges) {
     EXPECT_EQ(panel.AddUserIndex("Doomed", 1, 10), -1);
 }
 
+TEST_F(Host, ThatDropsASymbolGetsNoIndexOfIt) {
+    ShowBars();
+    const int symbol = AddSymbol(DailyBars(10), 0);
+    OnNotice(host, WM_CHART_VISIBLE_COUNT, [&] { panel.DeletePriceIndex(symbol); });
+    EXPECT_EQ(panel.AddIndex("RSI", kNewArea, 0, symbol), -1);
+    EXPECT_EQ(Layout(), "Price");
+}
+
 TEST_F(Host, ThatRaisesTheNoticeItIsHandlingComesToAnEnd) {
     ShowBars();
     OnNotice(host, WM_CHART_VISIBLE_COUNT, [&] { panel.ResizeChart(); });
