@@ -49,6 +49,15 @@ TEST_F(ValueRanges, PricesFollowTheirScaleMode) {
     EXPECT_THAT(RangeOf(1), Spans(120, 130)) << "a fixed price scale binds its whole group";
 }
 
+TEST_F(ValueRanges, TheZerosOfAHaltDoNotPullThePriceScaleDown) {
+    Feed({100, 150, 150, 200});
+    Prices().low.SetAt(3, 90);
+    for (const int halted : {1, 2})
+        for (SVector* series : {&Prices().open, &Prices().high, &Prices().low})
+            series->SetAt(halted, 0);
+    EXPECT_THAT(RangeOf(0), Spans(90, 200));
+}
+
 TEST_F(ValueRanges, OnlyTheFirstIndexGetsAGap) {
     Feed({50, 50});
     AddFormula("C");

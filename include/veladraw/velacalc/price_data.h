@@ -67,7 +67,7 @@ public:
 
     // The visible bars, kept as drawFirst and drawLast of each series.
     void SetDrawRange(int from, int to);
-    // The lowest and the highest price of bars from..to; empty without a price.
+    // The lowest and the highest price of bars from..to, without the zeros of a halt; empty without a price.
     ValueRange GetPriceRange(int from, int to) const;
     double GetPriceMax(int from, int to) const { return GetPriceRange(from, to).max; }
     double GetPriceMin(int from, int to) const { return GetPriceRange(from, to).min; }

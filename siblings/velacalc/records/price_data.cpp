@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 
 #include "siblings/velacalc/records/stored_fields.h"
 
@@ -28,6 +29,19 @@ constexpr COLORREF kRainbow[4][kIndexLineCount] = {
 constexpr int kFallbackAveragePeriod = 10;
 constexpr double kSmallestUnit = 1e-12;
 constexpr double kLargestUnit = 1e9;
+
+// Halves the bars until each piece is free of zeros or made of them, so a halt costs a few look-ups however long.
+ValueRange RangeWithoutZeros(const SVector& series, int from, int to) {
+    const ValueRange whole = series.GetRange(from, to);
+    if (whole.min != 0.0)
+        return whole;
+    if (whole.max == 0.0)
+        return {};
+    const int middle = std::midpoint(from, to);
+    ValueRange range = RangeWithoutZeros(series, from, middle);
+    range.Include(RangeWithoutZeros(series, middle + 1, to));
+    return range;
+}
 
 }  // namespace
 
@@ -149,8 +163,10 @@ void SPriceData::SetDrawRange(int from, int to) {
 ValueRange SPriceData::GetPriceRange(int from, int to) const {
     // A feed of closes alone has no highs and lows.
     ValueRange range = close.GetRange(from, to);
-    range.Include(high.GetRange(from, to));
-    range.Include(low.GetRange(from, to));
+    // Among positive closes a high or low of 0 is no price: the symbol was halted.
+    const bool positive = range.min > 0.0;
+    for (const SVector* series : {&high, &low})
+        range.Include(positive ? RangeWithoutZeros(*series, from, to) : series->GetRange(from, to));
     return range;
 }
 
