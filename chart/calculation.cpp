@@ -1,9 +1,11 @@
 // What one calculation of an area does for each kind of index and price chart.
 #include <veladraw/chart.h>
+#include <veladraw/drawing_tool.h>
 #include <veladraw/panel.h>
 #include <veladraw/velalib/type_names.h>
 
 #include "chart/drawn_ranges.h"
+#include "tools/tool_kinds.h"
 
 namespace vela {
 namespace {
@@ -83,6 +85,9 @@ void SChart::Calc(int init) {
     drawnRanges_->Forget();
     for (int n = 0; n < indexCount; ++n)
         CalcIndex(*this, n, init);
+    for (SDrawingTool* tool : Tools())
+        if (!tool->signalObject && tool->Kind().placement == Placement::Fitted && tool->createStage <= 0)
+            tool->RefitIfChanged();
 }
 
 void SChart::CalcLast() {

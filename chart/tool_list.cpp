@@ -1,4 +1,4 @@
-// Adding and deleting the drawing tools of an area.
+// Adding, deleting, finding and drawing the tools of an area.
 #include <veladraw/chart.h>
 #include <veladraw/drawing_tool.h>
 #include <veladraw/panel.h>
@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "panel/areas/area_walk.h"
 #include "siblings/velascr/show_msg_wnd.h"
+#include "tools/tool_kinds.h"
 
 namespace vela {
 namespace {
@@ -77,12 +79,57 @@ void SChart::SetDrawingToolState(int toolNo) {
 }
 
 void SChart::DeleteOtherChartPendingDrawingTool() {
-    const SPanel::KeepAlive keepAlive(*panel);
-    for (int n = 0; n < panel->chartCount; ++n) {
-        if (SChart* other = panel->Area(n); other != this && other->toolBeingCreated) {
-            other->DeleteDrawingTool(other->lastAddedTool);
+    for (SChart& other : AreaWalk::All(*panel)) {
+        if (&other != this && other.toolBeingCreated) {
+            other.DeleteDrawingTool(other.lastAddedTool);
             panel->Paint();
         }
+    }
+}
+
+int SChart::ContainedDrawingToolNo(int atX, int atY) {
+    if (toolCount > 0 && InHitStrip(atX, atY)) {
+        RecallMinMax(0);
+        for (int toolNo = 0; toolNo < toolCount; ++toolNo)
+            if (ContainedDrawingTool(toolNo, atX, atY))
+                return toolNo;
+    }
+    hitPart = ToolHitPart::None;
+    return -1;
+}
+
+int SChart::SetSelectedDrawingToolNo(int atX, int atY) {
+    selectedTool = ContainedDrawingToolNo(atX, atY);
+    return selectedTool;
+}
+
+int SChart::ContainedDrawingTool(int toolNo, int atX, int atY) {
+    SDrawingTool* tool = ToolAt(toolNo);
+    if (!tool)
+        return 0;
+    // Points lie on the middles of bars, so the whole width of a bar reaches them.
+    const ToolHitPart part = tool->HitTest(0, x + GetX2Pos2X(atX, panel->visibleCount), y + ToPixel(atY));
+    if (part == ToolHitPart::None)
+        return 0;
+    hitPart = tool->dragPart = part;
+    return 1;
+}
+
+void SChart::DrawDrawingTool(CDC* dc, int rop) {
+    const SPanel::KeepAlive keepAlive(*panel);
+    for (int toolNo = 0; toolNo < toolCount; ++toolNo)
+        DrawDrawingToolNo(toolNo, dc, rop, tools[toolNo]->changeVal != 1);
+}
+
+void SChart::DrawDrawingToolNo(int toolNo, CDC* dc, int /*rop*/, int reproject) {
+    SDrawingTool* tool = ToolAt(toolNo);
+    if (!tool || !dc || !dc->GetCurrentBitmap())
+        return;
+    const SPanel::KeepAlive keepAlive(*panel);
+    const ScopedClip clip(*dc, PlotClip(tool->Kind().Is(kFullHeight)));
+    if (reproject) {
+        RecallMinMax(tool->indexNo);
+        tool->CalcPointPixels();
     }
 }
 

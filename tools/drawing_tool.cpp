@@ -122,16 +122,19 @@ const SVector& SDrawingTool::MeasuredSeries() const {
 }
 
 double SDrawingTool::GetSnapPrice(int point, int position) const {
+    const std::array snaps{start.snap, end.snap, third.snap};
+    return SnappedPrice(point >= 0 && point <= kThirdPoint ? snaps[point] : SnapPrice::Close, position);
+}
+
+double SDrawingTool::SnappedPrice(SnapPrice snap, int position) const {
     const SPriceData* data = IndexPriceData();
     if (!data)
         return 0.0;
     const SVector& axis = chart->panel->dateAxis;
     const int bar = data->dateTime.FindNearPos(axis[std::min(std::max(position, 0), axis.GetSize() - 1)]);
-
-    const std::array snaps{start.snap, end.snap, third.snap};
     const std::array prices{&data->close, &data->open, &data->high, &data->low};
-    const auto snap = static_cast<unsigned>(point >= 0 && point <= kThirdPoint ? snaps[point] : SnapPrice::Close);
-    return snap < prices.size() ? (*prices[snap])[bar] : 0.0;
+    const auto series = static_cast<unsigned>(snap);
+    return series < prices.size() ? (*prices[series])[bar] : 0.0;
 }
 
 double SDrawingTool::GetXPos(int dataIndex) const {

@@ -13,7 +13,7 @@ enum class Placement {
     Fitted,       // on the regression line between their bars
     TimeLines,    // near the top and the bottom of the scale
     Vertical,     // the same, and always under the mouse
-    Horizontal,   // at the first bar and one view further
+    Horizontal,   // both under the mouse
     Crossing,     // all at one point
     Grid,         // the corner and the two sides of a cell
     ThreeClicks,  // a click for each

@@ -74,6 +74,7 @@ public:
     const SVector& MeasuredSeries() const;
     // The price that the point's `snap` names, at the bar nearest to a position of the date axis.
     double GetSnapPrice(int point, int position) const;
+    double SnappedPrice(SnapPrice snap, int position) const;
 
     double GetXPos(int dataIndex) const override;
     double GetYPos(int dataIndex) const override;
@@ -119,6 +120,8 @@ public:
     ToolHitPart UpdatePoints(int x, int y);
     // Lays a regression tool over MeasuredSeries.
     void Refit();
+    // The same, but only when its bars or their values are no longer those of the last fit.
+    void RefitIfChanged();
 
     // Sets dragPart, unless the answer is Label or SignalMark. With `force`, the last point that the type uses.
     ToolHitPart HitTest(int force, int x, int y);
@@ -127,6 +130,8 @@ public:
     int LabelContainsPoint(int x, int y) const { return TimeLineRow().PtInRect({x, y}); }
     // The name and, in brackets, the order mode.
     SString SignalLabel() const;
+    // Of all texts but that of a text box.
+    CFont LabelFont() const;
 
     // ---- Dialogs ---------------------------------------------------------------------------------------------------
 
@@ -134,7 +139,7 @@ public:
     void ShowIndexSelectDialog();
     // Shows how far the third point has retraced the move from the start to the end.
     void ShowRetracementDialog() const;
-    // The text, colour and font of a text box.
+    // The text, colour and font of a text box; false when it was cancelled.
     bool ShowTextDialog();
 
     // ---- Drawing ---------------------------------------------------------------------------------------------------
@@ -143,6 +148,8 @@ public:
 
 private:
     bool removalSent_ = false;
+    SeriesWatch fitWatch_;
+    std::array<int, 2> fittedBars_{-1, -1};
 };
 
 // Stored texts hold "^_n^" for each newline.

@@ -1,0 +1,20 @@
+// What the mouse does to the drawing tools of an area. Points count from the area's corner.
+// The caller holds a KeepAlive.
+#pragma once
+
+#include <veladraw/platform/types.h>
+
+#include <optional>
+
+namespace vela {
+
+class SChart;
+
+// Whether the tools took the press: one was created, continued, copied or picked up.
+bool PressTools(SChart& chart, UINT flags, CPoint at);
+// Whether they took the move; nothing when it is no concern of theirs and the order lines may have it.
+std::optional<bool> MoveTools(SChart& chart, UINT flags, CPoint at);
+// Whether the release ended a step of the selected tool.
+bool ReleaseTools(SChart& chart, CPoint at);
+
+}  // namespace vela

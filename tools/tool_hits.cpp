@@ -1,0 +1,74 @@
+// Which part of a tool lies under a point.
+#include <veladraw/chart.h>
+#include <veladraw/drawing_tool.h>
+#include <veladraw/foundation/labels.h>
+#include <veladraw/panel.h>
+#include <veladraw/velalib/hit_test.h>
+
+#include <algorithm>
+
+#include "tools/tool_kinds.h"
+
+namespace vela {
+namespace {
+
+constexpr int kHandleReach = 2;
+constexpr int kLegendMargin = 4;
+
+ToolHitPart PartAt(SDrawingTool& tool, bool force, CPoint at) {
+    for (int point = tool.PointCount() - 1; point >= 0; --point)
+        if (force || SquareContainsPoint(tool.Point(point).pixel, kHandleReach, at))
+            return static_cast<ToolHitPart>(point + 1);
+    if (force || NearLine(at, tool.start.pixel, tool.end.pixel) || tool.hitList.ContainsPoint(at))
+        return ToolHitPart::Whole;
+    return tool.type == DrawingToolType::CycleLines && tool.createStage == 1 ? ToolHitPart::End : ToolHitPart::None;
+}
+
+ToolHitPart PartToDrag(const SDrawingTool& tool, ToolHitPart hit) {
+    const ToolKind& kind = tool.Kind();
+    const bool unfinished = tool.createStage == 1 || tool.createStage == 2;
+    if (unfinished && kind.placement == Placement::ThreeClicks)
+        return ToolHitPart::None;
+    if (unfinished && kind.placement == Placement::Wave)
+        return tool.createStage == 2 ? ToolHitPart::End : ToolHitPart::Third;
+    if (hit != ToolHitPart::None && (kind.Is(kMovesWhole) || IsStamp(tool.type)))
+        return ToolHitPart::Whole;
+    return hit;
+}
+
+}  // namespace
+
+ToolHitPart SDrawingTool::HitTest(int force, int x, int y) {
+    if (signalObject && type == DrawingToolType::TimeLine && LabelContainsPoint(x, y))
+        return ToolHitPart::Label;
+    dragPart = PartToDrag(*this, PartAt(*this, force != 0, {x, y}));
+    return dragPart;
+}
+
+SString SDrawingTool::SignalLabel() const {
+    return signalName + "(" + (orderMode == 0 ? label::kTestApplication : label::kOrderLinkage).c_str() + ")";
+}
+
+CFont SDrawingTool::LabelFont() const {
+    return {chart->Settings().labelFontFace, chart->Settings().titleFontSize};
+}
+
+CRect SDrawingTool::TimeLineRow() const {
+    CDC ruler;
+    ruler.SelectObject(LabelFont());
+    int textWidth = 0;
+    int rowsFromHere = 0;
+    for (const SDrawingTool* tool : chart->Tools()) {
+        if (tool->type != DrawingToolType::TimeLine)
+            continue;
+        textWidth = std::max(textWidth, ruler.GetTextExtent(tool->SignalLabel()).cx);
+        if (tool == this || rowsFromHere > 0)
+            ++rowsFromHere;
+    }
+    const int rowHeight = ruler.GetTextExtent(signalName).cy + 1;
+    const int right = chart->x + chart->PlotRight() - kLegendMargin;
+    const int top = chart->y + chart->height - (rowsFromHere + 1) * rowHeight;
+    return {right - textWidth - rowHeight, top, right, top + rowHeight};
+}
+
+}  // namespace vela

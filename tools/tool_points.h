@@ -1,0 +1,18 @@
+// Between a control point's bar and its date.
+#pragma once
+
+#include <veladraw/foundation/vector.h>
+#include <veladraw/velalib/tool_style.h>
+
+namespace vela {
+
+class SDrawingTool;
+
+// Sets pos, date and jump.
+void PutAtBar(ToolPoint& point, int pos, const SVector& axis);
+// Finds the point's bar again by its date, on an axis that may have grown or changed its period.
+void FindBar(const SDrawingTool& tool, ToolPoint& point);
+// Sets the point's data from its own pixel, which may lie left of the view.
+void TakeOwnPixel(SDrawingTool& tool, ToolPoint& point);
+
+}  // namespace vela
