@@ -126,7 +126,9 @@ public:
 
 private:
     void DrawBreak(const Column& column) {
-        const int breakY = chart_.YScale().Y(column.IsRising() ? shoulder_ : waist_);
+        // Shoulder and waist start at the first price of all, which a scrolled view may not come near.
+        const auto [low, high] = std::minmax(column.start, column.end);
+        const int breakY = chart_.YScale().Y(std::clamp(column.IsRising() ? shoulder_ : waist_, low, high));
         const double middle = (column.start + column.end) / 2;
         const bool middleIsBeyond = column.IsRising() ? middle > shoulder_ : middle <= waist_;
         Across(column.left, column.centre + 1, column.startY);

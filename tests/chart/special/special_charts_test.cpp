@@ -106,6 +106,20 @@ TEST_F(SpecialArea, KagiChangesItsPenWhereItBreaksTheWaistAndTheShoulder) {
     EXPECT_EQ(thickness(kRisingColor, 4, 126), 2);
 }
 
+TEST_F(SpecialArea, ScrolledKagiDoesNotReachForTheFirstPriceOfAll) {
+    std::vector<double> closes{500};
+    for (int turn = 0; turn < 40; ++turn)
+        closes.push_back(100 + 20 * (turn % 2));
+    Show(PriceChartType::Kagi, BarsOfCloses(closes), "", "5");
+    panel.ShowAll(0);
+    panel.SetDataSize(20);
+    Redraw();
+    ASSERT_GT(panel.GetStartIndex(), 0);
+    EXPECT_GT(CountPixels(kFallingColor), 0);
+    for (const COLORREF colour : {kRisingColor, kFallingColor})
+        EXPECT_EQ(CountPixels(colour, {0, 0, 800, Y(120) - 2}), 0);
+}
+
 TEST_F(SpecialArea, PointAndFigureLabelsStandOnWholeTicks) {
     Show(PriceChartType::Renko, BarsOfCloses({1000, 1100}), "", "10");
     Prices().tickSize = 25;
