@@ -121,7 +121,7 @@ void SChart::DrawDrawingTool(CDC* dc, int rop) {
         DrawDrawingToolNo(toolNo, dc, rop, tools[toolNo]->changeVal != 1);
 }
 
-void SChart::DrawDrawingToolNo(int toolNo, CDC* dc, int /*rop*/, int reproject) {
+void SChart::DrawDrawingToolNo(int toolNo, CDC* dc, int rop, int reproject) {
     SDrawingTool* tool = ToolAt(toolNo);
     if (!tool || !dc || !dc->GetCurrentBitmap())
         return;
@@ -131,6 +131,9 @@ void SChart::DrawDrawingToolNo(int toolNo, CDC* dc, int /*rop*/, int reproject) 
         RecallMinMax(tool->indexNo);
         tool->CalcPointPixels();
     }
+    tool->Draw(dc, rop);
+    if (tool == ToolAt(selectedTool))
+        tool->DrawHandles(dc, rop);
 }
 
 }  // namespace vela

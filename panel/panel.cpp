@@ -11,6 +11,7 @@
 
 #include "panel/calc/bar_widths.h"
 #include "panel/calc/date_axis.h"
+#include "siblings/velascr/stamps.h"
 
 namespace vela {
 namespace {

@@ -6,6 +6,7 @@
 #include <veladraw/velalib/tool_types.h>
 
 #include <array>
+#include <span>
 
 namespace vela {
 
@@ -144,9 +145,92 @@ public:
 
     // ---- Drawing ---------------------------------------------------------------------------------------------------
 
+    // Draws the tool from its pixels under R2_COPYPEN or R2_NOTXORPEN, and lists the pieces in hitList. Leaves the
+    // scale of its index in force and `dc` at R2_COPYPEN. Nothing happens while the index has no dates.
+    void Draw(CDC* dc, int rop);
+    // The squares at the points of a selected tool.
+    void DrawHandles(CDC* dc, int rop) const;
+
+    // What Draw chooses from, once it has selected the tool's pen and brush and the label font.
+    void DrawTrendLine(CDC* dc);
+    void DrawAngleLine(CDC* dc);
+    void DrawRay(CDC* dc);
+    void DrawHorizontalLine(CDC* dc);
+    void DrawVerticalLine(CDC* dc);
+    void DrawValueLine(CDC* dc);
+    void DrawCrossLine(CDC* dc);
+    void DrawElliottWave(CDC* dc);
+    void DrawPencil(CDC* dc);
+    void DrawTimeLine(CDC* dc);
+
+    void DrawRegressionLine(CDC* dc);
+    void DrawRegressionChannel(CDC* dc);
+    void DrawTrisectionLines(CDC* dc);
+    void DrawQuarterLines(CDC* dc);
+    void DrawPitchfork(CDC* dc);
+
+    void DrawGannFan(CDC* dc);
+    void DrawFibonacciFan(CDC* dc);
+    void DrawSpeedResistanceFan(CDC* dc);
+    void DrawThirdsFan(CDC* dc);
+    void DrawFibonacciArc(CDC* dc);
+    void DrawSpeedResistanceArc(CDC* dc);
+    void DrawFibonacciRetracement(CDC* dc);
+
+    void DrawFibonacciTimeZone(CDC* dc);
+    void DrawNumberedTimeLines(CDC* dc);
+    void DrawCycleLines(CDC* dc);
+    void DrawGannGrid(CDC* dc);
+
+    void DrawRectangle(CDC* dc);
+    void DrawEllipse(CDC* dc);
+    void DrawTextBox(CDC* dc);
+    void DrawTriangle(CDC* dc);
+    void DrawStamp(CDC* dc);
+
+    void DrawPriceChangeLine(CDC* dc);
+    void DrawPeriodChangeLine(CDC* dc);
+    void DrawPeriodAnalysis(CDC* dc);
+
     // ---- Signals ---------------------------------------------------------------------------------------------------
 
 private:
+    // Lines in the pen in force; each leaves its record in hitList. A right ray goes on beyond b, a left one beyond a,
+    // and an extended line toward the sides of the screen that extendLeft and extendRight name.
+    void DrawSegment(CDC* dc, CPoint a, CPoint b);
+    void DrawRayRight(CDC* dc, CPoint a, CPoint b);
+    void DrawRayLeft(CDC* dc, CPoint a, CPoint b);
+    void DrawInfiniteLine(CDC* dc, CPoint a, CPoint b);
+    void DrawExtendedLine(CDC* dc, CPoint a, CPoint b);
+    void DrawColumn(CDC* dc, CPoint through) { DrawInfiniteLine(dc, through, through + CPoint(0, 10)); }
+    void DrawCrossMark(CDC* dc, CPoint at);
+    // Slides both ends along their line onto the panel's surface.
+    void ClipLine(CPoint& a, CPoint& b) const;
+
+    // `format` is DT_LEFT, or DT_RIGHT for the right end of the plot.
+    void DrawLabelText(CDC* dc, CPoint at, UINT format, const char* label) const;
+    void DrawSignalLabel(CDC* dc, CPoint at, UINT format) const;
+
+    // What several types have in common.
+    void DrawPlacedPoints(CDC* dc);
+    void DrawRangeMarkers(CDC* dc, CPoint first, CPoint second);
+    void DrawDivisions(CDC* dc, int parts);
+    void DrawFan(CDC* dc, std::span<const double> ratios);
+    void DrawArcs(CDC* dc, std::span<const double> ratios);
+    void DrawEndValue(CDC* dc, const char* value) const;
+    void DrawAngle(CDC* dc) const;
+    void DrawCornerValues(CDC* dc) const;
+    int DrawBracket(CDC* dc, bool above);
+
+    CPen Pen() const { return {lineStyle, lineWidth, lineColor}; }
+    CPen DottedPen() const { return {PS_DOT, lineWidth, lineColor}; }
+    bool ShowsValues() const { return showNumber && !reverse; }
+    SString PriceText(double price) const;
+    // The middle of the bar that many after a position of the date axis, and the row of a value on the scale in force.
+    int ColumnOf(int position, int barsLater = 0) const;
+    int RowOf(double value) const;
+
+    bool toldTooFewBars_ = false;
     bool removalSent_ = false;
     SeriesWatch fitWatch_;
     std::array<int, 2> fittedBars_{-1, -1};

@@ -575,7 +575,7 @@ public:
     int usePattern = 0;
     std::shared_ptr<SPattern> pattern;  // these three are null until first used
     std::shared_ptr<SAutoTrendLine> autoTrendLine;
-    std::shared_ptr<CLmIconPickDlg> iconPicker;
+    std::unique_ptr<CLmIconPickDlg> iconPicker;
 
     // ---- System trading
 

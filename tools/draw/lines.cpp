@@ -1,0 +1,153 @@
+// The tools that are one line, or a few joined ones.
+#include <veladraw/chart.h>
+#include <veladraw/drawing_tool.h>
+#include <veladraw/panel.h>
+#include <veladraw/velalib/number_format.h>
+
+#include <algorithm>
+
+#include "tools/draw/geometry.h"
+
+namespace vela {
+namespace {
+
+constexpr int kLabelGap = 2;
+constexpr int kStartLabelGap = 5;
+
+// 1.681 is meant; stored waves would change their shape with 1.618.
+constexpr double kLongWave = 1.681;
+
+int LabelColumn(const SChart& chart) {
+    return chart.x + chart.leftLabelWidth + kLabelGap;
+}
+
+}  // namespace
+
+void SDrawingTool::DrawTrendLine(CDC* dc) {
+    DrawExtendedLine(dc, start.pixel, end.pixel);
+    if (ShowsValues())
+        DrawEndValue(dc, PriceText(end.value));
+
+    if (liveDrawing && !reverse) {
+        DrawAngle(dc);
+    } else if (!liveDrawing && signalObject && showSignalLabel) {
+        const CSize size = dc->GetTextExtent(SignalLabel());
+        const int clearOfLine = start.pixel.y <= end.pixel.y ? -MulDiv(size.cy, 3, 2) : size.cy / 2;
+        DrawSignalLabel(dc, start.pixel + CPoint(-size.cx / 2 - kStartLabelGap, clearOfLine), DT_LEFT);
+    }
+}
+
+void SDrawingTool::DrawAngleLine(CDC* dc) {
+    for (int point : {kStartPoint, kEndPoint, kThirdPoint})
+        Point(point).value = GetSnapPrice(point, Point(point).pos);
+    CalcPointPixels();
+
+    DrawExtendedLine(dc, start.pixel, end.pixel);
+    if (ShowsValues())
+        DrawEndValue(dc, GetNumberFullFmt(end.value));
+    if (showNumber || (liveDrawing && !reverse))
+        DrawAngle(dc);
+}
+
+void SDrawingTool::DrawEndValue(CDC* dc, const char* value) const {
+    if (start.pixel != end.pixel)
+        DrawLabelText(dc, end.pixel + CPoint(kLabelGap, -LabelHeight(*dc) / 2), DT_LEFT, value);
+}
+
+void SDrawingTool::DrawAngle(CDC* dc) const {
+    const CString angle = Formatted("%.2f%s", SlopeAngle(start.pixel, end.pixel), "˚"_kr);
+    const CSize size = dc->GetTextExtent(angle);
+    DrawLabelText(dc, start.pixel - CPoint(size.cx + kStartLabelGap, size.cy / 2), DT_LEFT, angle);
+}
+
+void SDrawingTool::DrawRay(CDC* dc) {
+    DrawRayRight(dc, start.pixel, end.pixel);
+}
+
+void SDrawingTool::DrawHorizontalLine(CDC* dc) {
+    const int row = start.pixel.y;
+    DrawInfiniteLine(dc, {0, row}, {10, row});
+
+    const UINT side = textAlign ? DT_RIGHT : DT_LEFT;
+    if (ShowsValues())
+        DrawLabelText(dc, {LabelColumn(*chart), row - LabelHeight(*dc) - kLabelGap}, side, PriceText(start.value));
+    if (signalObject && showSignalLabel)
+        DrawSignalLabel(dc, {LabelColumn(*chart), row + kLabelGap}, side);
+}
+
+void SDrawingTool::DrawVerticalLine(CDC* dc) {
+    DrawColumn(dc, {start.pixel.x, 0});
+}
+
+void SDrawingTool::DrawValueLine(CDC* dc) {
+    DrawColumn(dc, start.pixel);
+    // The tool reaches over all areas, but its value means nothing in the others.
+    const int row = start.pixel.y;
+    if (row < chart->y || row > chart->y + chart->height)
+        return;
+    DrawInfiniteLine(dc, start.pixel, start.pixel + CPoint(10, 0));
+    if (ShowsValues()) {
+        const CPoint at(LabelColumn(*chart), row - LabelHeight(*dc) - kLabelGap);
+        DrawLabelText(dc, at, DT_LEFT, GetNumberFullFmt(start.value));
+    }
+}
+
+void SDrawingTool::DrawCrossLine(CDC* dc) {
+    const ScopedRop solid(*dc, R2_COPYPEN);
+    const CPoint tip = end.pixel + CPoint(1, 1);
+    const CPoint corner(tip.x, start.pixel.y);
+    DrawSegment(dc, start.pixel, tip);
+    DrawSegment(dc, start.pixel, corner);
+    DrawSegment(dc, corner, tip);
+}
+
+void SDrawingTool::DrawElliottWave(CDC* dc) {
+    if (createStage > 2)
+        return;
+    DrawSegment(dc, start.pixel, end.pixel);
+    if (createStage > 1)
+        return;
+    DrawSegment(dc, end.pixel, third.pixel);
+    if (createStage > 0 || waveMode < WaveMode::ThreeWaves || waveMode > WaveMode::LongFifth)
+        return;
+
+    CPoint tip = third.pixel;
+    const auto repeat = [&](CPoint from, CPoint to, bool lengthened) {
+        const double height = static_cast<double>(to.y) - from.y;
+        const CPoint next(ToPixel(static_cast<double>(tip.x) + to.x - from.x),
+                          ToPixel(tip.y + ToPixel(lengthened ? height * kLongWave : height)));
+        DrawSegment(dc, tip, next);
+        tip = next;
+    };
+    repeat(start.pixel, end.pixel, waveMode == WaveMode::LongThird);
+    if (waveMode != WaveMode::ThreeWaves) {
+        repeat(end.pixel, third.pixel, false);
+        repeat(start.pixel, end.pixel, waveMode == WaveMode::LongFifth);
+    }
+}
+
+void SDrawingTool::DrawPencil(CDC* dc) {
+    const int count = std::min(posArray.GetSize(), valueArray.GetSize());
+    if (count < 2)
+        return;
+    // The positions are those of the day it was drawn; its first point stays on its date.
+    const double first = start.jump > 0 ? start.pos : chart->panel->dateAxis.FindNearPos(start.date);
+    const int shift = ToInt(first - posArray[0]);
+    const auto pixelOf = [&](int n) { return CPoint(ColumnOf(posArray[n], shift), RowOf(valueArray[n])); };
+
+    CPoint from = pixelOf(0);
+    for (int n = 1; n < count; ++n) {
+        const CPoint to = pixelOf(n);
+        DrawSegment(dc, from, to);
+        from = to;
+    }
+}
+
+void SDrawingTool::DrawTimeLine(CDC* dc) {
+    const CRect row = TimeLineRow();
+    const int side = row.Height();
+    dc->FillSolidRect(row.left, row.top + side / 4, side, side / 3, lineColor);
+    DrawSignalLabel(dc, {row.left + side, row.top}, DT_LEFT);
+}
+
+}  // namespace vela
