@@ -1,5 +1,6 @@
 // What an area paints, from the back to the front.
 #include <veladraw/chart.h>
+#include <veladraw/foundation/labels.h>
 #include <veladraw/foundation/mem_dc.h>
 #include <veladraw/panel.h>
 
@@ -22,7 +23,69 @@ void DrawGrids(SChart& chart) {
         chart.DrawVerticalGridDay();
 }
 
+void DrawVolumeRows(SChart& chart) {
+    const ScopedClip clip(*chart.memDC, chart.PlotClip());
+    for (int n = 0; n < chart.indexCount; ++n) {
+        const SPriceData* data = chart.GetCurPriceData(n);
+        if (chart.indices[n]->kind != IndexKind::Price || !data)
+            continue;
+        const SPriceProperty& property = data->priceProperty;
+        if (property.Style().volumeProfile || property.chartType == PriceChartType::VolumeAtPrice) {
+            chart.SetMinMax(n);
+            chart.DrawVolumeAtPrice(n);
+        }
+    }
+}
+
+void DrawCloud(SChart& chart, const SIndex& index, const SVector& dates) {
+    constexpr int kSpanA = 3;
+    constexpr int kSpanB = 4;
+    if (!index.lineShown[kSpanA] || !index.lineShown[kSpanB])
+        return;
+    const SVector& a = index.values[kSpanA];
+    const SVector& b = index.values[kSpanB];
+    if (chart.Settings().ilmokBandStyle == IlmokBandStyle::VerticalLines)
+        chart.DrawVerticalLineChart(dates, a, b, index.lineColor[kSpanA], index.lineColor[kSpanB]);
+    else if (chart.Settings().ilmokBandStyle == IlmokBandStyle::Filled)
+        chart.DrawBandChart(dates, a, b, index.lineColor[kSpanA], index.lineColor[kSpanB], 0);
+}
+
+void DrawIchimokuExtras(SChart& chart) {
+    const ScopedClip clip(*chart.memDC, chart.PlotClip());
+    for (int n = 0; n < chart.indexCount; ++n) {
+        const SPriceData* data = chart.GetCurPriceData(n);
+        if (!data || chart.indices[n]->name.Find(label::kIchimoku) < 0)
+            continue;
+        chart.SetMinMax(n);
+        if (chart.Settings().showIlmokBand)
+            DrawCloud(chart, *chart.indices[n], data->dateTime);
+        if (chart.Settings().showIlmokValue)
+            chart.DrawIlmokValue(n);
+    }
+}
+
+void DrawSeries(SChart& chart, int n) {
+    const IndexKind kind = chart.indices[n]->kind;
+    {
+        const ScopedClip clip(*chart.memDC, chart.PlotClip());
+        chart.DrawIndex(n);
+        if (kind != IndexKind::ProfitGraph)
+            chart.DrawYValue(n);
+    }
+    if (kind == IndexKind::Technical)
+        chart.DrawLastValueSpread(n);
+}
+
 void DrawPrices(SChart& chart, int n) {
+    if (const SPriceData* data = chart.GetCurPriceData(n)) {
+        const ScopedClip clip(*chart.memDC, chart.PlotClip());
+        if (data->priceProperty.chartType == PriceChartType::MultiAverage)
+            chart.DrawRainbow(n);
+        if (data->showPriceChart)
+            chart.DrawPriceChart(n);
+        chart.DrawMinMaxPrice(n);
+        chart.DrawSRLines(n);
+    }
     chart.DrawLastValue(n);
 }
 
@@ -33,7 +96,9 @@ void DrawIndices(SChart& chart) {
         if (!index.shown)
             continue;
         chart.SetMinMax(n);
-        if (index.kind == IndexKind::Price && !chart.Settings().priceOverIndices)
+        if (IsDrawnAsSeries(index.kind))
+            DrawSeries(chart, n);
+        else if (index.kind == IndexKind::Price && !chart.Settings().priceOverIndices)
             DrawPrices(chart, n);
     }
 }
@@ -52,6 +117,11 @@ void DrawPricesOverIndices(SChart& chart) {
             chart.DrawUserIndexLastValue(&index);
         }
     }
+}
+
+void DrawSignalMarks(SChart& chart) {
+    const ScopedClip clip(*chart.memDC, chart.PlotClip());
+    chart.DrawBuySell();
 }
 
 void DrawCloseButton(const SChart& chart) {
@@ -111,9 +181,12 @@ void SChart::Draw() {
     UseLabelFont();
     DrawLabel();
 
+    DrawVolumeRows(*this);
+    DrawIchimokuExtras(*this);
     DrawIndices(*this);
     if (Settings().priceOverIndices)
         DrawPricesOverIndices(*this);
+    DrawSignalMarks(*this);
 
     DrawCloseButton(*this);
     if (panel->showVerticalLine)

@@ -108,6 +108,7 @@ void SChart::Cross(CLmMemDC* dc, int x1, int y1, int x2, int y2) const {
 
 void SChart::ClearScreen(CLmMemDC* dc) {
     ClearScreen(dc, Settings().backColor);
+    ClearScreenBullBear(dc);
 }
 
 void SChart::ClearScreen(CLmMemDC* dc, COLORREF colour) const {

@@ -45,9 +45,12 @@ void SChart::DrawSpecialChart() {
     for (const Renderer& renderer : kRenderers)
         if (renderer.type == type)
             (this->*renderer.draw)();
+    if (IsColumnChart(type) && selectedIndex == 0)
+        DrawSelectClose(0);
 
     UseTitleFont();
     DrawChartTitle();
+    DrawMinMaxPrice(0);
     UseLabelFont();
     SetMinMax(0);
     DrawLabel();

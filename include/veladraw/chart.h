@@ -22,6 +22,8 @@ class SChartProperty;
 class SIndex;
 class SPanel;
 class SPriceData;
+struct CBrush;
+struct CPen;
 struct SFunction;
 
 // The library's own; a host has no use for the members that return them.
@@ -353,9 +355,109 @@ public:
 
     // ---- Price charts ----------------------------------------------------------------------------------------------
 
+    // Price chart n as its type asks, with its corporate actions and selection squares. This and all below draw on
+    // the scale in force and inside the caller's clip. A bar of a close alone, as of a halted symbol, stands at it.
+    void DrawPriceChart(int n);
+
+    // The visible bars. Under two pixels a bar, the first three draw as DrawCandleFast does.
+    void DrawCandleChart(int n);
+    void DrawOpenLowHighCloseChart(int n);
+    void DrawLowHighCloseChart(int n);
+    void DrawCandleVolumeChart(int n);
+    void DrawEquiVolumeChart(int n);
+
+    // One bar of the price data in a slot. `currentPen` says which pen drew the bar before, whose colour a bar that
+    // did not move keeps, and is set to the one used. Nothing is drawn when a pen or brush is null.
+    void DrawCandle(int n, int bar, int slot, int count, CPen* risingPen, CPen* fallingPen, CBrush* risingBrush,
+                    CBrush* fallingBrush, int risingFill, int fallingFill, CPen*& currentPen);
+    void DrawOpenLowHighClose(int n, int bar, int slot, int count, CPen* risingPen, CPen* fallingPen,
+                              CBrush* risingBrush, CBrush* fallingBrush, int risingFill, int fallingFill,
+                              CPen*& currentPen);
+    void DrawLowHighClose(int n, int bar, int slot, int count, CPen* risingPen, CPen* fallingPen, CBrush* risingBrush,
+                          CBrush* fallingBrush, int risingFill, int fallingFill, CPen*& currentPen);
+    void DrawEquiVolume(int n, int bar, int slot, int count, CPen* risingPen, CPen* fallingPen, CBrush* risingBrush,
+                        CBrush* fallingBrush, int risingFill, int fallingFill, CPen*& currentPen);
+    // Every visible bar as a thin line from low to high, in the colours of the two pens.
+    void DrawCandleFast(int n, CPen* risingPen, CPen* fallingPen, CBrush* risingBrush, CBrush* fallingBrush,
+                        int risingFill, int fallingFill, CPen*& currentPen);
+
+    void DrawCloseLineChart(int n);
+    // The band from low to high, and one between any two series.
+    void DrawFlowChart(int n);
+    void DrawMinMaxAreaChart(const SVector& dates, const SVector& upper, const SVector& lower, COLORREF colour);
+    // Joins the visible turning points of the price chart that index 0 belongs to.
+    void DrawZigZag();
+    // The twenty averages of PriceChartType::MultiAverage.
+    void DrawRainbow(int n);
+    // Works out the rows for the visible bars and draws them.
+    void DrawVolumeAtPrice(int n);
+
+    // Labels the highest and the lowest visible price; not in special mode.
+    void DrawMinMaxPrice(int n);
+    // Marks one corporate action, with the font and text colour in force.
+    void DrawCorrectedPrice(int n, int event);
+    // Drawn twice, the squares are gone.
+    void DrawSelectClose(int n);
+    void DrawSRLines(int n);
+
     // ---- Series ----------------------------------------------------------------------------------------------------
 
+    // Element i of a series belongs to the bar whose key is dates[i]; elements beyond the dates follow bar by bar.
+    // Values that are not finite are passed over. Where no colour is given, the pen and brush in force draw.
+
+    // `shape` is that of DrawShape, put on every point.
+    void DrawLineChart(const SVector& dates, const SVector& values, int shape);
+    // Fills between the line and a level where it lies beyond, without drawing the line. `inverted` is not read.
+    void DrawLineChartWithFill(const SVector& dates, const SVector& values, double upper, double lower,
+                               COLORREF upperColour, COLORREF lowerColour, int upperOn, int lowerOn, int inverted);
+    // In the style and width of the pen in force.
+    void DrawLineChartWithCompare(const SVector& dates, const SVector& values, double base, COLORREF upColour,
+                                  COLORREF downColour);
+    // Arrows under the line where `buys` is not 0 and over it where `sells` is not, without the line.
+    void DrawLineChartSignal(const SVector& dates, const SVector& values, const SVector& buys, const SVector& sells);
+    // Hatch or fill the space between two series, in the colour of the greater one. `mode` is not read.
+    void DrawVerticalLineChart(const SVector& dates, const SVector& a, const SVector& b, COLORREF colourA,
+                               COLORREF colourB);
+    void DrawBandChart(const SVector& dates, const SVector& a, const SVector& b, COLORREF colourA, COLORREF colourB,
+                       int mode);
+    void DrawPointChart(const SVector& dates, const SVector& values);
+
+    // Bars stand on zero.
+    void DrawBarChart(const SVector& dates, const SVector& values);
+    // `mode` is a CompareMode; those that go by prices read the price data of index n.
+    void DrawBarChartCompare(int n, const SVector& dates, const SVector& values, int mode, COLORREF upColour,
+                             COLORREF downColour, double base);
+    // The index's lines on top of each other, the first outermost.
+    void DrawStackedBar(int n, const SIndex& index);
+
+    // For series that have one element for each bar of the axis: a blue dash per bar, and selection squares.
+    void DrawTickChart(const SVector& values);
+    void DrawSelectValue(const SVector& values, double min, double max, int first, int last, int count);
+
     // ---- Indices and signals in the picture ------------------------------------------------------------------------
+
+    // The shown lines of a technical index, a profit graph or a user index, on the scale in force.
+    void DrawIndex(int n);
+    // A horizontal line at each base value.
+    void DrawYValue(int n);
+    // The last value of a spread index, in the right label strip.
+    void DrawLastValueSpread(int n);
+    // Drawn twice, the squares are gone.
+    void DrawSelectIndex(int n);
+    // The names and latest values of an Ichimoku index, in the corner that the prices leave free.
+    void DrawIlmokValue(int n);
+
+    // The marks of a signal index, on the scale of its price chart; without arguments, those of every one.
+    void DrawBuySell(const SIndex* index, int n);
+    void DrawBuySell();
+    // The signals of a drawing tool beside the selected symbol's prices: buys are positive and sells negative.
+    void DrawSignal(const SVector& dates, const SVector& signals, COLORREF buyColour, COLORREF sellColour);
+    // The element whose mark holds a point of the panel's surface, or -1.
+    int ContainedSignal(int atX, int atY, const SVector& dates, const SVector& signals) const;
+
+    // Shade the background where the panel's first bull/bear index is on, and where its first system is in a trade.
+    void ClearScreenBullBear(CLmMemDC* dc);
+    void ClearScreenEquityCurve(CLmMemDC* dc);
 
     // ---- Special charts and the market profile ---------------------------------------------------------------------
 
