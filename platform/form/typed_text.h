@@ -1,6 +1,7 @@
 // Numbers, dates and times as a person types them. Nothing here depends on the process locale.
 #pragma once
 
+#include <veladraw/platform/form_values.h>
 #include <veladraw/platform/text.h>
 
 #include <optional>
@@ -9,10 +10,6 @@ namespace vela {
 
 // Keys from here on are yyyymmddhhmmss; those below, yyyymmdd.
 constexpr double kFirstTimedKey = 1e8;
-
-// A finite decimal number with nothing but blanks around it.
-std::optional<double> ReadNumber(CString text);
-CString NumberText(double value);
 
 // 09:30:00 or 09:30, as hhmmss.
 std::optional<int> ReadTime(CString text);

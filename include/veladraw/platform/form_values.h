@@ -6,6 +6,7 @@
 #include <concepts>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <ranges>
 #include <string>
 #include <type_traits>
@@ -13,6 +14,10 @@
 #include <vector>
 
 namespace vela {
+
+// As a number field reads and writes: a finite decimal number with nothing but blanks around it, in any locale.
+VELA_API std::optional<double> ReadNumber(CString text);
+VELA_API CString NumberText(double value);
 
 // Anything that can be shown: a literal, a CString, or an object that converts to const char*.
 struct FormText {

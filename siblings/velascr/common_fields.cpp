@@ -1,0 +1,49 @@
+#include "siblings/velascr/common_fields.h"
+
+#include <veladraw/foundation/labels.h>
+#include <veladraw/foundation/mem_dc.h>
+#include <veladraw/velacalc/kinds.h>
+
+#include <utility>
+
+#include "siblings/velacalc/records/stored_fields.h"
+
+namespace vela {
+
+ChoiceField& PenStyleField(Form& form, const Binding<int>& style, FormText label) {
+    constexpr LangText kNames[] = {{"실선", "Solid"},
+                                   {"파선", "Dash"},
+                                   {"점선", "Dot"},
+                                   {"일점쇄선", "Dash-dot"},
+                                   {"이점쇄선", "Dash-dot-dot"},
+                                   {"가는 점선", "Fine dots"}};
+    return form.Choice(std::move(label), style, kNames)
+        .Codes({PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT, kDottedPenStyle});
+}
+
+NumberField& PenWidthField(Form& form, const Binding<int>& width, FormText label) {
+    return form.Integer(std::move(label), width, 0, kMaxPenWidth);
+}
+
+void PenFields(Form& form, const Binding<COLORREF>& colour, const Binding<int>& style, const Binding<int>& width) {
+    form.Colour(kColourLabel, colour);
+    PenStyleField(form, style);
+    PenWidthField(form, width);
+}
+
+void FixedRangeFields(Form& form, double& min, double& max, const Field::Condition& isFixed) {
+    form.Number(LangText{"최대값", "Maximum"}, max).EnabledIf(isFixed).Check([&min, &max] {
+        return Unless(max > min, {"최소값보다 큰 값을 입력하십시오.", "Enter a value above the minimum."});
+    });
+    form.Number(LangText{"최소값", "Minimum"}, min).EnabledIf(isFixed);
+}
+
+std::span<const LangText> PriceTypeNames() {
+    return {ChartTypeNameTable.entries, kPriceChartTypeCount};
+}
+
+CString Unless(bool holds, const LangText& complaint) {
+    return holds ? "" : complaint.c_str();
+}
+
+}  // namespace vela
