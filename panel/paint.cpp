@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "panel/areas/area_walk.h"
 #include "panel/layout/layout.h"
 
 namespace vela {
@@ -52,6 +53,9 @@ void DrawIntoSurface(SPanel& panel, XAxisKind axisKind) {
     } else {
         DrawAreas(panel, axisKind);
     }
+    // Last, because some tools reach over the other areas.
+    for (SChart& area : AreaWalk::Shown(panel))
+        area.DrawDrawingTool(panel.memDC.get(), R2_COPYPEN);
 }
 
 // The cross-hair lives on the window alone, so the copy wipes it.

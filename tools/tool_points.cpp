@@ -65,10 +65,14 @@ void FindBar(const SDrawingTool& tool, ToolPoint& point) {
     // Between one feed and the next there is nothing to find, and the date must not be lost.
     if (panel.dateAxis.IsEmpty())
         return;
-    if (point.jump > 0)
-        PutAtBar(point, ToPixel(1.0 * BarJumpedFrom(tool, point) + point.jump), panel.dateAxis);
-    else
+    if (point.jump <= 0) {
         point.pos = BarOfDate(panel, point);
+        return;
+    }
+    const int from = BarJumpedFrom(tool, point);
+    point.pos = ToPixel(1.0 * from + point.jump);
+    if (from >= 0 && from < panel.dateAxis.GetSize() - 1)
+        PutAtBar(point, point.pos, panel.dateAxis);
 }
 
 void TakeOwnPixel(SDrawingTool& tool, ToolPoint& point) {
