@@ -7,11 +7,13 @@
 #include <veladraw/velalib/scales.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <vector>
 
 #include "chart/scales.h"
+#include "chart/special/hits.h"
 #include "chart/special/profile_rows.h"
 
 namespace vela {
@@ -157,6 +159,26 @@ private:
 };
 
 }  // namespace
+
+int ProfileLetterAt(const SChart& chart, CPoint at) {
+    const int n = chart.GetPriceIndex(0);
+    const SPriceData* data = chart.GetCurPriceData(n);
+    if (!data || !IsIntraday(chart.panel->chartPeriod))
+        return -1;
+    const double price = chart.YScale().ValueAt(at.y);
+    const double half = ProfileHalfRow(chart, n, price);
+    for (const Columns& columns : PeriodsInView(chart, n, chart.panel->GetStartIndex())) {
+        const int offset = at.x - columns.LeftOf(columns.firstBlock);
+        if (offset < 0)
+            break;
+        const int block = columns.firstBlock + offset / columns.width;
+        const BarRange period = ProfilePeriodOf(*chart.indices[n], columns.bar);
+        for (int bar = period.first; bar <= period.last; ++bar)
+            if (chart.profileBlockPos[bar] == block && std::abs(data->close[bar] - price) < half)
+                return bar;
+    }
+    return -1;
+}
 
 void SChart::DrawMarketProfile() {
     const int n = GetPriceIndex(0);

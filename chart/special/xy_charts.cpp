@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <optional>
 
 #include "chart/gap.h"
 #include "chart/scales.h"
+#include "chart/special/hits.h"
 
 namespace vela {
 namespace {
@@ -22,11 +24,34 @@ constexpr COLORREF kPeriodColours[] = {
 };
 constexpr int kDotRadius = 2;
 
+BarRange SharedPositions(const SVector& xs, const SVector& ys) {
+    return {std::max(xs.GetStartIndex(), ys.GetStartIndex()), std::min(xs.GetSize(), ys.GetSize()) - 1};
+}
+
+// Volumes across and prices up, with the ranges on which they are drawn.
+struct Pairs {
+    const SVector& volumes;
+    const SVector& prices;
+    BarRange bars = SharedPositions(volumes, prices);
+    ValueRange across = WithEvenGap(volumes.GetRange(bars.first, bars.last));
+    ValueRange up = WithGap(prices.GetRange(bars.first, bars.last));
+};
+
+Pairs CurveOf(const SIndex& index) {
+    return {index.values[kCurveVolumeLine], index.values[kCurvePriceLine]};
+}
+
+Pairs DotsOf(const SPriceData& data) {
+    return {data.volume, data.close};
+}
+
 // The pairs of two series as points of the plot.
 class Points {
 public:
     Points(const SChart& chart, const SVector& xs, ValueRange xRange, const SVector& ys, ValueRange yRange)
         : chart_(chart), xs_(xs), ys_(ys), xRange_(xRange), yScale_(chart.YScale(yRange.min, yRange.max)) {}
+    Points(const SChart& chart, const Pairs& pairs)
+        : Points(chart, pairs.volumes, pairs.across, pairs.prices, pairs.up) {}
 
     // Nothing when a value is not finite.
     std::optional<CPoint> At(int position) const {
@@ -42,10 +67,6 @@ private:
     ValueRange xRange_;
     ValueScale yScale_;
 };
-
-BarRange SharedPositions(const SVector& xs, const SVector& ys) {
-    return {std::max(xs.GetStartIndex(), ys.GetStartIndex()), std::min(xs.GetSize(), ys.GetSize()) - 1};
-}
 
 int PeriodOf(double key, TimeAxisUnit unit) {
     switch (unit) {
@@ -76,6 +97,21 @@ void DrawEnd(const SChart& chart, std::optional<CPoint> at, const char* name, do
 }
 
 }  // namespace
+
+int XYPointNear(const SChart& chart, CPoint at, int reach) {
+    const int n = chart.GetPriceIndex(0);
+    const SPriceData* data = chart.GetCurPriceData(n);
+    if (!data)
+        return -1;
+    const Pairs pairs =
+        data->priceProperty.chartType == PriceChartType::Plot ? DotsOf(*data) : CurveOf(*chart.indices[n]);
+    const Points points(chart, pairs);
+    for (int bar = pairs.bars.first; bar <= pairs.bars.last; ++bar)
+        if (const auto point = points.At(bar);
+            point && std::abs(point->x - at.x) <= reach && std::abs(point->y - at.y) <= reach)
+            return bar;
+    return -1;
+}
 
 void SChart::DrawXYChart(const SVector& xs, double xMin, double xMax, const SVector& ys, double yMin, double yMax,
                          const SVector& dates) {
@@ -112,12 +148,10 @@ void SChart::DrawCounterClock() {
     const SIndex* index = IndexAt(GetPriceIndex(0));
     if (!index)
         return;
-    const SVector& prices = index->values[kCurvePriceLine];
-    const SVector& volumes = index->values[kCurveVolumeLine];
-    const ValueRange across = WithEvenGap(volumes.GetRange(prices.GetStartIndex(), prices.GetSize() - 1));
-    const ValueRange up = WithGap(prices.GetRange());
+    const Pairs curve = CurveOf(*index);
     memDC->SetPen(CPen::Solid(kBlack));
-    DrawXYChart(volumes, across.min, across.max, prices, up.min, up.max, index->values[kColumnKeyLine]);
+    DrawXYChart(curve.volumes, curve.across.min, curve.across.max, curve.prices, curve.up.min, curve.up.max,
+                index->values[kColumnKeyLine]);
 }
 
 void SChart::DrawScatterChart() {
@@ -125,13 +159,12 @@ void SChart::DrawScatterChart() {
         return;
     const SPriceData& data = *panel->priceDataList.GetCurSlectedData();
     const PriceStyle& style = data.priceProperty.Style();
-    const auto [first, last] = SharedPositions(data.volume, data.close);
-    const Points points(*this, data.volume, WithEvenGap(data.volume.GetRange(first, last)), data.close,
-                        WithGap(data.close.GetRange(first, last)));
+    const Pairs dots = DotsOf(data);
+    const Points points(*this, dots);
 
     memDC->SetROP2(R2_COPYPEN);
     std::optional<COLORREF> inForce;
-    for (int bar = first; bar <= last; ++bar) {
+    for (int bar = dots.bars.first; bar <= dots.bars.last; ++bar) {
         const COLORREF colour = data.close[bar] < data.open[bar] ? style.fallingColor : style.risingColor;
         if (inForce != colour) {
             inForce = colour;

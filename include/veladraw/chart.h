@@ -543,6 +543,20 @@ public:
         return atY >= 1 && atY < height && atX > PlotLeft() && atX <= PlotRight();
     }
 
+    // Whether a point of the panel's surface lies in the area, edges included.
+    int ContainedPoint(int atX, int atY) const { return IsChartPos(atX, atY); }
+
+    // The line of index n that passes within 4 pixels of the point on the scale in force, or -1. Only a hit sets
+    // `dataIndex`, the position in the index's own series. A hidden index is never hit.
+    int ContainedExp(int n, int atX, int atY, int& dataIndex);
+    // The first index that is drawn at the point, with its line and position; -1 for none and outside the plot.
+    int GetMousePointedObject(int atX, int atY, int& indexNo, int& expNo, int& dataIndex);
+    // The same, but the legend comes first; a hit there leaves `expNo` alone.
+    int ContainedIndexNo(int atX, int atY, int& expNo);
+    // Selects that index, or none. The host hears of a price chart, whose symbol becomes the selected one, and of a
+    // user index.
+    int SetSelectedIndexNo(int atX, int atY);
+
     // ---- Index settings --------------------------------------------------------------------------------------------
 
     // ---- Orders and positions --------------------------------------------------------------------------------------
