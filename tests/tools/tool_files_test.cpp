@@ -1,0 +1,91 @@
+#include <veladraw/velalib/archive.h>
+#include <veladraw/velalib/paths.h>
+
+#include <climits>
+
+#include "tests/support/tool_fixture.h"
+
+namespace vela::test {
+namespace {
+
+using Type = DrawingToolType;
+using ToolFiles = ToolTest;
+
+TEST_F(ToolFiles, KeysHaveTheFormsThatStoredFilesUse) {
+    SDrawingTool tool(Type::Pencil, 0);
+    tool.text = "one\ntwo";
+    tool.posArray = {4, 5, 7};
+    tool.valueArray = {1.5, 2.5, 0.1};
+    tool.chartNo = 3;
+    tool.quantity = 12;
+    CLmArchive archive;
+    tool.Store(archive, 2);
+
+    archive.SetCategory("DrawingTool2");
+    EXPECT_EQ(archive.GetStr("Text"), "one^_n^two");
+    EXPECT_EQ(archive.GetInt("PosArray.size"), 3);
+    EXPECT_EQ(archive.GetInt("2.PosArray.size"), 7);
+    EXPECT_EQ(archive.GetInt("ValueArray.size"), 3);
+    EXPECT_EQ(archive.GetDbl("0.ValueArray"), 1.5);
+    EXPECT_EQ(archive.GetDbl("FibPercent1"), 0.238);
+    EXPECT_EQ(archive.GetInt("ChartNo"), 3);
+
+    SDrawingTool loaded(Type::TrendLine, 0);
+    loaded.Load(archive, 2);
+    EXPECT_EQ(loaded.type, Type::Pencil);
+    EXPECT_EQ(loaded.text, tool.text);
+    EXPECT_EQ(loaded.posArray, tool.posArray);
+    EXPECT_EQ(loaded.valueArray, tool.valueArray);
+    EXPECT_EQ(loaded.quantity, 12);
+    EXPECT_EQ(loaded.chartNo, 0);
+}
+
+TEST_F(ToolFiles, MissingKeysGetPlainDefaultsAndWildOnesAreBroughtIntoRange) {
+    CLmArchive archive;
+    archive.SetCategory("DrawingTool");
+    archive.SetInt("DrawingToolType", 1);
+    archive.SetStr("lfFaceName", CString('f', 40));
+    for (const char* key : {"IndexNo", "PosArray.size", "StartJump", "StartPointX"})
+        archive.SetInt(key, INT_MAX);
+    for (const char* key : {"ExpNo", "ValueArray.size", "EndPosX", "EndPointX"})
+        archive.SetInt(key, INT_MIN);
+
+    SDrawingTool& tool = DrawTool(Type::TrendLine);
+    tool.Load(archive, -1);
+    EXPECT_EQ(tool.lineColor, kBlue);
+    EXPECT_EQ(tool.lineWidth, 1);
+    EXPECT_EQ(tool.start.date, 0.0);
+    EXPECT_EQ(tool.font.Face().size(), 31U);
+    EXPECT_EQ(tool.indexNo, Area(0).indexCount - 1);
+    EXPECT_EQ(tool.expNo, 0);
+    EXPECT_LT(tool.posArray.GetSize(), 20);
+    EXPECT_TRUE(tool.valueArray.IsEmpty());
+    EXPECT_EQ(tool.baseData, &Prices());
+    Redraw();
+}
+
+TEST_F(ToolFiles, DefaultsAreKeptByTypeInEitherLanguageButNotForStamps) {
+    const SString path = GetCombinedPath(getIndexDir(), "ChartTool.ini");
+    SDrawingTool stamp(Type::Stamp, 1);
+    stamp.SaveIniDefaults();
+    EXPECT_FALSE(FileExist(path));
+
+    SDrawingTool levels(Type::FibonacciRetracement, 1);
+    EXPECT_EQ(levels.lineColor, RGB(128, 128, 255));
+    EXPECT_EQ(levels.extendRight, 1);
+    levels.fibLevels[5] = 0.786;
+    levels.extendRight = 0;
+    SDrawingTool angle(Type::AngleLine, 1);
+    angle.end.snap = SnapPrice::High;
+    ASSERT_TRUE(levels.SaveIniDefaults() && angle.SaveIniDefaults());
+
+    const ScopedLanguage korean(kKorean);
+    EXPECT_EQ(SDrawingTool(Type::FibonacciRetracement, 1).fibLevels, levels.fibLevels);
+    EXPECT_EQ(SDrawingTool(Type::FibonacciRetracement, 1).extendRight, 0);
+    EXPECT_EQ(SDrawingTool(Type::FibonacciRetracement, 0).extendRight, 1);
+    EXPECT_EQ(SDrawingTool(Type::AngleLine, 1).end.snap, SnapPrice::High);
+    EXPECT_EQ(SDrawingTool(Type::TrendLine, 1).end.snap, SnapPrice::Close);
+}
+
+}  // namespace
+}  // namespace vela::test
