@@ -25,22 +25,33 @@ public:
     explicit SeriesNode(Series which) : which_(which) {}
 
     Extent Update(const Bars& bars) override {
-        series_ = bars.series[static_cast<std::size_t>(which_)];
+        series_ = bars.series;
         return bars.extent;
     }
 
     Values Compute(int from, int to) override {
         Values values(to - from);
-        if (series_) {
-            for (int bar = from; bar < to; ++bar)
-                values[bar - from] = (*series_)[bar];
+        for (int bar = from; bar < to; ++bar) {
+            const double value = Read(which_, bar);
+            values[bar - from] = value == 0.0 && StandsAtClose(bar) ? Read(Series::Close, bar) : value;
         }
         return values;
     }
 
 private:
+    double Read(Series which, int bar) const {
+        const SVector* series = series_[static_cast<std::size_t>(which)];
+        return series ? (*series)[bar] : 0.0;
+    }
+
+    // A halted symbol sends a close alone. Its zeros would be the lowest price of every window that holds them.
+    bool StandsAtClose(int bar) const {
+        return (which_ == Series::Open || which_ == Series::High || which_ == Series::Low) &&
+               Read(Series::High, bar) == 0.0 && Read(Series::Low, bar) == 0.0;
+    }
+
     Series which_;
-    const SVector* series_ = nullptr;
+    decltype(Bars::series) series_{};
 };
 
 // Where all operands have values. A constant has one anywhere, also past the last bar.
