@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "chart/drawn_ranges.h"
 #include "chart/gap.h"
@@ -42,6 +43,20 @@ ValueRange Padded(ValueRange range, double gap) {
     range.max += (range.max - range.min) * gap;
     range.min -= (range.max - range.min) * gap;
     return range;
+}
+
+// An even gap below prices that have multiplied ends near or under 0, which is most of a log scale. There the gap
+// is limited to little more than its share of the logarithms.
+double LeastOnScale(const SChart& chart, ValueRange values, double gap) {
+    constexpr double kLeeway = 1.5;
+    if (!chart.logScale || values.min <= 0.0 || values.min >= values.max)
+        return std::numeric_limits<double>::lowest();
+    return values.min * std::pow(values.min / values.max, kLeeway * gap);
+}
+
+ValueRange WithGapOnScale(const SChart& chart, ValueRange values, double gap) {
+    const ValueRange range = WithGap(values, gap);
+    return {std::max(range.min, LeastOnScale(chart, values, gap)), range.max};
 }
 
 ValueRange FixedRangeOf(const SPriceProperty& property) {
@@ -125,16 +140,11 @@ ValueRange PercentRangeOf(const SChart& chart) {
         const double room = percent.min == 0.0 ? kFlatPercentRoom : std::abs(percent.min * kFlatPercentRoom);
         percent = {percent.min - room, percent.max + room};
     }
-    return WithEvenGap(percent);
+    const ValueRange range = WithEvenGap(percent);
+    return {std::max(range.min, LeastOnScale(chart, {percent.min + 1, percent.max + 1}, kStandardGap) - 1), range.max};
 }
 
 void SetPercentScale(SChart& chart, SPriceData& data) {
-    const ValueRange percent = PercentRangeOf(chart);
-    chart.percentMin = percent.min;
-    chart.percentMax = percent.max;
-    const double base = chart.panel->GetPriceBaseData(&data);
-    SetRange(chart, {(percent.min + 1) * base, (percent.max + 1) * base});
-
     // The symbols share one axis, so a switch on any of them holds for all.
     chart.logScale = chart.invertScale = 0;
     for (const SIndex* price : chart.Indices()) {
@@ -143,6 +153,12 @@ void SetPercentScale(SChart& chart, SPriceData& data) {
             chart.invertScale |= each->priceProperty.invertScale;
         }
     }
+
+    const ValueRange percent = PercentRangeOf(chart);
+    chart.percentMin = percent.min;
+    chart.percentMax = percent.max;
+    const double base = chart.panel->GetPriceBaseData(&data);
+    SetRange(chart, {(percent.min + 1) * base, (percent.max + 1) * base});
 }
 
 // Adds member n to a scale that is being set for an index of `data`.
@@ -255,7 +271,7 @@ void SChart::SetPriceMinMax(int n) {
         const ValueRange prices = mode == ScaleMode::AllBars
                                       ? data->GetPriceRange(data->dateTime.GetStartIndex(), data->GetBarCount() - 1)
                                       : data->GetPriceRange();
-        SetRange(*this, WithGap(Widened(range, prices), Settings().gapRatio));
+        SetRange(*this, WithGapOnScale(*this, Widened(range, prices), Settings().gapRatio));
     }
 }
 
@@ -269,7 +285,7 @@ void SChart::SetIndexMinMax(int n) {
             range.Include({AnsiStringToFloat(base, range.min), AnsiStringToFloat(base, range.max)});
     if (HasBars(*index))
         range.min = std::min(range.min, 0.0);
-    SetRange(*this, WithGap(range, IsFirstShownNonPrice(*this, index) ? kStandardGap : 0.0));
+    SetRange(*this, WithGapOnScale(*this, range, IsFirstShownNonPrice(*this, index) ? kStandardGap : 0.0));
 }
 
 void SChart::GetMinMaxWithGap(double& min, double& max, double gap) const {

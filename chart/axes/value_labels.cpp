@@ -91,10 +91,14 @@ void DrawValues(SChart& chart, const LabelStrip& strip, int n, Notation notation
         for (ValueLabel& label : labels)
             label.text = ShortLabel(label.value, *step).value_or(label.text);
 
+    // Even steps crowd together at the high end of a log scale.
+    std::optional<int> lastTop;
     for (const ValueLabel& label : labels) {
         const int top = axis.Y(label.value) - height / 2;
-        if (top < firstFreeRow || top + height >= chart.height)
+        const bool crowded = chart.logScale && lastTop && std::abs(top - *lastTop) < height;
+        if (top < firstFreeRow || top + height >= chart.height || crowded)
             continue;
+        lastTop = top;
         strip.DrawLabel(label.text, top);
         if (const int left = strip.Edge() + kRightTextIndent; !strip.IsLeft()) {
             const int right = std::min(left + chart.GetTextWidth(chart.memDC, label.text), chart.width);

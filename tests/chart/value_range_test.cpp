@@ -142,6 +142,24 @@ TEST_F(ValueRanges, HitTestsGetTheRangeOnScreenUntilTheNextCalculation) {
     EXPECT_EQ(Area().scaleMax, 300);
 }
 
+TEST_F(ValueRanges, PricesThatMultipliedFillALogScaleAndItsLabelsStayApart) {
+    Feed({100, 1000, 10000, 300});
+    settings.gapRatio = 0.06;
+    Area().SetLogY(0, 1);
+    for (const int percent : {0, 1}) {
+        settings.percentScale = percent;
+        Redraw();
+        Area().SetMinMax(0);
+        const int lowestRow = Area().GetYPos(100, Area().scaleMin, Area().scaleMax);
+        EXPECT_THAT(lowestRow, testing::AllOf(testing::Gt(280), testing::Lt(310))) << percent;
+
+        const std::vector<CRect>& labels = Area().rightLabelBoxes;
+        ASSERT_GE(labels.size(), 3U);
+        for (std::size_t i = 1; i < labels.size(); ++i)
+            EXPECT_GE(labels[i].top, labels[i - 1].bottom) << percent;
+    }
+}
+
 TEST_F(ValueRanges, TheLogSwitchTravelsAlongASharedAxis) {
     Feed({100, 200});
     SChart& area = Area();
