@@ -2,6 +2,7 @@
 #include <veladraw/chart.h>
 #include <veladraw/drawing_tool.h>
 #include <veladraw/panel.h>
+#include <veladraw/pattern.h>
 #include <veladraw/velalib/type_names.h>
 
 #include "chart/drawn_ranges.h"
@@ -34,6 +35,8 @@ void CalcMultiAverages(SPriceDataList& list, SPriceData& data) {
 }
 
 void CalcPriceChart(SChart& chart, int n, int init) {
+    if (chart.panel->usePattern && chart.panel->pattern)
+        chart.panel->pattern->Calc();
     SIndex& index = *chart.indices[n];
     SPriceData* data = index.GetCurPriceData();
     if (!data)

@@ -166,6 +166,7 @@ void SChart::DrawGround() {
 void SChart::Draw() {
     if (!visible)
         return;
+    const SPanel::KeepAlive keepAlive(*panel);
     const DrawnRanges::Redraw redraw(*drawnRanges_);
     leftLabelIndex = std::min(leftLabelIndex, indexCount - 1);
     rightLabelIndex = std::min(rightLabelIndex, indexCount - 1);

@@ -32,12 +32,12 @@ void DrawAreas(SPanel& panel, XAxisKind axisKind) {
         panel.ClearScreen();
 
     std::optional<int> axisLeft;
-    for (const auto& area : panel.Areas()) {
-        if (!area->visible)
+    for (SChart& area : AreaWalk::All(panel)) {
+        if (!area.visible)
             continue;
-        area->Draw();
-        if (std::exchange(axisLeft, area->x) != area->x) {
-            PlaceFooter(panel, area->x, area->width);
+        area.Draw();
+        if (std::exchange(axisLeft, area.x) != area.x) {
+            PlaceFooter(panel, area.x, area.width);
             DrawAxis(panel, axisKind);
         }
     }

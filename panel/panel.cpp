@@ -2,6 +2,7 @@
 #include <veladraw/chart.h>
 #include <veladraw/foundation/mem_dc.h>
 #include <veladraw/panel.h>
+#include <veladraw/pattern.h>
 #include <veladraw/velacalc/formula_store.h>
 #include <veladraw/velacalc/simulation.h>
 #include <veladraw/velalib/history.h>
@@ -12,6 +13,7 @@
 #include "panel/calc/bar_widths.h"
 #include "panel/calc/date_axis.h"
 #include "siblings/velascr/stamps.h"
+#include "tools/analysis/auto_trend_line.h"
 
 namespace vela {
 namespace {

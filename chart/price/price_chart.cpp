@@ -2,6 +2,9 @@
 #include <veladraw/chart.h>
 #include <veladraw/foundation/mem_dc.h>
 #include <veladraw/panel.h>
+#include <veladraw/pattern.h>
+
+#include "tools/analysis/auto_trend_line.h"
 
 namespace vela {
 namespace {
@@ -46,9 +49,26 @@ void DrawCorporateActions(SChart& chart, int n, const SPriceData& data) {
             chart.DrawCorrectedPrice(n, event);
 }
 
+// Each of the two ends with a notice, at which the host may change anything.
+void DrawAnalysis(SChart& chart, int n) {
+    SPanel& panel = *chart.panel;
+    if (panel.usePattern && panel.pattern) {
+        panel.pattern->Calc();
+        panel.pattern->Draw();
+        chart.RecallMinMax(n);
+    }
+    if (chart.Settings().useAutoTrendLine && panel.autoTrendLine) {
+        panel.autoTrendLine->Draw();
+        chart.RecallMinMax(n);
+    }
+}
+
 }  // namespace
 
 void SChart::DrawPriceChart(int n) {
+    const SPanel::KeepAlive keepAlive(*panel);
+    if (GetCurPriceData(n) == &panel->priceDataList[0])
+        DrawAnalysis(*this, n);
     const SPriceData* data = GetCurPriceData(n);
     if (!data || !data->showPriceChart)
         return;

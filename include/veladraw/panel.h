@@ -418,6 +418,13 @@ public:
 
     // ---- Drawing tools
 
+    // ---- What the panel finds in the prices of its first symbol by itself
+
+    // Double tops, double bottoms and triangles. Neither calculates nor redraws.
+    void SetUsePattern(int on);
+    // Switching on asks the user for the horizons first, and changes nothing when that is cancelled. Redraws.
+    void SetUseAutoTrendLine(int use);
+
     // ---- System trading
 
     // ---- Orders, accounts and alarms
@@ -573,8 +580,8 @@ public:
     int toolMoving = 0;       // a press grabbed a tool
     int tradingToolMode = 0;  // the next tool is a signal tool
     int usePattern = 0;
-    std::shared_ptr<SPattern> pattern;  // these three are null until first used
-    std::shared_ptr<SAutoTrendLine> autoTrendLine;
+    std::unique_ptr<SPattern> pattern;  // these three are null until first used
+    std::unique_ptr<SAutoTrendLine> autoTrendLine;
     std::unique_ptr<CLmIconPickDlg> iconPicker;
 
     // ---- System trading

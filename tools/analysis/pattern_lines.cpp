@@ -1,0 +1,62 @@
+#include <veladraw/pattern.h>
+
+#include <algorithm>
+
+namespace vela {
+
+void SPatternLine::Init() {
+    pattern_ = kNoPattern;
+    segments_.fill({});
+    lineCount_ = 0;
+}
+
+int SPatternLine::AddValue(int startBar, double startValue, int endBar, double endValue, int width, int style, int tag,
+                           unsigned long color) {
+    if (lineCount_ == kMaxSegments)
+        return -1;
+    segments_[lineCount_++] = {startBar, startValue, endBar, endValue, width, style, tag, color};
+    return 0;
+}
+
+int SPatternLine::GetValue(int i, int* startBar, double* startValue, int* endBar, double* endValue, int* width,
+                           int* style, int* tag, unsigned long* color) const {
+    if (i < 0 || i >= kMaxSegments)
+        return -1;
+    const auto give = [](auto* output, auto value) {
+        if (output)
+            *output = value;
+    };
+    const PatternSegment& segment = segments_[i];
+    give(startBar, segment.startBar);
+    give(startValue, segment.startValue);
+    give(endBar, segment.endBar);
+    give(endValue, segment.endValue);
+    give(width, segment.width);
+    give(style, segment.style);
+    give(tag, segment.tag);
+    give(color, segment.color);
+    return 0;
+}
+
+int SPatternLine::IsVisible(int first, int last) const {
+    const auto among = [=](int bar) { return bar >= first && bar <= last; };
+    return std::ranges::any_of(Segments(), [&](const PatternSegment& segment) {
+        return among(segment.startBar) || among(segment.endBar) || (segment.startBar < first && segment.endBar > last);
+    });
+}
+
+void SPatternLineList::Delete(int i) {
+    if (Holds(i))
+        lines_.erase(lines_.begin() + i);
+}
+
+const SPatternLine& SPatternLineList::operator[](int i) const {
+    static const SPatternLine none;
+    return Holds(i) ? lines_[i] : none;
+}
+
+SPatternLine& SPatternLineList::operator[](int i) {
+    return Holds(i) ? lines_[i] : (spare_ = {});
+}
+
+}  // namespace vela
