@@ -26,8 +26,6 @@ void SChart::DrawVolumeAtPrice(int n) {
 
     UseTitleFont();
     UseColour(data->priceProperty.Style(PriceChartType::VolumeAtPrice).thirdColor);
-    const ScopedBkMode transparent(*memDC, TRANSPARENT);
-    const ScopedTextColour textColour(*memDC, Settings().labelTextColor);
     const ValueScale scale = YScale();
     const int textHeight = GetTextHeight(memDC, "123456789");
     const int left = PlotLeft();

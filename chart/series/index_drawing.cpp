@@ -155,7 +155,6 @@ void SChart::DrawIlmokValue(int n) {
     int top = pricesAtTop ? std::max(kTextMargin, height - kIndexLineCount * lineHeight - kTextMargin)
                           : kLinesAboveIchimokuValues * lineHeight + kTextMargin;
 
-    const ScopedBkMode transparent(*memDC, TRANSPARENT);
     for (int line = 0; line < kIndexLineCount; ++line) {
         // A shifted line tells the value that this bar gave it.
         const SVector& values = index.values[line];
