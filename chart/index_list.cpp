@@ -12,12 +12,6 @@
 namespace vela {
 namespace {
 
-int NumberOf(const SChart& chart, const SIndex* index) {
-    const auto indices = chart.Indices();
-    const auto found = std::ranges::find(indices, index);
-    return found == indices.end() ? -1 : static_cast<int>(found - indices.begin());
-}
-
 int LabelIndexWithout(int labelIndex, int deleted) {
     return labelIndex == deleted ? 0 : labelIndex - (labelIndex > deleted);
 }
@@ -74,8 +68,10 @@ int SChart::AddIndex(const char* indexName, int kind, int symbolID) {
 
     if (index->kind == IndexKind::System)
         panel->systemTrading = 1;
-    if (IsUserIndex(index->kind))
+    if (IsUserIndex(index->kind)) {
+        index->expName[0] = index->expression[0] = index->name;
         return AddUserIndex(std::move(index));
+    }
     if (index->kind != IndexKind::Price && !Prepare(*index, static_cast<IndexKind>(kind)))
         return 0;
     Append(std::move(index));
@@ -90,17 +86,18 @@ int SChart::AddIndex(const SIndex* source) {
 }
 
 bool SChart::AddUserIndex(std::unique_ptr<SIndex> owned) {
+    if (!owned || indexCount >= kMaxIndices)
+        return false;
     const SPanel::KeepAlive keepAlive(*panel);
     SIndex& index = Append(std::move(owned));
     const int userID = panel->userIndexList.GetNextID();
     index.userIndexID = userID;
-    index.expName[0] = index.expression[0] = index.name;
     panel->userIndexList.Add(&index);
 
     const WPARAM notice = static_cast<WPARAM>(userID & 0xFFFF) << 16 | (panel->loading ? 0 : 1);
     const bool refused =
         panel->Notify(WM_CHART_USERINDEX_ADDED, notice, &index) == 0 && Settings().buildDefaultLayout == 1;
-    if (const int n = NumberOf(*this, &index); refused && n >= 0) {
+    if (const int n = IndexNo(&index); refused && n >= 0) {
         panel->userIndexList.RemoveIndex(userID);
         panel->Retire(TakeOut(n));
     }
@@ -141,6 +138,12 @@ void SChart::DeleteContents() {
     while (indexCount > 0)
         Dismiss(*panel, TakeOut(0));
     DeleteAllDrawingTool();
+}
+
+int SChart::IndexNo(const SIndex* index) const {
+    const auto all = Indices();
+    const auto found = std::ranges::find(all, index);
+    return found == all.end() ? -1 : static_cast<int>(found - all.begin());
 }
 
 SPriceData* SChart::GetCurPriceData(int n) const {

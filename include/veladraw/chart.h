@@ -119,12 +119,16 @@ public:
     }
     // Appends a copy, which the next Calc binds. 0 when the area is full.
     int AddIndex(const SIndex* source);
+    // Appends it under a new ID and tells the host. False when the area is full or the host refuses.
+    bool AddUserIndex(std::unique_ptr<SIndex> index);
     // Later indices, the label indices and the tools are renumbered. An area left empty asks the panel to delete it,
     // so do not touch an area after deleting its last index.
     void DeleteIndex(int n);
     // Deletes every index and tool, with their notices, and leaves the area in the panel.
     void DeleteContents();
 
+    // Where the index is now; -1 once it has left the area.
+    int IndexNo(const SIndex* index) const;
     // Null also when the price data is gone.
     SPriceData* GetCurPriceData(int n) const;
     // The first price chart of the same price data as index n.
@@ -559,11 +563,17 @@ public:
 
     // ---- Index settings --------------------------------------------------------------------------------------------
 
+    // Opens the dialog of the first index that is selected or under the point, and applies it. Answers that index's
+    // number and selects it; -1, with nothing selected, when there is none. A profit graph or a user index is not
+    // selected and answers 0; date bars answer their number, and report the date under the point to the host.
+    int DoubleClickedIndexNo(int atX, int atY);
+    // Puts an index that follows the prices into the value-axis group of the price chart, and any other into none.
+    void SetShareY(int n);
+
     // ---- Orders and positions --------------------------------------------------------------------------------------
 
 private:
     SIndex& Append(std::unique_ptr<SIndex> index);
-    bool AddUserIndex(std::unique_ptr<SIndex> index);
     // Closes the gap and renumbers whatever refers to an index.
     std::unique_ptr<SIndex> TakeOut(int n);
 

@@ -31,6 +31,7 @@ namespace vela {
 class BarWidthTracker;
 class CDataCtrl;
 class CFrmAlarmMsg;
+class CFrmChartProperty;
 class CFrmDataTrack;
 class CLabelWnd;
 class CLmIconPickDlg;
@@ -408,7 +409,33 @@ public:
 
     // ---- Live ticks
 
-    // ---- Dialogs
+    // ---- Dialogs. All are modal; what is confirmed is applied and drawn, unless noted.
+
+    void ShowFrmChartProperty();
+    // For a dialog that the host has run itself; null does nothing.
+    void ApplyFrmChartProperty(CFrmChartProperty* dialog);
+    void ShowFrmPriceProperty(int symbolID);
+    // The support and resistance lines of the selected symbol, and their alarms.
+    void ShowFrmAlarm();
+    // How many bars are in view.
+    void ShowFrmScreenSetting();
+    // The dialog that a double click on that index opens.
+    void ShowFrmIndexSetting(int chartNo, int indexNo);
+    // Edits the stored formula of that name and kind (technical, search or system), or with the price kind that
+    // symbol's price chart. Indices on show are left alone, and nothing is calculated or drawn.
+    void ShowFrmSideBarSetting(int kind, const char* name, int symbolID);
+    // The user picks an index of that kind (technical to system) to add, or a technical one to insert at a point of
+    // the window or to put in the place of an area's content.
+    void ShowFrmChartChange(int kind);
+    void ShowInsertIndex(CPoint point);
+    void ShowReplaceIndex(int chartNo);
+    // Rearranges all indices. The areas are built anew without their tools, and user indices get new IDs.
+    void ShowFrmChartSetting();
+    // The formula manager. After a change the host hears WM_CHART_FORMULAS_CHANGED; nothing is calculated.
+    void ShowFrmEqManager();
+    void ShowFrmEditPriceData();
+    // A table of every value, bar by bar; not without bars.
+    void ShowFrmTextWindow();
 
     // ---- Mouse
 

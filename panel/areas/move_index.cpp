@@ -12,6 +12,8 @@
 #include "panel/areas/area_walk.h"
 #include "panel/areas/areas.h"
 #include "panel/areas/lookup.h"
+#include "siblings/velascr/common_fields.h"
+#include "siblings/velascr/settings/choice_dialogs.h"
 
 namespace vela {
 namespace {
@@ -64,13 +66,20 @@ void DuplicateTools(const SChart& source, SChart& area) {
     area.selectedTool = area.lastAddedTool = -1;
 }
 
-// The nth formula index, or else the first index of any kind.
-SIndex* ShareTarget(const SChart& area, int nth) {
-    int seen = 0;
-    for (SIndex* index : area.Indices())
-        if (index->kind == IndexKind::Technical && seen++ == nth)
-            return index;
-    return area.IndexAt(0);
+// Those that the user is offered, in order.
+std::vector<SIndex*> SharableIndices(const SChart& area) {
+    std::vector<SIndex*> sharable = IndicesOf(area);
+    std::erase_if(sharable, [](const SIndex* index) {
+        const bool showsPrices = index->kind == IndexKind::Price && index->GetCurPriceData();
+        return !showsPrices && !IsDrawnAsSeries(index->kind) && index->kind != IndexKind::Uncalculated;
+    });
+    return sharable;
+}
+
+// The one picked, or else the first index of any kind.
+SIndex* ShareTarget(const SChart& area, int selection) {
+    const std::vector<SIndex*> sharable = SharableIndices(area);
+    return selection >= 0 && selection < std::ssize(sharable) ? sharable[selection] : area.IndexAt(0);
 }
 
 void ShareScale(SIndex& copy, SIndex& target, int freeGroup) {
@@ -119,12 +128,8 @@ bool Relocate(SPanel& panel, SIndex& index, SChart& area) {
 
 SShareY ScaleChoicesOf(const SChart& destination) {
     SShareY choices;
-    for (const SIndex* index : destination.Indices()) {
-        if (index->kind == IndexKind::Price && index->GetCurPriceData())
-            choices.names.Add(index->GetCurPriceData()->symbolName);
-        else if (IsDrawnAsSeries(index->kind) || index->kind == IndexKind::Uncalculated)
-            choices.names.Add(index->name);
-    }
+    for (const SIndex* index : SharableIndices(destination))
+        choices.names.Add(index->kind == IndexKind::Price ? index->GetCurPriceData()->symbolName : index->name);
     return choices;
 }
 
@@ -151,7 +156,14 @@ int SPanel::MoveIndex(int toChart, int fromChart, int fromIndex) {
     SIndex* index = PlaceAt(*this, fromChart, fromIndex).index;
     if (!destination || !index || !index->movable || chartProperty->chartMode == kDisplayOnlyChartMode)
         return 0;
-    MoveWithScale(*this, *index, *destination, ScaleChoicesOf(*destination));
+
+    SShareY scale = ScaleChoicesOf(*destination);
+    CFrmShareY dialog;
+    dialog.CopyFromProperty(scale);
+    if (!Confirmed(dialog))
+        return 0;
+    dialog.CopyToProperty(scale);
+    MoveWithScale(*this, *index, *destination, scale);
     return 1;
 }
 

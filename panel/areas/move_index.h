@@ -12,7 +12,7 @@ class SPanel;
 SShareY ScaleChoicesOf(const SChart& destination);
 
 // Moves the index and, with a price chart, the signals that are drawn on it; then lays out and redraws. For a shared
-// scale the selection counts the destination's formula indices. Nothing moves into a full area, or once either is gone.
+// scale the selection is a position among those names. Nothing moves into a full area, or once either is gone.
 void MoveWithScale(SPanel& panel, SIndex& index, SChart& destination, const SShareY& scale);
 
 }  // namespace vela

@@ -3,12 +3,17 @@
 #include <veladraw/foundation/labels.h>
 #include <veladraw/foundation/mem_dc.h>
 #include <veladraw/velacalc/kinds.h>
+#include <veladraw/velalib/resource_scope.h>
 
 #include <utility>
 
 #include "siblings/velacalc/records/stored_fields.h"
 
 namespace vela {
+
+CString TitleWith(FormText title, const CString& subject) {
+    return subject.IsEmpty() ? title.text : title.text + " - " + subject;
+}
 
 ChoiceField& PenStyleField(Form& form, const Binding<int>& style, FormText label) {
     constexpr LangText kNames[] = {{"실선", "Solid"},
@@ -38,8 +43,26 @@ void FixedRangeFields(Form& form, double& min, double& max, const Field::Conditi
     form.Number(LangText{"최소값", "Minimum"}, min).EnabledIf(isFixed);
 }
 
+void ScaleSwitches(Form& form, int& logScale, int& invertScale) {
+    form.Switch(LangText{"로그 스케일", "Logarithmic"}, logScale);
+    form.Switch(LangText{"거꾸로 보기", "Inverted"}, invertScale);
+}
+
+std::span<const LangText> ScaleModeNames() {
+    static constexpr LangText kNames[] = {
+        {"화면의 봉", "Visible bars"},  {"전체 봉", "All bars"},      {"직접 입력", "Fixed"},
+        {"가격과 같이", "As the prices"}, {"다른 지표와 공유", "Shared"}, {"0을 가운데로", "Around zero"},
+    };
+    return kNames;
+}
+
 std::span<const LangText> PriceTypeNames() {
     return {ChartTypeNameTable.entries, kPriceChartTypeCount};
+}
+
+bool Confirmed(CDialog& dialog) {
+    const SET_RESOURCE_HANDLE resources("VELASCR.DLL");
+    return dialog.DoModal() == IDOK;
 }
 
 CString Unless(bool holds, const LangText& complaint) {

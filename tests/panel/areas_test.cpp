@@ -273,7 +273,7 @@ TEST_F(MovingIndices, SharedScaleIsThatOfTheChosenFormula) {
     const SShareY offered = ScaleChoicesOf(Area(0));
     EXPECT_THAT(offered.names, ElementsAre("Sample", "MACD", "RSI"));
 
-    MoveWithScale(panel, AddIndex("Stochastic"), Area(0), {.choice = ShareYChoice::SharedScale, .selection = 1});
+    MoveWithScale(panel, AddIndex("Stochastic"), Area(0), {.choice = ShareYChoice::SharedScale, .selection = 2});
     const SIndex& moved = *Area(0).indices[4];
     EXPECT_THAT((std::vector{target.shareGroup, moved.shareGroup, moved.invertScale}), ElementsAre(1, 1, 1));
 }

@@ -65,7 +65,7 @@ enum class ShareYChoice { RightScale, LeftScale, BothScales, OwnScale, SharedSca
 struct SShareY {
     ShareYChoice choice = ShareYChoice::RightScale;
     SAnsiStringList names;  // of the indices whose scale can be shared
-    int selection = -1;     // the one picked for SharedScale
+    int selection = -1;     // the position of the one picked for SharedScale
 };
 
 }  // namespace vela

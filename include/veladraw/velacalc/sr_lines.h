@@ -71,6 +71,10 @@ public:
     // Forgets every price that came from the market; the user's own lines and all settings stay.
     void ClearMarketValues();
 
+    // Takes the settings and the user's own lines. Market prices and the state of the alarms stay, since ticks may
+    // have moved them on since the source was copied.
+    void AssignSettings(const SSRLines& source);
+
     // Derives the pivot and DeMark lines from the previous day, and TodayMean from today.
     // Lines whose inputs are missing keep their values.
     void CalcAlarmLine();

@@ -11,18 +11,14 @@ namespace {
 
 constexpr const char* kCategory = "ChartProperty";
 
-constexpr int kMaxDigits = 100;
-constexpr int kMaxDecimals = 15;
-constexpr int kMaxFontSize = 72;
-constexpr int kMaxGridCount = 100;
 constexpr double kMaxBarSpacing = 1e5;
 
 void ListLabels(FieldList& field, SChartProperty& p) {
     ListSwitch(field, "BlShowLeftLabel", p.showLeftLabel);
     ListSwitch(field, "BlShowRightLabel", p.showRightLabel);
-    field.Within("LeftLabelDigits", p.leftLabelDigits, 0, kMaxDigits);
-    field.Within("RightLabelDigits", p.rightLabelDigits, 0, kMaxDigits);
-    field.Within("MarginDigits", p.marginDigits, 0, kMaxDigits);
+    field.Within("LeftLabelDigits", p.leftLabelDigits, 0, kMaxLabelDigits);
+    field.Within("RightLabelDigits", p.rightLabelDigits, 0, kMaxLabelDigits);
+    field.Within("MarginDigits", p.marginDigits, 0, kMaxLabelDigits);
     ListColor(field, "LabelBackColor", p.labelBackColor);
     ListColor(field, "LabelTextColor", p.labelTextColor);
     ListColor(field, "AxisColor", p.axisColor);

@@ -8,7 +8,6 @@ namespace vela {
 namespace {
 
 constexpr const char* kCategory = "Index";
-constexpr int kMaxDecimals = 15;
 constexpr int kMaxShareGroup = 1'000'000;
 constexpr double kMaxCycle = 1e9;
 

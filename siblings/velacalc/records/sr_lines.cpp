@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "siblings/velacalc/records/stored_fields.h"
 
@@ -77,6 +78,16 @@ void SSRLines::ClearMarketValues() {
         lines[line].value = 0.0;
     referencePrice = close_ = checkedClose_ = 0.0;
     crossings_ = {};
+}
+
+void SSRLines::AssignSettings(const SSRLines& source) {
+    const SSRLines live = std::exchange(*this, source);
+    for (int line = 0; line < kFirstUserLine; ++line)
+        lines[line].value = live.lines[line].value;
+    referencePrice = live.referencePrice;
+    close_ = live.close_;
+    checkedClose_ = live.checkedClose_;
+    crossings_ = live.crossings_;
 }
 
 void SSRLines::CalcAlarmLine() {

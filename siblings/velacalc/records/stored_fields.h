@@ -8,7 +8,12 @@
 
 namespace vela {
 
+// The dialogs keep to the same limits, so that whatever they accept can be loaded again.
 constexpr int kMaxPenWidth = 20;
+constexpr int kMaxLabelDigits = 100;
+constexpr int kMaxDecimals = 15;
+constexpr int kMaxFontSize = 72;
+constexpr int kMaxGridCount = 100;
 
 inline void ListSwitch(FieldList& field, const CString& key, int& on) {
     field(key, on);
