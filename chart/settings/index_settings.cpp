@@ -52,7 +52,8 @@ std::vector<SIndex*> SharePartners(const SChart& area, const SIndex& index) {
     std::vector<SIndex*> partners;
     for (SIndex* other : area.Indices()) {
         const IndexKind kind = other->kind;
-        if (other != &index && (kind == IndexKind::Price || kind == IndexKind::Technical || kind == IndexKind::ProfitGraph))
+        if (other != &index &&
+            (kind == IndexKind::Price || kind == IndexKind::Technical || kind == IndexKind::ProfitGraph))
             partners.push_back(other);
     }
     return partners;

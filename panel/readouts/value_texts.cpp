@@ -61,6 +61,17 @@ CString PriceWithChange(const SPriceData& data, const SVector& series, int posit
     return WithChange(data.PriceText(series[position]), series[position], ValueBefore(data.close, position));
 }
 
+SString MarketPriceText(const SPriceData& data, double price) {
+    constexpr int kWholePriceMarket = 1;
+    constexpr int kTickPriceMarket = 6;
+    if (data.priceProperty.fraction128 || data.tickSize < kFineTick)
+        return data.PriceText(price);
+    int decimals = data.marketType == kWholePriceMarket ? 0 : 2;
+    if (const int one = Formatted("%f", data.tickSize).Find('1'); data.marketType == kTickPriceMarket && one >= 0)
+        decimals = std::max(one - 1, 0);
+    return FormatFloat(price, decimals, 1);
+}
+
 SString VolumeText(double volume) {
     return GetTickFullFormat(volume, 1.0);
 }

@@ -45,6 +45,8 @@ inline constexpr std::span<const BarPrice> kCloseOnly = std::span(kBarPrices).la
 bool ShowsCloseOnly(const SPriceData& data, ChartPeriod period);
 // "1,250 (-0.40%)": against the close before; 0 where there is none.
 CString PriceWithChange(const SPriceData& data, const SVector& series, int position);
+// For the figure table, where the market decides the decimals: none for shares, and two unless the tick is finer.
+SString MarketPriceText(const SPriceData& data, double price);
 SString VolumeText(double volume);
 // Likewise, against the volume before.
 CString VolumeWithChange(const SPriceData& data, int position);

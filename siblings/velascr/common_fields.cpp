@@ -50,7 +50,7 @@ void ScaleSwitches(Form& form, int& logScale, int& invertScale) {
 
 std::span<const LangText> ScaleModeNames() {
     static constexpr LangText kNames[] = {
-        {"화면의 봉", "Visible bars"},  {"전체 봉", "All bars"},      {"직접 입력", "Fixed"},
+        {"화면의 봉", "Visible bars"},    {"전체 봉", "All bars"},        {"직접 입력", "Fixed"},
         {"가격과 같이", "As the prices"}, {"다른 지표와 공유", "Shared"}, {"0을 가운데로", "Around zero"},
     };
     return kNames;

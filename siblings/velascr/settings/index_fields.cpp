@@ -12,20 +12,20 @@ namespace {
 constexpr LangText kDrawn{"그리기", "Draw"};
 
 constexpr LangText kPointShapeNames[] = {
-    {"없음", "None"}, {"사각형", "Square"},  {"위 삼각형", "Triangle up"}, {"아래 삼각형", "Triangle down"},
-    {"원", "Circle"}, {"마름모", "Diamond"}, {"X", "Cross"},               {"별", "Star"},
+    {"없음", "None"},
+    {"사각형", "Square"},
+    {"위 삼각형", "Triangle up"},
+    {"아래 삼각형", "Triangle down"},
+    {"원", "Circle"},
+    {"마름모", "Diamond"},
+    {"X", "Cross"},
+    {"별", "Star"},
 };
 
 constexpr LangText kCompareModeNames[] = {
-    {"비교 안 함", "No comparison"},
-    {"기준값", "Base value"},
-    {"이전 값", "Previous value"},
-    {"이전 종가", "Previous close"},
-    {"이전 고가", "Previous high"},
-    {"시가 대비 종가", "Close against open"},
-    {"이전 평균가", "Previous average price"},
-    {"양봉/음봉", "Candle"},
-    {"봉 번호", "Bar number"},
+    {"비교 안 함", "No comparison"},           {"기준값", "Base value"},       {"이전 값", "Previous value"},
+    {"이전 종가", "Previous close"},           {"이전 고가", "Previous high"}, {"시가 대비 종가", "Close against open"},
+    {"이전 평균가", "Previous average price"}, {"양봉/음봉", "Candle"},        {"봉 번호", "Bar number"},
 };
 
 // Left blank, there is no such level.

@@ -46,8 +46,9 @@ SString CFrmChartSetting::PriceTypeName(int row) const {
 }
 
 void CFrmChartSetting::Declare(Form& form) {
-    const Binding<int> priceType([this] { return RowAt(selected_) ? static_cast<int>(RowAt(selected_)->priceType) : -1; },
-                                 [this](int type) { RowAt(selected_)->priceType = static_cast<PriceChartType>(type); });
+    const Binding<int> priceType(
+        [this] { return RowAt(selected_) ? static_cast<int>(RowAt(selected_)->priceType) : -1; },
+        [this](int type) { RowAt(selected_)->priceType = static_cast<PriceChartType>(type); });
 
     form.SetTitle(LangText{"차트 구성", "Layout"});
     form.Table(
@@ -70,7 +71,9 @@ void CFrmChartSetting::Declare(Form& form) {
     });
     form.Button(LangText{"삭제", "Remove"}, [this] { Remove(); }).EnabledIf([this] { return CanRemove(); });
     form.Section(LangText{"영역", "Area"});
-    form.Button(LangText{"영역 위로", "Area up"}, [this] { MoveArea(-1); }).EnabledIf([this] { return CanMoveArea(-1); });
+    form.Button(LangText{"영역 위로", "Area up"}, [this] { MoveArea(-1); }).EnabledIf([this] {
+        return CanMoveArea(-1);
+    });
     form.Button(LangText{"영역 아래로", "Area down"}, [this] { MoveArea(1); }).EnabledIf([this] {
         return CanMoveArea(1);
     });

@@ -70,8 +70,7 @@ void VolumeAtPriceSection(Form& form, SPriceProperty& property) {
 
 void ScaleSection(Form& form, SPriceProperty& property) {
     form.Section(kScaleLabel);
-    form.Choice(kRangeLabel, property.priceScaleMode,
-                ScaleModeNames().first(static_cast<int>(ScaleMode::Fixed) + 1));
+    form.Choice(kRangeLabel, property.priceScaleMode, ScaleModeNames().first(static_cast<int>(ScaleMode::Fixed) + 1));
     FixedRangeFields(form, property.priceScaleMin, property.priceScaleMax,
                      [&property] { return property.priceScaleMode == ScaleMode::Fixed; });
     ScaleSwitches(form, property.logScale, property.invertScale);
