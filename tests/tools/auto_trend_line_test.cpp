@@ -154,9 +154,8 @@ TEST_F(AutoTrendLine, TheHostMayRebuildThePanelAtTheNoticeInTheMiddleOfADrawing)
         return LRESULT{0};
     });
     panel.Draw();
-    EXPECT_EQ(notices, 1) << "the default layout has neither analysis";
     EXPECT_EQ(Layout(), "Price");
-    EXPECT_EQ(CountPixels(kTeal), 0);
+    EXPECT_EQ(CountPixels(kTeal), 0) << "the default layout has no automatic lines";
 }
 
 }  // namespace

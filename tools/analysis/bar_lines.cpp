@@ -19,7 +19,8 @@ void BarsToPoints(const SPanel& panel, SDrawingTool& tool) {
 }
 
 // The user's defaults for trend lines are not read: nothing of them would show.
-BarLines::BarLines(SPanel& panel) : panel_(panel), keepAlive_(panel), tool_(DrawingToolType::TrendLine, 0) {
+BarLines::BarLines(SPanel& panel)
+    : panel_(panel), keepAlive_(panel), unclipped_(*panel.memDC, nullptr), tool_(DrawingToolType::TrendLine, 0) {
     const IndexPlace prices = FindIndex(panel, IsBasePriceChart);
     tool_.chart = prices.area;
     tool_.indexNo = prices.indexNo;

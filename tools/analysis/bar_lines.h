@@ -31,6 +31,7 @@ public:
 private:
     SPanel& panel_;
     SPanel::KeepAlive keepAlive_;
+    ScopedClip unclipped_;  // outlives the tool: a host that redraws at its notice needs the whole surface
     SDrawingTool tool_;
 };
 
