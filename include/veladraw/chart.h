@@ -455,9 +455,9 @@ public:
     void DrawBuySell(const SIndex* index, int n);
     void DrawBuySell();
     // The signals of a drawing tool beside the selected symbol's prices: buys are positive and sells negative.
-    void DrawSignal(const SVector& dates, const SVector& signals, COLORREF buyColour, COLORREF sellColour);
+    void DrawSignal(const SVector& dates, const SVector& signalValues, COLORREF buyColour, COLORREF sellColour);
     // The element whose mark holds a point of the panel's surface, or -1.
-    int ContainedSignal(int atX, int atY, const SVector& dates, const SVector& signals) const;
+    int ContainedSignal(int atX, int atY, const SVector& dates, const SVector& signalValues) const;
 
     // Shade the background where the panel's first bull/bear index is on, and where its first system is in a trade.
     void ClearScreenBullBear(CLmMemDC* dc);

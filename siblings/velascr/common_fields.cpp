@@ -5,6 +5,7 @@
 #include <veladraw/velacalc/kinds.h>
 #include <veladraw/velalib/resource_scope.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "siblings/velacalc/records/stored_fields.h"
@@ -27,7 +28,8 @@ ChoiceField& PenStyleField(Form& form, const Binding<int>& style, FormText label
 }
 
 NumberField& PenWidthField(Form& form, const Binding<int>& width, FormText label) {
-    return form.Integer(std::move(label), width, 0, kMaxPenWidth);
+    // A width that a host has set outside the range must not keep the dialog from closing.
+    return form.Integer(std::move(label), width, std::min(width.Get(), 1), std::max(width.Get(), kMaxPenWidth));
 }
 
 void PenFields(Form& form, const Binding<COLORREF>& colour, const Binding<int>& style, const Binding<int>& width) {

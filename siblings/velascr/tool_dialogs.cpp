@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "siblings/velascr/pen_fields.h"
+#include "siblings/velascr/common_fields.h"
 
 namespace vela {
 namespace {
@@ -29,7 +29,7 @@ Binding<double> AsPercent(double& ratio) {
 void CFrmToolBase::DeclareLine(Form& form) {
     form.SetTitle(getDrawingToolNameFromType(static_cast<int>(type)));
     form.Section(LangText{"선", "Line"});
-    DeclarePen(form, style.lineColor, style.lineStyle, style.lineWidth);
+    PenFields(form, style.lineColor, style.lineStyle, style.lineWidth);
 }
 
 void CFrmToolBase::DeclareExtensions(Form& form) {
