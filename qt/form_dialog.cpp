@@ -41,10 +41,6 @@ bool IsButtonRow(Row row) {
     return std::ranges::all_of(row, [](const Field* field) { return field->Kind() == FieldKind::Button; });
 }
 
-bool Grows(const QLayout& layout) {
-    return layout.expandingDirections() & Qt::Vertical;
-}
-
 }  // namespace
 
 FormDialog::FormDialog(FormRef form, QWidget* parent) : QDialog(parent), form_(std::move(form)), problem_(new QLabel) {
@@ -64,6 +60,11 @@ FormDialog::FormDialog(FormRef form, QWidget* parent) : QDialog(parent), form_(s
     ShowForm();
     form_->SetView([this] { ShowForm(); });
     FocusFirstField();
+    // Until the dialog is on the screen, hiding a widget does not reach the layouts further out.
+    for (QLayout* inner : findChildren<QLayout*>())
+        inner->invalidate();
+    for (QWidget* widget : findChildren<QWidget*>())
+        widget->updateGeometry();
     resize(0, 0);
     GrowToFit();
 }
@@ -115,7 +116,10 @@ QWidget* FormDialog::BuildPage(const FormPage& page) {
         columns->addLayout(sections);
         for (const FormSection& section : column) {
             QWidget* frame = BuildSection(section);
-            sections->addWidget(frame, Grows(*frame->layout()) ? 1 : 0);
+            const bool grows =
+                std::ranges::any_of(std::span(fields_).last(section.fields.size()),
+                                    [](const ShownField& shown) { return shown.editor.shape == Shape::Growing; });
+            sections->addWidget(frame, grows ? 1 : 0);
         }
         // Takes the spare room only while no section on show wants it.
         sections->addStretch(0);

@@ -22,6 +22,16 @@ bool GoesWithPrices(const SIndex& index) {
     return index.kind == IndexKind::Search || index.kind == IndexKind::System;
 }
 
+// Ticks have gone on arriving since the list was made.
+void TakeLatestUserValues(const SPanel& panel, SIndexList& list) {
+    for (SIndex& index : list) {
+        if (const SIndex* live = panel.userIndexList.GetIndex(index.userIndexID)) {
+            index.values = live->values;
+            index.ownDates = live->ownDates;
+        }
+    }
+}
+
 // The host takes the index for a new one and may fill it on the spot; if it does not, the old values stay.
 void AddUserIndexAgain(SChart& area, SIndex& old) {
     auto values = std::exchange(old.values, {});
@@ -94,6 +104,7 @@ void SPanel::ShowFrmChartSetting() {
     const KeepAlive keepAlive(*this);
     dialog.GetIndexList(list);
     if (list.GetSize() > 0) {
+        TakeLatestUserValues(*this, list);
         DeleteAllChart();
         PlaceInAreas(*this, list);
         TakePriceTypes(*this, list, dialog);

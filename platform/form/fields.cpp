@@ -213,6 +213,7 @@ PictureField& PictureField::OnClick(std::function<void(CPoint)> action) {
 
 CBitmap PictureField::Paint() const {
     CBitmap bitmap(size_.cx, size_.cy, kWhite);
+    bitmap.TrackTexts();
     {
         CDC dc(bitmap);
         painter_(dc, bitmap.Bounds());

@@ -27,6 +27,21 @@ protected:
     Form form{"Settings"};
 };
 
+TEST_F(QtForms, LeaveNoRoomForHiddenSections) {
+    int value = 0;
+    form.Page("First");
+    for (int section = 0; section < 30; ++section) {
+        form.Section("Look");
+        form.Integer("Width", value).ShownIf([section] { return section == 0; });
+    }
+    form.Page("Second");
+    WhenModal([](QDialog& dialog) {
+        EXPECT_LT(dialog.height(), 300);
+        Press(Qt::Key_Escape);
+    });
+    form.DoModal();
+}
+
 TEST_F(QtForms, AreFilledByKeyboardInTheOrderOfDeclaration) {
     int width = 1, style = 0;
     double price = 0;

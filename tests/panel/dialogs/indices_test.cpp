@@ -109,12 +109,12 @@ TEST_F(LayoutEditor, AnnouncesUserIndicesAgain) {
             panel.AddUserIndexData(index.userIndexID, 0, 2.0);
         return index.name != "Refused";
     });
-    Confirm();
+    Confirm([&](FormUser&) { Area(2).indices[0]->AddData(0, 3.0); });
     panel.ShowFrmChartSetting();
 
     ASSERT_EQ(Layout(), "Price|Refilled|Kept");
     EXPECT_THAT(ValuesOf(Area(1).indices[0]->values[0]), ElementsAre(2.0));
-    EXPECT_THAT(ValuesOf(Area(2).indices[0]->values[0]), ElementsAre(1.0));
+    EXPECT_THAT(ValuesOf(Area(2).indices[0]->values[0]), ElementsAre(1.0, 3.0));
     EXPECT_EQ(panel.userIndexList.GetSize(), 2);
     EXPECT_EQ(panel.GetChartNoFromUserIndex(Area(2).indices[0]->userIndexID), 2);
 }
@@ -158,9 +158,8 @@ public:
 };
 
 TEST_F(FormulaManager, OwnIndexCallsOwnFunctionAndIsDrawn) {
-    Manage("Function", "New", [](FormUser& user) {
-        user.Set("Name", "Twice").Set("Variable 1", "X").Set("Formula", "2 * X");
-    });
+    Manage("Function", "New",
+           [](FormUser& user) { user.Set("Name", "Twice").Set("Variable 1", "X").Set("Formula", "2 * X"); });
     EXPECT_THAT(TakeNotices(), ElementsAre(Posted(HostWindow::Parent, WM_CHART_FORMULAS_CHANGED)));
     constexpr COLORREF kOlive = RGB(100, 110, 0);
     Manage("Technical index", "New", [](FormUser& user) {
