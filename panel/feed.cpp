@@ -71,7 +71,9 @@ void SPanel::InsertDataEnd(int symbolID) {
     SPriceData* data = GetPriceData(symbolID);
     if (!data)
         return;
+    const int inserted = data->GetInsertCount();
     data->InsertDataEnd();
+    MoveAllChartTool(inserted);
     data->correctionMark = 1;
     SetCalcInit();
 }

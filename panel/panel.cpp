@@ -50,6 +50,8 @@ SPanel::SPanel(CWnd* window)
 SPanel::~SPanel() {
     // Areas and tools send notices as they go, so they go while the rest of the panel is whole.
     drawEnabled = 0;
+    if (iconPicker)
+        iconPicker->SendMessage(WM_CLOSE);
     specialChart->DeleteAllDrawingTool();
     DeleteAllChart();
 

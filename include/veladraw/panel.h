@@ -437,13 +437,58 @@ public:
     // A table of every value, bar by bar; not without bars.
     void ShowFrmTextWindow();
 
-    // ---- Mouse
+    // ---- Mouse. Points are the window's. The panel captures the mouse and sets the cursor itself.
+
+    // For every press, move and release, with the MK_ flags. A rubber band runs inside MouseDown and then posts
+    // WM_LBUTTONUP to the window, which the host forwards like any other.
+    void MouseDown(UINT nFlags, int x, int y);
+    void MouseMove(UINT nFlags, int x, int y);
+    void MouseUp(UINT nFlags, int x, int y);
+    // Opens the settings of what the last click was on; on free space, undoes the last zoom.
+    void FormDblClick();
+
+    // An index is at a point when its legend text or one of its lines is. The second looks at the normal areas only,
+    // and answers 0 and -1 in both outputs when there is none.
+    int IsIndexContained(int x, int y);
+    int GetContainedIndexInfo(int x, int y, int& chartNo, int& indexNo);
+    // Whether SetSelectedIndexNo would change anything. That selects the index at the point, or none, and does not
+    // redraw.
+    int IsSelectedIndexChanged(int x, int y);
+    void SetSelectedIndexNo(int x, int y);
+    // 1 when the last click was on an index, whose settings it has then opened.
+    int IsIndexDoubleClicked();
+
+    // For a context menu. All answer 1 when there is such a thing at the point, even if it refuses to be deleted, and
+    // the deletions redraw. Only DeleteDrawingToolPos looks at a special chart.
+    int IsIndexDeletable(int x, int y);
+    int DeleteIndexPos(int x, int y);
+    int DeleteSubChartPos(int x, int y);
+    int IsDrawingToolDeletable(int x, int y);
+    int DeleteDrawingToolPos(int x, int y);
+    // Also redraws, unless the tool at the point is the selected one.
+    int IsDrawingToolContained(int x, int y);
 
     // ---- Read-outs
 
     // ---- Files
 
     // ---- Drawing tools
+
+    // A DrawingToolType: what the next presses place, until another is set. DeleteSelected (without a selection, the
+    // newest tool), DeleteAll and StampPicker act at once. A tool that still waits for clicks is given up.
+    void SetDrawingToolType(int type);
+    void SetDrawingToolType(DrawingToolType type) { SetDrawingToolType(static_cast<int>(type)); }
+    // For the selected rectangle; does not redraw.
+    void SetDrawingToolText(const char* text);
+    // The host's in-place edit over a text box has ended; the corners are the window's. Other tools are left alone.
+    void OnTextEditEnd(int x1, int y1, int x2, int y2, int unused, int toolNo, const char* text);
+    // None of these three redraws. The first shifts every tool by that many bars; the second deletes those that lie on
+    // an index; the third deletes all of one area and of the special chart.
+    void MoveAllChartTool(int delta);
+    void ClearDrawingTool(int unused);
+    void DeleteDrawingToolInSelectChart(int chartNo);
+    // Hosts call it; it has no effect.
+    void AddMarketData(double, int, int, CString) {}
 
     // ---- What the panel finds in the prices of its first symbol by itself
 

@@ -1,0 +1,89 @@
+// The order in which the gestures get a mouse event.
+#include <veladraw/chart.h>
+#include <veladraw/panel.h>
+
+#include <utility>
+
+#include "panel/areas/area_walk.h"
+#include "panel/mouse/cursors.h"
+#include "panel/mouse/gestures.h"
+#include "panel/view/zoom.h"
+
+namespace vela {
+namespace {
+
+bool OpenSelectedTool(SPanel& panel) {
+    for (SChart& area : AreaWalk::Shown(panel)) {
+        if (area.selectedTool >= 0) {
+            const CPoint at = panel.mouseDownPoint - area.Origin();
+            area.DoubleClickedDrawingTool(at.x, at.y);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void SPanel::MouseDown(UINT nFlags, int x, int y) {
+    if (chartCount == 0)
+        return;
+    const MouseEvent mouse(*this, nFlags, {x, y});
+    dirty = plainClick = 1;
+    mouseDownPoint = mouse.at;
+    // A drag whose release never came must not end with that of this press.
+    toolMoving = boundaryDrag = indexDrag = areaDrag = 0;
+
+    if (OfferPressToAreas(mouse) || ClickSignalIndex(mouse) || PressCloseButton(mouse))
+        return;
+    if (IsToolArmed(*this))
+        plainClick = 0;
+    if (BeginBoundaryDrag(mouse))
+        return;
+    SetCursor(Cursor::Arrow);
+    if (!GrabIndex(mouse) && GrabArea(mouse))
+        return;
+    if (!BeginCrossHairDrag(mouse) && plainClick)
+        ZoomByRubberBand(mouse);
+}
+
+void SPanel::MouseMove(UINT nFlags, int x, int y) {
+    if (chartCount == 0)
+        return;
+    const MouseEvent mouse(*this, nFlags, {x, y});
+    AnnounceBarUnderMouse(mouse);
+    if (IsToolArmed(*this)) {
+        SetCursor(Cursor::PlaceTool);
+        toolTipText.Empty();
+    }
+    if (OfferMoveToAreas(mouse))
+        return;
+    if (IsToolArmed(*this) || toolTracking)
+        return;
+    if (DragBoundary(mouse) || MoveCrossHair(mouse) || CarryTool(mouse) || CarryIndexOrArea(mouse))
+        return;
+    Hover(mouse);
+}
+
+void SPanel::MouseUp(UINT nFlags, int x, int y) {
+    if (chartCount == 0)
+        return;
+    const MouseEvent mouse(*this, nFlags, {x, y});
+    dirty = 1;
+    mouseDownPoint = mouse.at;
+
+    if (OfferReleaseToAreas(mouse) || ReleaseCloseButton(mouse))
+        return;
+    DropBoundary(mouse);
+    DropIndexOrArea(mouse);
+    EndCrossHairDrag(*this);
+    if (std::exchange(plainClick, 0))
+        Draw();
+}
+
+void SPanel::FormDblClick() {
+    if (!OpenSelectedTool(*this) && !IsIndexDoubleClicked())
+        UndoZoom(*this);
+}
+
+}  // namespace vela
