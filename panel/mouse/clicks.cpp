@@ -13,7 +13,7 @@
 namespace vela {
 namespace {
 
-constexpr CPoint kNoCrossHair{-10, -10};
+constexpr CPoint kOffThePanel{-10, -10};
 
 LPARAM WholeKey(double key) {
     constexpr double kLargest = 1e18;
@@ -112,7 +112,7 @@ void EndCrossHairDrag(SPanel& panel) {
 }
 
 void RemoveCrossHair(SPanel& panel) {
-    panel.crossHairPoint = kNoCrossHair;
+    panel.crossHairPoint = kOffThePanel;
 }
 
 }  // namespace vela
