@@ -9,6 +9,8 @@
 
 #include "panel/areas/area_walk.h"
 #include "panel/layout/layout.h"
+#include "panel/readouts/cross_hair.h"
+#include "panel/readouts/data_grid.h"
 
 namespace vela {
 namespace {
@@ -62,7 +64,7 @@ void DrawIntoSurface(SPanel& panel, XAxisKind axisKind) {
 void CopyToWindow(SPanel& panel) {
     CClientDC window(panel.wnd);
     panel.SafeBitBlt(&window);
-    panel.crossHairPoint = {-1, -1};
+    panel.crossHairPoint = kNoCrossHair;
 }
 
 void LayOut(SPanel& panel, const PanelBounds& bounds) {
@@ -89,7 +91,9 @@ void SPanel::RealDraw() {
 
     DrawIntoSurface(*this, chartProperty->footerType);
     CopyToWindow(*this);
-    gridRefreshPending = 0;
+    if (std::exchange(gridRefreshPending, 0))
+        RefreshDataGrid(*this);
+    RestoreCrossHair(*this);
 }
 
 void SPanel::Paint() {

@@ -12,6 +12,7 @@
 
 #include "panel/calc/bar_widths.h"
 #include "panel/calc/date_axis.h"
+#include "siblings/velascr/label_wnd.h"
 #include "siblings/velascr/stamps.h"
 #include "tools/analysis/auto_trend_line.h"
 
@@ -42,6 +43,11 @@ SPanel::SPanel(CWnd* window)
     specialMode = IsSpecial(base.priceProperty.chartType);
     footerChart = std::make_unique<SChart>(this, memDC.get());
     footerChart->SetBounds(0, 0, kFirstFooterWidth, footerHeight - 1);
+
+    for (const int kind : {kLeftValueLabel, kRightValueLabel, kTimeLabel}) {
+        labelWnds[kind] = std::make_unique<CLabelWnd>();
+        labelWnds[kind]->CreateLabel(kind, kBlack, chartProperty->crossHairLabelColor);
+    }
 
     InstallStockFormulas();
     SetFunction();

@@ -52,6 +52,12 @@ constexpr int kNewArea = -1;
 constexpr int kAreaByKind = -2;
 constexpr int kSelectedSymbol = -1;
 
+// The modes of GetToolTipText.
+constexpr int kToolTipOnLine = 0;
+constexpr int kToolTipAnywhere = 1;
+
+constexpr CPoint kNoCrossHair{-1, -1};
+
 // The panel's place in its window.
 struct PanelBounds {
     int x = 0;
@@ -468,7 +474,25 @@ public:
     // Also redraws, unless the tool at the point is the selected one.
     int IsDrawingToolContained(int x, int y);
 
-    // ---- Read-outs
+    // ---- Read-outs. Points are in the window's client coordinates.
+
+    // With kToolTipOnLine only where a drawn line lies under the point; otherwise anywhere in an area that has
+    // an index. Empty when there is nothing to tell. The setter stores it in toolTipText.
+    CString GetToolTipText(int x, int y, int mode);
+    void SetToolTipText(int x, int y, int mode);
+    // Moves the cross-hair and its labels; (-1, -1) removes the lines. Only while the mouse is over the window.
+    void DrawMouseTrace(int x, int y);
+    // The labels alone.
+    void ShowMemoValues(int x, int y);
+    // Both windows are borrowed, and stay as they are until they are next filled; null detaches one.
+    void SetDataTrack(CFrmDataTrack* window) { dataTrack = window; }
+    void SetLowDataGrid(CDataCtrl* grid) { lowDataGrid = grid; }
+    // Lists the bar under the point. Forced, it goes by the first area, and does so even if the mouse has not moved.
+    void DrawDataTrack(int x, int y, int force);
+    // Shows the bar under the point and the four before it, unless that is the bar last shown.
+    void DrawDataGrid(int x, int y);
+    // Asks for columns and a file, and writes every bar to it as an Excel workbook.
+    void SaveLowDataGrid();
 
     // ---- Files
 
@@ -643,7 +667,7 @@ public:
     CPoint crossHairPoint{-10, -10};  // where it is on the window; negative for nowhere
     int toolTipShown = 0;
     SString toolTipText;
-    std::array<std::shared_ptr<CLabelWnd>, 3> labelWnds;  // of the cross-hair: left value, right value, time
+    std::array<std::unique_ptr<CLabelWnd>, 3> labelWnds;  // of the cross-hair: left value, right value, time
 
     // ---- Drawing tools
 

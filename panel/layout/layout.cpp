@@ -88,6 +88,8 @@ int SPanel::GetBoundaryNo(int x, int y) {
 }
 
 void SPanel::SetBounds(int x, int y, int width, int height) {
+    // While the old measures still say where its lines are.
+    DrawMouseTrace(kNoCrossHair.x, kNoCrossHair.y);
     MeasureFooter(*this);
     const CPoint corner = Saturated({x, y});
     bounds = {corner.x, corner.y, std::clamp(width, 1, CBitmap::kMaxSide), std::clamp(height, 1, CBitmap::kMaxSide)};

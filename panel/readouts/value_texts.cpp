@@ -2,13 +2,14 @@
 
 #include <veladraw/velacalc/simulation.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "panel/areas/lookup.h"
+#include "panel/readouts/pointing.h"
 
 namespace vela {
 namespace {
-
-// Below this tick, two decimals would hide the moves of an index.
-constexpr double kFineTick = 0.01;
 
 constexpr LangText kPriceWords[] = {
     label::kClose,        label::kOpen,
@@ -64,7 +65,7 @@ CString PriceWithChange(const SPriceData& data, const SVector& series, int posit
 SString MarketPriceText(const SPriceData& data, double price) {
     constexpr int kWholePriceMarket = 1;
     constexpr int kTickPriceMarket = 6;
-    if (data.priceProperty.fraction128 || data.tickSize < kFineTick)
+    if (data.priceProperty.fraction128 || data.HasFineTick())
         return data.PriceText(price);
     int decimals = data.marketType == kWholePriceMarket ? 0 : 2;
     if (const int one = Formatted("%f", data.tickSize).Find('1'); data.marketType == kTickPriceMarket && one >= 0)
@@ -85,15 +86,19 @@ CString VolumeAverageLabel() {
     return CString(label::kVolume.c_str()) + label::kAverageShort.c_str();
 }
 
+double WithoutStopKind(double signal) {
+    return std::fmod(signal, kStopKindUnit);
+}
+
 SString FigureText(const SIndex& index, double value, NumberFormat format) {
     const SPriceData* data = index.GetCurPriceData();
-    return data && data->tickSize < kFineTick ? GetTickFullFormat(value, data->tickSize) : format(value);
+    return data && data->HasFineTick() ? GetTickFullFormat(value, data->tickSize) : format(value);
 }
 
 SString LineValueText(const SIndex& index, double value, NumberFormat format) {
     switch (index.kind) {
         case IndexKind::CandlePattern: return SPanel::CandleList[ToInt(value)].name;
-        case IndexKind::System: return format(SignalPrice(value));
+        case IndexKind::System: return format(WithoutStopKind(value));
         case IndexKind::User: return index.ValueText(value);
         default: return FigureText(index, value, format);
     }
@@ -116,6 +121,24 @@ CString ShortLineName(const SIndex& index, int line) {
 
 SString LineTitle(const SIndex& index, int line) {
     return index.GetExpTitle(1, 0, 1, line, index.values[line].GetSize() - 1);
+}
+
+SpecialItem SpecialItemAt(const SPanel& panel, int item) {
+    const SPriceData& data = *panel.priceDataList.GetCurSlectedData();
+    const PriceChartType type = data.priceProperty.chartType;
+    if (type == PriceChartType::CounterClock) {
+        const PerLine<SVector>& curve = SpecialIndex(panel).values;
+        return {curve[kColumnKeyLine][item],
+                {{label::kPriceAverageShort.c_str(), GetNumberFullFmt(curve[kCurvePriceLine][item])},
+                 {VolumeAverageLabel(), GetNumberFullFmt(curve[kCurveVolumeLine][item])}}};
+    }
+    const int bar = IsColumnChart(type) ? BarOfColumn(panel, item) : item;
+    SpecialItem values{data.dateTime[bar], {}};
+    for (const BarPrice& price : kBarPrices)
+        values.figures.push_back({price.label.c_str(), data.PriceText((data.*price.series)[bar])});
+    if (type == PriceChartType::Plot)
+        values.figures.push_back({label::kVolume.c_str(), GetNumberFullFmt(data.volume[bar])});
+    return values;
 }
 
 CString WithSymbolName(const SIndex& index, const CString& text) {

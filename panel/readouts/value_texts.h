@@ -58,6 +58,8 @@ CString VolumeAverageLabel();
 // GetNumberFullFmt, or GetNumberAllFmt for the tables that keep more decimals.
 using NumberFormat = SString (*)(double);
 
+// The price of a signal.
+double WithoutStopKind(double signal);
 // With the decimals of the symbol's tick where that is finer than 0.01.
 SString FigureText(const SIndex& index, double value, NumberFormat format = GetNumberFullFmt);
 // By the kind of index: the name of a candle pattern, the price of a signal, a user index's decimals, or a figure.
@@ -69,6 +71,19 @@ bool HasShortLineNames(const SIndex& index);
 CString ShortLineName(const SIndex& index, int line);
 // The line's name as the legend has it.
 SString LineTitle(const SIndex& index, int line);
+
+// ---- Special charts
+
+// A column, a point of the curve or a dot of the plot, as data track and data grid list it.
+struct SpecialItem {
+    struct Figure {
+        CString name;
+        CString text;
+    };
+    double key = 0.0;
+    std::vector<Figure> figures;
+};
+SpecialItem SpecialItemAt(const SPanel& panel, int item);
 
 // ---- Tables
 

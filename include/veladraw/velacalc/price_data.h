@@ -33,6 +33,8 @@ public:
     int GetBarCount() const { return dateTime.GetSize(); }
     // Every trade is a bar of its own.
     bool IsOneTick() const { return period == ChartPeriod::Tick && cycle == 1.0; }
+    // Two decimals would hide the moves of its indices.
+    bool HasFineTick() const { return tickSize < 0.01; }
     const SVector& Amount() const { return series7; }
     const SVector& OpenInterest() const { return series6; }
 

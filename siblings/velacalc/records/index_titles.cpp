@@ -19,8 +19,6 @@ constexpr LangText kCloseMark{"종", "C"};
 
 // From here on, decimals only lengthen the legend.
 constexpr double kWholeNumbersFrom = 10000.0;
-// Below this tick, two decimals would hide the moves of an index.
-constexpr double kFineTick = 0.01;
 
 bool IsWordByte(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || IsLeadByte(c);
@@ -106,7 +104,7 @@ SString SIndex::ValueText(double value) const {
         return prices->PriceText(value);
     if (std::abs(value) >= kWholeNumbersFrom)
         return GetNumberFmt(value);
-    if (prices && prices->tickSize < kFineTick)
+    if (prices && prices->HasFineTick())
         return GetTickFullFormat(value, prices->tickSize);
     return GetNumberFullFmt(value);
 }

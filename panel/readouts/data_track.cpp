@@ -1,0 +1,149 @@
+// The rows of the data-track window: the bar under the mouse, in every area.
+#include <veladraw/chart.h>
+#include <veladraw/panel.h>
+#include <veladraw/velascr/data_track.h>
+
+#include <utility>
+
+#include "panel/areas/lookup.h"
+#include "panel/layout/layout.h"
+#include "panel/readouts/pointing.h"
+#include "panel/readouts/value_texts.h"
+
+namespace vela {
+namespace {
+
+// Of the last pass of any panel; there is only one mouse.
+int lastTrackOffset = -1;
+int lastTrackY = -1;
+
+class Listing {
+public:
+    explicit Listing(CFrmDataTrack& window) : window_(window) {}
+    Listing(const Listing&) = delete;
+    Listing& operator=(const Listing&) = delete;
+    ~Listing() { window_.EndUpdate(); }
+
+    void Add(const char* name, const char* value = "") { window_.SetData(row_++, name, value); }
+    void AddIndented(const char* name, const char* value = "") { Add(CString("  ") + name, value); }
+    void AddMoment(double key, ChartPeriod period) {
+        Add(label::kDate, DateText(key));
+        if (IsIntraday(period))
+            Add(label::kTime, TimeText(key));
+    }
+    void Skip() { ++row_; }
+
+private:
+    CFrmDataTrack& window_;
+    int row_ = 0;
+};
+
+void ListAxis(Listing& rows, const SPanel& panel, int bar) {
+    const XAxisKind axis = panel.chartProperty->footerType;
+    if (axis == XAxisKind::Time)
+        rows.AddMoment(panel.dateAxis[bar], panel.priceDataList.GetCurSlectedData()->period);
+    else if (axis == XAxisKind::Number)
+        rows.Add(NumberAxisLabel(), NumberAxisText(panel, bar));
+    else if (axis == XAxisKind::Text && panel.footerStrings.Holds(bar))
+        rows.Add(panel.footerStrings[bar]);
+    else
+        rows.Skip();
+}
+
+void ListPrices(Listing& rows, const SPriceData* data, int position) {
+    if (!data || data->dateTime[position] == 0.0)
+        return;
+    rows.Add(data->GetSymbolInfo());
+    if (ShowsCloseOnly(*data, data->period))
+        return rows.Add(label::kClose, GetTickFullFormat(data->close[position], data->tickSize));
+    for (const BarPrice& price : kBarPrices)
+        rows.Add(price.label, PriceWithChange(*data, data->*price.series, position));
+}
+
+void ListPattern(Listing& rows, const SIndex& index, int position) {
+    rows.Add(label::kCandlePattern);
+    if (!index.values[0].HasValue(position))
+        return;
+    const SString name = LineValueText(index, index.values[0][position]);
+    if (name.IsEmpty())
+        rows.Add("");
+    else
+        rows.AddIndented(name);
+}
+
+// Signals and the host's own series, whose lines are listed whether drawn or not.
+void ListEveryLine(Listing& rows, const SIndex& index, int position) {
+    if (index.kind == IndexKind::System)
+        rows.Add(index.name);
+    for (int line = 0; line < kIndexLineCount; ++line)
+        if (index.values[line].HasValue(position))
+            rows.AddIndented(index.GetExpNameWithVariable(line), LineValueText(index, index.values[line][position]));
+}
+
+void ListShownLines(Listing& rows, const SIndex& index, int position) {
+    rows.Add(index.name);
+    for (int line = 0; line < kIndexLineCount; ++line) {
+        if (!index.lineShown[line] || !index.values[line].HasValue(position))
+            continue;
+        const CString name = HasShortLineNames(index) ? ShortLineName(index, line) : LineTitle(index, line);
+        rows.AddIndented(name, LineValueText(index, index.values[line][position]));
+    }
+}
+
+void ListBar(Listing& rows, const SPanel& panel, int bar) {
+    ListAxis(rows, panel, bar);
+    for (const SIndex* index : CollectIndices(panel, [](const SIndex& index) { return index.shown; })) {
+        const int position = PositionAt(panel, *index, bar);
+        if (index->kind == IndexKind::Price)
+            ListPrices(rows, index->GetCurPriceData(), position);
+        else if (index->kind == IndexKind::CandlePattern)
+            ListPattern(rows, *index, position);
+        else if (index->kind == IndexKind::System || index->kind == IndexKind::User)
+            ListEveryLine(rows, *index, position);
+        else if (panel.chartProperty->chartMode == kDisplayOnlyChartMode)
+            return;
+        else
+            ListShownLines(rows, *index, position);
+    }
+}
+
+void ListSpecialItem(Listing& rows, const SPanel& panel, CPoint point) {
+    const int item = TabulatedItemAt(panel, point);
+    if (item < 0)
+        return;
+    const SpecialItem values = SpecialItemAt(panel, item);
+    if (SelectedType(panel) == PriceChartType::CounterClock)
+        rows.Add(label::kDate, GetTimeFmt(values.key));
+    else
+        rows.AddMoment(values.key, panel.chartPeriod);
+    for (const auto& [name, text] : values.figures)
+        rows.Add(name, text);
+}
+
+}  // namespace
+
+void SPanel::DrawDataTrack(int x, int y, int force) {
+    const bool atRightEnd = chartProperty->dataTrackLastBar == 1;
+    if (!dataTrack || dateAxis.IsEmpty() || (atRightEnd && !force))
+        return;
+    CPoint point = ToPanel({x, y});
+    if (atRightEnd)
+        point.x = bounds.width;
+    const SChart* area = Area(force ? 0 : AreaAt(*this, point));
+    if (!area)
+        return;
+
+    const int slot = SlotUnder(*area, point.x);
+    if (!force && slot == lastTrackOffset && point.y == lastTrackY)
+        return;
+    lastTrackOffset = slot;
+    lastTrackY = point.y;
+
+    Listing rows(*dataTrack);
+    if (specialMode)
+        ListSpecialItem(rows, *this, point);
+    else
+        ListBar(rows, *this, BarUnder(*area, point.x));
+}
+
+}  // namespace vela
