@@ -76,7 +76,8 @@ CString AxisText(const SPanel& panel, int bar) {
 
 CString VolumeAxisText(const SChart& area, const SVector& volumes, int x) {
     const ValueRange range = WithEvenGap(volumes.GetRange());
-    return GetNumberFullFmt(range.min + (x - area.x - area.PlotLeft()) * (range.max - range.min) / area.GetChartWidth());
+    return GetNumberFullFmt(range.min +
+                            (x - area.x - area.PlotLeft()) * (range.max - range.min) / area.GetChartWidth());
 }
 
 CString SpecialAxisText(const SPanel& panel, int x) {
@@ -186,7 +187,7 @@ void SPanel::ShowMemoValues(int x, int y) {
 void RestoreCrossHair(SPanel& panel) {
     const CWnd* parent = panel.GetParentWindow();
     if (!panel.chartProperty->crossHairAlways || !parent || !parent->IsWindowEnabled() ||
-        panel.ArmedTool() != DrawingToolType::Select)
+        panel.ArmedTool() != DrawingToolType::Select || panel.boundaryDrag)
         return;
     const CPoint mouse = panel.wnd->ScreenToClient(GetMessagePos());
     if (CRect(0, 0, panel.bounds.width, panel.bounds.height).PtInRect(panel.ToPanel(mouse)))

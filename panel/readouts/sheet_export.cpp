@@ -44,8 +44,11 @@ std::optional<Choice> AskForColumns(const SPanel& panel) {
 }
 
 std::optional<std::string> AskForPath(CWnd* window) {
-    std::optional<std::string> path = ChooseFile(
-        {.owner = window, .save = true, .filterName = "Excel Worksheet Files (*.xls)", .pattern = "*.xls", .initial = {}});
+    std::optional<std::string> path = ChooseFile({.owner = window,
+                                                  .save = true,
+                                                  .filterName = "Excel Worksheet Files (*.xls)",
+                                                  .pattern = "*.xls",
+                                                  .initial = {}});
     if (path && window)
         window->SetDlgItemText(kPathControl, path->c_str());
     if (path && !path->ends_with(".xls"))

@@ -32,7 +32,8 @@ void CFrmItemSet::Declare(Form& form) {
     form.MultiChoice(kItems, ticked_, items_);
     form.Button(kAll, [this] { ticked_.assign(ticked_.size(), true); });
     form.Button(kNone, [this] { ticked_.assign(ticked_.size(), false); }).Beside();
-    form.Check([this] { return CString(std::count(ticked_.begin(), ticked_.end(), true) > 0 ? "" : kNothingTicked.c_str()); });
+    form.Check(
+        [this] { return CString(std::count(ticked_.begin(), ticked_.end(), true) > 0 ? "" : kNothingTicked.c_str()); });
 }
 
 }  // namespace vela

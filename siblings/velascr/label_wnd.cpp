@@ -62,8 +62,9 @@ void CLabelWnd::ShowWnd(int show, CDC* dc, const CDC* backBuffer) {
 
     // It slides along its strip to stay in view, and never leaves the strip: the cross-hair is next door.
     const CRect view = dc->GetClipBox();
-    painted_ = place_.Moved(kind_ == kTimeLabel ? CPoint(ShiftInto(place_.left, place_.right, view.left, view.right), 0)
-                                                : CPoint(0, ShiftInto(place_.top, place_.bottom, view.top, view.bottom)));
+    painted_ =
+        place_.Moved(kind_ == kTimeLabel ? CPoint(ShiftInto(place_.left, place_.right, view.left, view.right), 0)
+                                         : CPoint(0, ShiftInto(place_.top, place_.bottom, view.top, view.bottom)));
     const ScopedFont font(*dc, font_);
     const ScopedTextColour ink(*dc, textColour_);
     const ScopedBkMode transparent(*dc, TRANSPARENT);
