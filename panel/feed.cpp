@@ -6,12 +6,10 @@
 #include "panel/areas/area_walk.h"
 #include "panel/areas/areas.h"
 #include "panel/areas/lookup.h"
+#include "panel/live/bar_builder.h"
 
 namespace vela {
 namespace {
-
-// Keeps a repeated key apart from its twin.
-constexpr double kKeyNudge = 0.01;
 
 void ForgetAxisState(SPanel& panel) {
     panel.footerStrings.RemoveAll();

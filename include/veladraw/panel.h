@@ -12,6 +12,7 @@
 #include <veladraw/messages.h>
 #include <veladraw/platform/arrays.h>
 #include <veladraw/platform/window.h>
+#include <veladraw/real_data.h>
 #include <veladraw/velacalc/chart_property.h>
 #include <veladraw/velacalc/function.h>
 #include <veladraw/velacalc/index.h>
@@ -413,7 +414,22 @@ public:
     static void BitBlt(CLmMemDC* dest, int x, int y, int width, int height, CLmMemDC* source, int sourceX, int sourceY,
                        DWORD rop);
 
-    // ---- Live ticks
+    // ---- Live ticks. Each record updates the last bar or adds bars; Calc and Draw show them. Day, week and month
+    // bars are the host's to add, except the days of market type 2. A trade without a finite price is ignored.
+
+    // On the market date and in the trading hours of velalib/market.h; the opening is taken once per process.
+    // Also keeps the day's support and resistance lines. With priceOnly, volume, amount and open interest are
+    // the host's to fill.
+    void UpdateRealPriceData(int symbolID, const tagChartRealData* record, int priceOnly);
+    // On the date of SetReplayDate, each with an opening of its own, and without the lines.
+    void UpdateReplayRealPriceData(int symbolID, const tagChartRealData* record, int priceOnly);
+    void UpdateForeignPriceData(int symbolID, const tagChartRealData* record, int priceOnly);
+    // Line 0 of an index that has a history. Live: on the day of the process's first call, from 09:00 to 15:00.
+    void UpdateRealUserIndex(int userIndexID, const tagChartRealData* record);
+    // Replayed: on the process's first replay date, in the hours of the symbol that has the same ID.
+    void UpdateReplayRealUserIndex(int userIndexID, const tagChartRealData* record);
+    // yyyymmdd; an empty text changes nothing.
+    void SetReplayDate(CString date);
 
     // ---- Dialogs. All are modal; what is confirmed is applied and drawn, unless noted.
 

@@ -1,0 +1,58 @@
+// The date and the hours by which ticks are sorted into bars.
+#pragma once
+
+#include <veladraw/platform/text.h>
+
+namespace vela {
+
+constexpr int kUsualStart = 90001;
+constexpr int kUsualEnd = 150000;
+
+// Both hhmmss. The start is one second past the opening, so that a trade on the minute closes its bar.
+struct SessionHours {
+    int start = kUsualStart;
+    int end = kUsualEnd;
+};
+
+// The minute bars of a day, numbered from 0.
+class MinuteSlots {
+public:
+    MinuteSlots(SessionHours hours, double minutesPerBar);
+
+    int SlotAt(int time) const;
+    // What comes before the opening or after the close belongs to the first or the last bar.
+    int SlotOfTrade(int time) const;
+    int Count() const { return lastSlot_ + 1; }
+    // The slot's last second.
+    double KeyOf(int date, int slot) const;
+
+private:
+    int startSecond_;
+    int seconds_;
+    int lastSlot_;
+};
+
+enum class TickSource { Live, Replay, Foreign, UserLive, UserReplay };
+
+// What one source knows of its day. All panels of the process share it; 0 stands for not yet known.
+struct SourceDay {
+    int date = 0;
+    int start = 0;
+
+    // Takes every date that the text gives; today's while it has never given one.
+    void FollowDate(const CString& yyyymmdd);
+    // Takes the first date that a text gives, and no other.
+    void FixDate(const CString& yyyymmdd);
+    // The start is that of the first market asked for.
+    SessionHours HoursOf(int marketType, int usualEnd);
+};
+
+SourceDay& DayOf(TickSource source);
+
+// The close of a market whose hours the host has not given.
+int UsualEnd(TickSource source, int marketType);
+
+// Times run on past midnight for night sessions, but must leave the date of a key alone.
+int ClampTime(int time);
+
+}  // namespace vela
