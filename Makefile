@@ -1,10 +1,15 @@
 JOBS ?= $(shell nproc)
 
-.PHONY: build test sanitize packages
+.PHONY: build run test sanitize packages
 
 build: packages
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
+
+run: packages
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target veladraw-host
+	build/release/bin/veladraw-host $(ARGS)
 
 test: build
 	ctest --preset release -j $(JOBS)

@@ -35,7 +35,12 @@ function(vela_floor name type)
     endif()
     set_target_properties(${target} PROPERTIES VELADRAW_ALLOWED "${allowed}")
 
-    set(files ${sources} ${headers} ${public_headers})
+    vela_check_includes(${name} "${sources};${headers};${public_headers}" "${allowed}")
+endfunction()
+
+# Fails the build when one of the files includes a project header from outside the allowed folders.
+function(vela_check_includes name files allowed)
+    list(REMOVE_ITEM files "")
     set(check ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake)
     add_custom_command(
         OUTPUT ${name}.includes-checked
@@ -44,5 +49,5 @@ function(vela_floor name type)
         DEPENDS ${files} ${check}
         COMMENT "Checking the includes of ${name}"
         VERBATIM)
-    add_custom_target(${target}_includes ALL DEPENDS ${name}.includes-checked)
+    add_custom_target(veladraw_${name}_includes ALL DEPENDS ${name}.includes-checked)
 endfunction()

@@ -87,7 +87,8 @@ void TakeRecord(SPanel& panel, TickSource source, int userIndexID, const tagChar
     switch (index->GetChartPeriod()) {
         case ChartPeriod::Tick: return BuildTickBar(bars, moment, index->cycle, index->realTickCount);
         case ChartPeriod::Minute:
-            return BuildMinuteBar(bars, moment, SlotsOf(panel, *index, source), panel.chartProperty->restampLastBar == 1);
+            return BuildMinuteBar(bars, moment, SlotsOf(panel, *index, source),
+                                  panel.chartProperty->restampLastBar == 1);
         case ChartPeriod::Day:
         case ChartPeriod::Week:
         case ChartPeriod::Month: return bars.ContinueBar();

@@ -1,0 +1,186 @@
+#include "host/market_data.h"
+
+#include <veladraw/platform/files.h>
+#include <veladraw/velalib/date_time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "host/error.h"
+#include "host/parse.h"
+
+namespace vela::host {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr int kMaxQuotedLength = 40;
+constexpr int kShortestWeek = 5;
+constexpr int kShortestMonth = 25;
+
+std::chrono::year_month_day CalendarDate(double key) {
+    return std::chrono::year(GetYear(key)) / GetMonth(key) / GetDate(key);
+}
+
+bool IsTimeOfDay(int hhmmss) {
+    return hhmmss < 240000 && SecToTime(TimeToSec(hhmmss)) == hhmmss;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r";
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+// Removes the text up to the separator, and that too.
+std::string_view TakeUntil(std::string_view& text, char separator) {
+    const std::string_view taken = text.substr(0, text.find(separator));
+    text.remove_prefix(std::min(taken.size() + 1, text.size()));
+    return Trimmed(taken);
+}
+
+// Hands out the fields of one line after another, and knows where it is when one is wrong.
+class CsvReader {
+public:
+    explicit CsvReader(const std::string& path) : path_(path) {
+        auto content = ReadWholeFile(path);
+        if (!content)
+            throw InputError(path + ": cannot be read");
+        content_ = std::move(*content);
+        rest_ = content_;
+        if (rest_.starts_with(kByteOrderMark))
+            rest_.remove_prefix(kByteOrderMark.size());
+    }
+
+    // Skips blank lines; false at the end. The layout names the fields that the line must have.
+    bool NextLine(std::string_view layout) {
+        for (line_ = {}; line_.empty() && !rest_.empty(); ++lineNo_)
+            line_ = TakeUntil(rest_, '\n');
+        if (!line_.empty() && std::ranges::count(line_, ',') != std::ranges::count(layout, ','))
+            Fail("expected " + std::string(layout));
+        return !line_.empty();
+    }
+
+    std::string_view Text() { return field_ = TakeUntil(line_, ','); }
+
+    double Number(const std::string& name, double low = std::numeric_limits<double>::lowest()) {
+        const auto number =
+            ParseNumber(Text(), std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+        Require(number.has_value(), name, "is not a number");
+        Require(*number >= low, name, low > 0 ? "is not above 0" : "is negative");
+        return *number;
+    }
+
+    // Of the field read last.
+    void Require(bool holds, const std::string& name, const char* complaint) const {
+        if (!holds)
+            Fail(name + " \"" + std::string(field_.substr(0, kMaxQuotedLength)) + "\" " + complaint);
+    }
+
+    [[noreturn]] void Fail(const std::string& message) const {
+        throw InputError(path_ + ':' + std::to_string(std::max(lineNo_, 1)) + ": " + message);
+    }
+
+private:
+    std::string path_;
+    std::string content_;
+    std::string_view rest_;
+    std::string_view line_;
+    std::string_view field_;
+    int lineNo_ = 0;
+};
+
+Symbol ReadSymbol(CsvReader& file) {
+    if (!file.NextLine("NAME,TICKSIZE"))
+        file.Fail("expected NAME,TICKSIZE");
+    return {FromUtf8(file.Text()), file.Number("tick size", std::numeric_limits<double>::min())};
+}
+
+double ReadKey(CsvReader& file, std::span<const Bar> earlier) {
+    constexpr std::size_t kDateDigits = 8;
+    constexpr std::size_t kDateTimeDigits = 14;
+    const std::string_view text = file.Text();
+    const auto digits = ParseNumber<std::int64_t>(text, 0, INT64_MAX);
+    const auto key = static_cast<double>(digits.value_or(0));
+    file.Require((text.size() == kDateDigits || text.size() == kDateTimeDigits) && CalendarDate(key).ok() &&
+                     IsTimeOfDay(GetLongTime(key)),
+                 "key", "is neither yyyymmdd nor yyyymmddhhmmss");
+    if (!earlier.empty()) {
+        file.Require(IsIntradayKey(key) == IsIntradayKey(earlier.back().key), "key", "differs in form from the others");
+        file.Require(key > earlier.back().key, "key", "is not after the one before");
+    }
+    return key;
+}
+
+// Sessions have gaps, and their first and last bars may be short, so the middle distance decides.
+int UsualDistance(std::vector<int> distances) {
+    if (distances.empty())
+        return 0;
+    const auto middle = distances.begin() + (std::ssize(distances) - 1) / 2;
+    std::nth_element(distances.begin(), middle, distances.end());
+    return *middle;
+}
+
+BarLength LengthOf(std::span<const Bar> bars) {
+    std::vector<int> days;
+    std::vector<int> minutes;
+    for (std::size_t i = 1; i < bars.size(); ++i) {
+        const double before = bars[i - 1].key;
+        const double key = bars[i].key;
+        const auto apart = std::chrono::sys_days(CalendarDate(key)) - std::chrono::sys_days(CalendarDate(before));
+        if (apart.count() > 0)
+            days.push_back(static_cast<int>(apart.count()));
+        else
+            minutes.push_back((TimeToSec(GetLongTime(key)) - TimeToSec(GetLongTime(before))) / 60);
+    }
+
+    if (std::ranges::any_of(bars, [](const Bar& bar) { return GetSecond(bar.key) != 0; }))
+        return {ChartPeriod::Tick};
+    if (!minutes.empty() || (bars.size() == 1 && GetLongTime(bars[0].key) != 0))
+        return {ChartPeriod::Minute, std::max(UsualDistance(minutes), 1)};
+    const int distance = UsualDistance(days);
+    return {distance >= kShortestMonth  ? ChartPeriod::Month
+            : distance >= kShortestWeek ? ChartPeriod::Week
+                                        : ChartPeriod::Day};
+}
+
+}  // namespace
+
+PriceHistory ReadPriceFile(const std::string& path) {
+    CsvReader file(path);
+    PriceHistory history{ReadSymbol(file)};
+    while (file.NextLine("key,open,high,low,close,volume"))
+        history.bars.push_back({ReadKey(file, history.bars), file.Number("open"), file.Number("high"),
+                                file.Number("low"), file.Number("close"), file.Number("volume", 0.0)});
+    history.length = LengthOf(history.bars);
+    return history;
+}
+
+TradingDay ReadTickFile(const std::string& path) {
+    CsvReader file(path);
+    TradingDay day{ReadSymbol(file)};
+    while (file.NextLine("hhmmss,price,volume")) {
+        const auto time = ParseNumber(file.Text(), 0, kDateFactor);
+        file.Require(time && IsTimeOfDay(*time), "time", "is not hhmmss");
+        day.trades.push_back({*time, file.Number("price"), file.Number("volume", 0.0)});
+    }
+    return day;
+}
+
+int NextWeekday(int date) {
+    constexpr int kMinutesPerDay = 24 * 60;
+    const auto isWeekend = [](int day) {
+        const std::chrono::weekday weekday(std::chrono::sys_days(CalendarDate(day)));
+        return weekday == std::chrono::Saturday || weekday == std::chrono::Sunday;
+    };
+    do
+        date = GetLongDate(GetNextTime(date, kMinutesPerDay));
+    while (CalendarDate(date).ok() && isWeekend(date));
+    return date;
+}
+
+}  // namespace vela::host

@@ -1,0 +1,52 @@
+#include "host/menus/menu.h"
+
+#include <utility>
+
+#include "host/error.h"
+
+namespace vela::host {
+
+MenuItem Command(const MenuText& text, std::function<void()> action, const char* keys) {
+    return {.text = text.text, .action = std::move(action), .keys = keys};
+}
+
+MenuItem Choice(const MenuText& text, bool chosen, std::function<void()> action) {
+    return {.text = text.text, .action = std::move(action), .checked = chosen};
+}
+
+MenuItem Switch(const MenuText& text, bool on, std::function<void(int)> set) {
+    return Choice(text, on, [on, set = std::move(set)] { set(!on); });
+}
+
+MenuItem Switch(const MenuText& text, int& setting) {
+    return Switch(text, setting, [&setting](int on) { setting = on; });
+}
+
+MenuItem Submenu(const MenuText& text, Menu items) {
+    return {.text = text.text, .items = std::move(items)};
+}
+
+MenuItem Separator() {
+    return {};
+}
+
+void Choose(Terminal& terminal, const MenuItem& item) {
+    try {
+        item.action();
+    } catch (const InputError& error) {
+        AfxMessageBox(FromUtf8(error.what()));
+    }
+    terminal.Refresh();
+}
+
+void WithFileToOpen(Terminal& terminal, const char* pattern, const std::function<void(const std::string&)>& use) {
+    if (const auto path = ChooseFile({.owner = &terminal.ChartWindow(), .filterName = pattern, .pattern = pattern}))
+        use(*path);
+}
+
+void WithFileToSave(Terminal& terminal, const char* name, const std::function<void(const std::string&)>& use) {
+    if (const auto path = ChooseFile({.owner = &terminal.ChartWindow(), .save = true, .initial = name}))
+        use(*path);
+}
+
+}  // namespace vela::host

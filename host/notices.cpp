@@ -1,0 +1,72 @@
+#include "host/notices.h"
+
+#include <veladraw/messages.h>
+
+#include <algorithm>
+#include <iterator>
+
+namespace vela::host {
+namespace {
+
+CString Numbers(WPARAM wParam, LPARAM lParam) {
+    return Formatted("%lld, %lld", static_cast<long long>(wParam), static_cast<long long>(lParam));
+}
+
+CString NumberAndText(WPARAM wParam, LPARAM lParam) {
+    return Formatted("%d, ", static_cast<int>(wParam)) + reinterpret_cast<const char*>(lParam);
+}
+
+CString UserIndexID(WPARAM wParam, LPARAM) {
+    return Formatted("%d", static_cast<int>(wParam >> 16));
+}
+
+CString Nothing(WPARAM, LPARAM) {
+    return {};
+}
+
+struct NoticeKind {
+    UINT message;
+    const char* name;
+    CString (*details)(WPARAM, LPARAM);
+};
+
+// A signal's packet holds the account's password, so it must never be listed as it comes.
+constexpr NoticeKind kNoticeKinds[] = {
+    {WM_CHART_SIGNAL, "SIGNAL", Nothing},
+    {WM_CHART_FORMULAS_CHANGED, "FORMULAS_CHANGED", Nothing},
+    {WM_CHART_SIGNAL_INDEX_CLICK, "SIGNAL_INDEX_CLICK", Numbers},
+    {WM_CHART_SHOWALL_CHANGED, "SHOWALL_CHANGED", Numbers},
+    {WM_CHART_CROSSHAIR_SETTING, "CROSSHAIR_SETTING", Numbers},
+    {WM_CHART_USERINDEX_REMOVED, "USERINDEX_REMOVED", NumberAndText},
+    {WM_CHART_USERINDEX_ADDED, "USERINDEX_ADDED", UserIndexID},
+    {WM_CHART_INIT, "INIT", Numbers},
+    {WM_CHART_USERINDEX_DATE_DBLCLK, "USERINDEX_DATE_DBLCLK", Numbers},
+    {WM_CHART_INIT_DONE, "INIT_DONE", Nothing},
+    {WM_CHART_PRICETYPE_LOADED, "PRICETYPE_LOADED", Numbers},
+    {WM_CHART_SELECTION_CHANGED, "SELECTION_CHANGED", Numbers},
+    {WM_CHART_CONTROL_VALUE, "CONTROL_VALUE", Numbers},
+    {WM_CHART_CONTROL_BLOCK, "CONTROL_BLOCK", Nothing},
+    {WM_CHART_PRICEDATA_LIST_CHANGED, "PRICEDATA_LIST_CHANGED", Nothing},
+    {WM_CHART_CORRECTION_CHANGED, "CORRECTION_CHANGED", Nothing},
+    {WM_CHART_ADD_INDEX_QUERY, "ADD_INDEX_QUERY", NumberAndText},
+    {WM_CHART_VISIBLE_COUNT, "VISIBLE_COUNT", Numbers},
+    {WM_CHART_PRICETYPE_CHANGED, "PRICETYPE_CHANGED", Numbers},
+    {WM_CHART_AREA_DELETED, "AREA_DELETED", Numbers},
+    {WM_CHART_TOOL_SIGNAL, "TOOL_SIGNAL", Nothing},
+    {WM_CHART_TOOL_LIMIT, "TOOL_LIMIT", Nothing},
+    {WM_CHART_SYMBOL_RELEASED, "SYMBOL_RELEASED", Numbers},
+    {WM_CHART_DATA_REQUEST, "DATA_REQUEST", Nothing},
+    {WM_CHART_ORDER_DIALOG, "ORDER_DIALOG", Nothing},
+    {WM_CHART_ORDER_POSITION, "ORDER_POSITION", Nothing},
+};
+
+}  // namespace
+
+std::optional<CString> DescribeNotice(UINT message, WPARAM wParam, LPARAM lParam) {
+    const NoticeKind* kind = std::ranges::find(kNoticeKinds, message, &NoticeKind::message);
+    if (kind == std::end(kNoticeKinds))
+        return std::nullopt;
+    return (Formatted("%u %s  ", message, kind->name) + kind->details(wParam, lParam)).TrimRight();
+}
+
+}  // namespace vela::host

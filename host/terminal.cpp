@@ -1,0 +1,210 @@
+#include "host/terminal.h"
+
+#include <veladraw/foundation/labels.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "host/error.h"
+#include "host/feeding.h"
+#include "host/notices.h"
+#include "host/sample.h"
+
+namespace vela::host {
+namespace {
+
+constexpr UINT kTickTimer = 1;
+constexpr int kTickMilliseconds = 100;
+constexpr std::size_t kTradesAtOnce = 4;
+// Setting a timer restarts it, so this one has to fall due before the next trades arrive.
+constexpr int kRedrawMilliseconds = 40;
+
+constexpr BarLength kOneMinute{ChartPeriod::Minute};
+
+PriceHistory SampleFor(const Options& options) {
+    const bool needsMinutes = options.priceType == static_cast<int>(PriceChartType::MarketProfile);
+    return SampleHistory(needsMinutes ? kOneMinute : BarLength(),
+                         std::max(kSampleBars, options.barsInView.value_or(0)));
+}
+
+}  // namespace
+
+Terminal::Terminal(CSize size) {
+    const CRect area(CPoint(), size);
+    frame_.Create(nullptr, area, WS_VISIBLE);
+    parent_.Create(&frame_, area);
+    window_.Create(&parent_, area);
+    scrollBar_.Create(&parent_, {});
+    slider_.Create(&parent_, {});
+
+    panel_ = std::make_unique<SPanel>(&window_);
+    panel_->SetScrollBar(&scrollBar_);
+    panel_->SetSliderCtrl(&slider_);
+    FitPanel();
+
+    frame_.SetHandler(std::bind_front(&Terminal::OnNotice, this));
+    parent_.SetHandler(std::bind_front(&Terminal::OnParentMessage, this));
+    window_.SetHandler(std::bind_front(&Terminal::OnChartMessage, this));
+}
+
+Terminal::~Terminal() {
+    for (CWnd* window : {&frame_, &parent_, &window_})
+        window->SetHandler(nullptr);
+}
+
+void Terminal::Open(const Options& options) {
+    std::vector<PriceHistory> histories;
+    for (const std::string& path : options.priceFiles)
+        histories.push_back(ReadPriceFile(path));
+    std::optional<TradingDay> day;
+    if (!options.tickFile.empty())
+        day = ReadTickFile(options.tickFile);
+    if (histories.empty())
+        histories.push_back(day ? PriceHistory{day->symbol, kOneMinute} : SampleFor(options));
+
+    Show(std::move(histories.front()));
+    for (std::size_t n = 1; n < histories.size(); ++n)
+        Overlay(*panel_, histories[n]);
+    if (!options.panelFile.empty())
+        throw InputError(options.panelFile + ": this version cannot load panel files");
+    for (const std::string& name : options.indices)
+        AddFormula(*panel_, FromUtf8(name));
+    panel_->Calc();
+    if (options.priceType)
+        panel_->SetChartPriceType(*options.priceType);
+    panel_->Calc();
+    if (options.barsInView)
+        panel_->SetDataSize(*options.barsInView);
+    panel_->MoveToLastIndex();
+    panel_->Draw();
+    if (day)
+        Play(std::move(*day), Playback::Replay);
+}
+
+void Terminal::Show(PriceHistory history) {
+    StopPlaying();
+    history_ = std::move(history);
+    const int symbolID = panel_->priceDataList.GetSymbolIDFromNo(0);
+    panel_->SelectPriceData(symbolID);
+    panel_->ClearData();
+    FeedHistory(*panel_, symbolID, history_);
+    panel_->InitChart(static_cast<int>(history_.length.period));
+    AddFormula(*panel_, label::kPriceMovingAverage.c_str());
+    AddFormula(*panel_, label::kVolume.c_str());
+    panel_->Calc();
+    panel_->MoveToLastIndex();
+    panel_->Draw();
+}
+
+void Terminal::Refresh() {
+    panel_->Calc();
+    panel_->Draw();
+}
+
+void Terminal::ScrollTo(int firstBar) {
+    panel_->SetScrollPos(std::clamp(firstBar, panel_->GetScrollMin(), panel_->GetScrollMax()));
+    panel_->Draw();
+}
+
+void Terminal::Play(TradingDay day, Playback playback) {
+    player_.emplace(*panel_, std::move(day), playback);
+    window_.SetTimer(kTickTimer, kTickMilliseconds);
+}
+
+void Terminal::StopPlaying() {
+    window_.KillTimer(kTickTimer);
+    player_.reset();
+}
+
+void Terminal::PlayToEnd() {
+    if (player_)
+        player_->Play(player_->Remaining());
+    StopPlaying();
+    Refresh();
+}
+
+LRESULT Terminal::OnNotice(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CLOSE && onClose)
+        onClose();
+    if (message == WM_CHART_TOOLTIP && onToolTip)
+        onToolTip(reinterpret_cast<const char*>(wParam));
+    if (const auto line = DescribeNotice(message, wParam, lParam); line && onNotice)
+        onNotice(*line);
+    // Every user index is welcome; to all else 0 is the answer that refuses nothing.
+    return message == WM_CHART_USERINDEX_ADDED;
+}
+
+LRESULT Terminal::OnChartMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_SIZE:
+            FitPanel();
+            panel_->Draw();
+            break;
+        case WM_PAINT: panel_->Paint(); break;
+        case WM_MOUSEWHEEL: OnWheel(wParam); break;
+        case WM_KEYDOWN: OnKey(wParam); break;
+        case WM_TIMER: OnTimer(wParam); break;
+        default: return OnNotice(message, wParam, lParam);
+    }
+    return 0;
+}
+
+LRESULT Terminal::OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_HSCROLL)
+        return OnNotice(message, wParam, lParam);
+    const auto position = static_cast<int>(wParam);
+    if (reinterpret_cast<const CRangeControl*>(lParam) == &scrollBar_) {
+        ScrollTo(position);
+    } else {
+        panel_->SetDataSize(panel_->totalCount - position);
+        panel_->Draw();
+    }
+    return 0;
+}
+
+void Terminal::FitPanel() {
+    const CRect client = window_.GetClientRect();
+    panel_->SetBounds(0, 0, client.Width(), client.Height());
+    panel_->ResizeChart();
+}
+
+// The wheel zooms, and with Shift it scrolls.
+void Terminal::OnWheel(WPARAM wParam) {
+    wheelTravel_ += WheelDeltaOf(wParam);
+    const int notches = wheelTravel_ / WHEEL_DELTA;
+    wheelTravel_ %= WHEEL_DELTA;
+    for (int n = 0; n < std::abs(notches); ++n) {
+        if (wParam & MK_SHIFT)
+            OnKey(notches > 0 ? VK_LEFT : VK_RIGHT);
+        else
+            OnKey(notches > 0 ? VK_UP : VK_DOWN);
+    }
+}
+
+void Terminal::OnKey(WPARAM key) {
+    const int step = std::max(panel_->GetScrollJump(), 1);
+    switch (key) {
+        case VK_LEFT: return ScrollTo(panel_->GetStartIndex() - step);
+        case VK_RIGHT: return ScrollTo(panel_->GetStartIndex() + step);
+        case VK_HOME: return ScrollTo(panel_->GetScrollMin());
+        case VK_END: return ScrollTo(panel_->GetScrollMax());
+        case VK_UP: return panel_->Grow();
+        case VK_DOWN: return panel_->Shrink();
+        default: return;
+    }
+}
+
+void Terminal::OnTimer(WPARAM timer) {
+    if (timer == kRedrawTimer) {
+        window_.KillTimer(kRedrawTimer);
+        Refresh();
+    } else if (player_ && player_->Remaining() > kTradesAtOnce) {
+        player_->Play(kTradesAtOnce);
+        window_.SetTimer(kRedrawTimer, kRedrawMilliseconds);
+    } else {
+        PlayToEnd();
+    }
+}
+
+}  // namespace vela::host

@@ -1,0 +1,74 @@
+// A panel in its three windows, driven the way a trading terminal drives it. It works on any desktop.
+#pragma once
+
+#include <veladraw/panel.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "host/market_data.h"
+#include "host/options.h"
+#include "host/tick_player.h"
+
+namespace vela::host {
+
+// The panel cancels this one whenever it draws.
+constexpr UINT kRedrawTimer = 2;
+
+class Terminal {
+public:
+    explicit Terminal(CSize size);
+    ~Terminal();
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    SPanel& Panel() { return *panel_; }
+    CWnd& Frame() { return frame_; }
+    CWnd& ChartWindow() { return window_; }
+    CScrollBar& ScrollBar() { return scrollBar_; }
+    CSliderCtrl& Slider() { return slider_; }
+
+    // Shows what the command line asks for, and starts its ticks. Throws InputError.
+    void Open(const Options& options);
+    // Another symbol, in the default layout: candles with their averages, and volume.
+    void Show(PriceHistory history);
+    // Of the first symbol, as it was given.
+    const PriceHistory& History() const { return history_; }
+    // Calculates and draws.
+    void Refresh();
+    void ScrollTo(int firstBar);
+
+    // The trades arrive a few at a time, by a timer.
+    void Play(TradingDay day, Playback playback);
+    bool IsPlaying() const { return player_.has_value(); }
+    void StopPlaying();
+    void PlayToEnd();
+
+    // For whoever shows the terminal; each may be left empty.
+    std::function<void(const CString& line)> onNotice;
+    std::function<void(const CString& text)> onToolTip;
+    std::function<void()> onClose;
+
+private:
+    LRESULT OnNotice(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnChartMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void FitPanel();
+    void OnWheel(WPARAM wParam);
+    void OnKey(WPARAM key);
+    void OnTimer(WPARAM timer);
+
+    CWnd frame_;
+    CWnd parent_;
+    CWnd window_;
+    CScrollBar scrollBar_;
+    CSliderCtrl slider_;
+    std::unique_ptr<SPanel> panel_;
+    PriceHistory history_;
+    std::optional<TickPlayer> player_;
+    int wheelTravel_ = 0;  // short of a whole notch
+};
+
+}  // namespace vela::host

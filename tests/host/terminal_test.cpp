@@ -1,0 +1,126 @@
+#include "host/terminal.h"
+
+#include <veladraw/platform/headless_desktop.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "host/menus/menu.h"
+#include "host/sample.h"
+#include "tests/host/host_fixture.h"
+
+namespace vela::host {
+namespace {
+
+class TerminalTest : public HostTest {
+protected:
+    void Open(const std::vector<std::string>& arguments) { terminal.Open(ParseOptions(arguments)); }
+
+    HeadlessDesktop desktop;
+    Terminal terminal{{640, 400}};
+    SPanel& panel = terminal.Panel();
+};
+
+void CollectCommands(const Menu& menu, Menu& commands) {
+    for (const MenuItem& item : menu) {
+        if (item.action)
+            commands.push_back(item);
+        CollectCommands(item.items, commands);
+    }
+}
+
+Menu AllCommands(Terminal& terminal) {
+    Menu commands;
+    for (const MenuBarEntry& entry : kMenuBar)
+        CollectCommands(entry.make(terminal), commands);
+    return commands;
+}
+
+TEST_F(TerminalTest, ShowsWhatTheCommandLineAsksFor) {
+    Open({"--type", "1", "--index", "macd", "--index", "Bollinger", "--bars", "50",
+          Write("a.csv", "A,0.5\n20240105090300,1,4,1,3,10\n20240105090600,3,5,2,4,20\n"),
+          Write("b.csv", "B,1\n20240105090600,7,7,7,7,1\n20240105090900,8,8,8,8,1\n")});
+
+    const SPriceData& first = *panel.GetBasePriceData();
+    EXPECT_EQ(first.symbolName, "A");
+    EXPECT_EQ(first.tickSize, 0.5);
+    EXPECT_EQ(first.period, ChartPeriod::Minute);
+    EXPECT_EQ(first.cycle, 3.0);
+    EXPECT_EQ(first.priceProperty.chartType, PriceChartType::OhlcBar);
+    EXPECT_EQ(panel.GetPriceChartNo(1), 0);
+    EXPECT_EQ(panel.totalCount, 3);
+    EXPECT_EQ(panel.GetDataSize(), 50);
+    ASSERT_EQ(panel.GetChartCount(), 3);
+    EXPECT_EQ(panel.GetIndexCount(0), 4);
+    EXPECT_EQ(panel.GetIndexProp(2, 0)->name, "MACD");
+}
+
+TEST_F(TerminalTest, ControlsAndWheelMoveTheView) {
+    Open({});
+    EXPECT_EQ(panel.GetLastDataIndex(), kSampleBars - 1);
+
+    terminal.ScrollBar().DragTo(100);
+    EXPECT_EQ(panel.dateAxis.drawFirst, 100);
+    terminal.Slider().DragTo(kSampleBars - 40);
+    EXPECT_EQ(panel.GetDataSize(), 40);
+
+    const auto turnHalfANotch = [&] {
+        terminal.ChartWindow().SendMessage(WM_MOUSEWHEEL, MAKELPARAM(0, WHEEL_DELTA / 2));
+    };
+    turnHalfANotch();
+    EXPECT_EQ(panel.GetDataSize(), 40);
+    turnHalfANotch();
+    EXPECT_LT(panel.GetDataSize(), 40);
+}
+
+TEST_F(TerminalTest, TicksArriveByTimerAndAreDrawnByTheRedrawTimer) {
+    Open({});
+    terminal.Play(SampleDayAfter(*panel.GetBasePriceData()), Playback::Live);
+    while (panel.lastRealTime == 0)
+        desktop.Advance(10);
+    EXPECT_EQ(panel.GetBasePriceData()->GetBarCount(), kSampleBars + 1);
+    EXPECT_EQ(panel.dateAxis.drawLast, kSampleBars - 1);
+
+    desktop.Advance(50);
+    EXPECT_EQ(panel.dateAxis.drawLast, kSampleBars);
+
+    terminal.StopPlaying();
+    const int stoppedAt = panel.lastRealTime;
+    desktop.Advance(1000);
+    EXPECT_EQ(panel.lastRealTime, stoppedAt);
+}
+
+TEST_F(TerminalTest, ATickFilePlaysAsTheWeekdayAfterThePrices) {
+    Open({"--ticks", Write("t.csv", "A,1\n093010,5,1\n093100,7,2\n093205,6,4\n"),
+          Write("a.csv", "A,1\n20240105155900,1,1,1,1,9\n20240105160000,1,1,1,1,9\n")});
+    desktop.Advance(1000);
+
+    EXPECT_FALSE(terminal.IsPlaying());
+    const auto valuesOf = [](const SVector& series) {
+        return std::vector(series.Values().begin(), series.Values().end());
+    };
+    EXPECT_THAT(valuesOf(panel.dateAxis),
+                testing::ElementsAre(20240105155900, 20240105160000, 20240108093100, 20240108093200, 20240108093300));
+    EXPECT_THAT(valuesOf(panel.GetBasePriceData()->volume), testing::ElementsAre(9, 9, 3, 0, 4));
+}
+
+TEST_F(TerminalTest, EveryMenuEntryLeavesAChartWhenItsDialogsAreCancelled) {
+    const PriceHistory history = SampleHistory({ChartPeriod::Minute}, 60);
+    terminal.Show(history);
+    const std::size_t count = AllCommands(terminal).size();
+    for (std::size_t n = 0; n < count; ++n) {
+        // As when the menu opens; the entry before may have changed it.
+        const Menu commands = AllCommands(terminal);
+        const MenuItem& command = commands[n % commands.size()];
+        Choose(terminal, command);
+        PumpMessages();
+        EXPECT_GT(panel.GetChartCount(), 0) << ToUtf8(command.text);
+        EXPECT_GT(panel.BarCount(), 0) << ToUtf8(command.text);
+        if (panel.specialMode)
+            terminal.Show(history);
+    }
+}
+
+}  // namespace
+}  // namespace vela::host
