@@ -91,6 +91,7 @@ bool BeginCrossHairDrag(const MouseEvent& mouse) {
     RemoveCrossHair(panel);
     panel.crossHairActive = 1;
     if (!(mouse.flags & MK_RBUTTON)) {
+        panel.DrawMouseTrace(mouse.inWindow.x, mouse.inWindow.y);
         mouse.Capture();
         panel.plainClick = 0;
     }
@@ -100,6 +101,10 @@ bool BeginCrossHairDrag(const MouseEvent& mouse) {
 bool MoveCrossHair(const MouseEvent& mouse) {
     SPanel& panel = mouse.panel;
     const bool dragged = ShowsCrossHairOnlyOnDrag(panel) && mouse.IsLeftHeld();
+    if (dragged || panel.chartProperty->crossHairAlways)
+        panel.DrawMouseTrace(mouse.inWindow.x, mouse.inWindow.y);
+    else if (panel.chartProperty->crossHairOnDrag)  // it also shows over a tool, and must not stay behind there
+        RemoveCrossHair(panel);
     return dragged;
 }
 
@@ -112,6 +117,8 @@ void EndCrossHairDrag(SPanel& panel) {
 }
 
 void RemoveCrossHair(SPanel& panel) {
+    if (panel.crossHairPoint != kOffThePanel)
+        panel.DrawMouseTrace(-1, -1);
     panel.crossHairPoint = kOffThePanel;
 }
 

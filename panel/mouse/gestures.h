@@ -84,6 +84,7 @@ void DropIndexOrArea(const MouseEvent& mouse);
 // ---- No gesture: hover.cpp
 
 void AnnounceBarUnderMouse(const MouseEvent& mouse);
+void UpdateValueWindows(const MouseEvent& mouse);
 void Hover(const MouseEvent& mouse);
 // The cursor and the tool tip away from every index.
 void HoverOverFreeSpace(const MouseEvent& mouse);

@@ -58,8 +58,13 @@ void SPanel::MouseMove(UINT nFlags, int x, int y) {
     }
     if (OfferMoveToAreas(mouse))
         return;
-    if (IsToolArmed(*this) || toolTracking)
+    UpdateValueWindows(mouse);
+
+    if (IsToolArmed(*this) || toolTracking) {
+        if (chartProperty->crossHairAlways || chartProperty->crossHairOnDrag)
+            DrawMouseTrace(x, y);
         return;
+    }
     if (DragBoundary(mouse) || MoveCrossHair(mouse) || CarryTool(mouse) || CarryIndexOrArea(mouse))
         return;
     Hover(mouse);

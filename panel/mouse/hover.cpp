@@ -4,6 +4,7 @@
 
 #include "panel/mouse/cursors.h"
 #include "panel/mouse/gestures.h"
+#include "panel/readouts/pointing.h"
 
 namespace vela {
 namespace {
@@ -15,8 +16,7 @@ int lastHoverBar = -100;
 
 int PriceBarUnder(const MouseEvent& mouse, const SChart& area) {
     SPanel& panel = mouse.panel;
-    const int slot = std::min(area.GetX2Pos(mouse.In(area).x, panel.visibleCount), panel.visibleCount);
-    return std::max(std::min(panel.startIndex + slot, panel.GetBasePriceData()->GetBarCount() - 1), 0);
+    return std::max(std::min(BarUnder(area, mouse.at.x), panel.GetBasePriceData()->GetBarCount() - 1), 0);
 }
 
 void AnnounceBarUnderMouse(const MouseEvent& mouse) {
@@ -25,9 +25,18 @@ void AnnounceBarUnderMouse(const MouseEvent& mouse) {
         mouse.panel.Notify(WM_CHART_BAR_HOVER, bar);
 }
 
+void UpdateValueWindows(const MouseEvent& mouse) {
+    const auto [x, y] = mouse.inWindow;
+    if (mouse.panel.dataTrack)
+        mouse.panel.DrawDataTrack(x, y, 0);
+    if (mouse.panel.showDataGrid)
+        mouse.panel.DrawDataGrid(x, y);
+}
+
 void Hover(const MouseEvent& mouse) {
     const auto [x, y] = mouse.inWindow;
     ReleaseCapture();
+    mouse.panel.SetToolTipText(x, y, kToolTipOnLine);
     if (mouse.panel.IsIndexContained(x, y))
         SetCursor(Cursor::OverIndex);
     else
@@ -41,6 +50,12 @@ void HoverOverFreeSpace(const MouseEvent& mouse) {
     const bool hasCrossHair = panel.chartProperty->crossHairAlways || panel.chartProperty->crossHairOnDrag;
     if (!hasCrossHair && mouse.at.x != panel.crossHairPoint.x && mouse.at.y != panel.crossHairPoint.y)
         panel.crossHairPoint = mouse.at;
+
+    // A copy, because the host may answer with a call that sets the text anew.
+    const CString text = panel.toolTipText.IsEmpty()
+                             ? panel.GetToolTipText(mouse.inWindow.x, mouse.inWindow.y, kToolTipAnywhere)
+                             : CString(panel.toolTipText);
+    panel.Notify(WM_CHART_TOOLTIP, text.GetString());
 }
 
 }  // namespace vela
