@@ -165,14 +165,15 @@ int QtDesktop::ShowMessage(const MessageRequest& request) {
 }
 
 std::optional<std::string> QtDesktop::ChooseFile(const FileRequest& request) {
-    using Path = std::optional<std::string>;
     auto* chooser = new QFileDialog(BeginModal(request.owner), {}, qt::PathToQt(request.initial), FilterOf(request));
     chooser->setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     chooser->setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    return RunModal(chooser, Path(), [](const QFileDialog& closed) {
-        const bool chosen = closed.result() == QDialog::Accepted && !closed.selectedFiles().isEmpty();
-        return chosen ? Path(qt::PathFromQt(closed.selectedFiles().constFirst())) : Path();
+    const QStringList chosen = RunModal(chooser, QStringList(), [](const QFileDialog& closed) {
+        return closed.result() == QDialog::Accepted ? closed.selectedFiles() : QStringList();
     });
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return qt::PathFromQt(chosen.constFirst());
 }
 
 void QtDesktop::RunForm(Form& form, CWnd* owner) {

@@ -7,6 +7,7 @@
 // position, from 0. A member given an ID or a number that does not exist changes nothing.
 #pragma once
 
+#include <veladraw/foundation/language.h>
 #include <veladraw/foundation/string.h>
 #include <veladraw/foundation/vector.h>
 #include <veladraw/messages.h>
