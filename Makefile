@@ -1,6 +1,6 @@
 JOBS ?= $(shell nproc)
 
-.PHONY: build run test sanitize packages
+.PHONY: build run test sanitize bench lint packages
 
 build: packages
 	cmake --preset release
@@ -18,6 +18,15 @@ sanitize: packages
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+bench: packages
+	@cmake --preset release >&2
+	@cmake --build --preset release -j $(JOBS) --target veladraw-bench >&2
+	@build/release/bin/veladraw-bench
+
+lint: packages
+	cmake --preset sanitize
+	scripts/lint
 
 packages:
 	@scripts/install-packages

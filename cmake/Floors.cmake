@@ -17,8 +17,7 @@ function(vela_floor name type)
     file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${header_patterns})
     file(GLOB public_headers CONFIGURE_DEPENDS ${public}/*.h)
 
-    add_library(${target} ${type} ${sources} ${headers} ${public_headers} ${CMAKE_CURRENT_FUNCTION_LIST_FILE})
-    set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
+    add_library(${target} ${type} ${sources} ${headers} ${public_headers})
     target_compile_features(${target} PUBLIC cxx_std_20)
     target_include_directories(${target}
         PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
@@ -40,7 +39,6 @@ endfunction()
 
 # Fails the build when one of the files includes a project header from outside the allowed folders.
 function(vela_check_includes name files allowed)
-    list(REMOVE_ITEM files "")
     set(check ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake)
     add_custom_command(
         OUTPUT ${name}.includes-checked
@@ -50,4 +48,11 @@ function(vela_check_includes name files allowed)
         COMMENT "Checking the includes of ${name}"
         VERBATIM)
     add_custom_target(veladraw_${name}_includes ALL DEPENDS ${name}.includes-checked)
+endfunction()
+
+# The same for a program that, like any host, may see its own folder and the public headers only.
+function(vela_check_public_includes folder files)
+    get_target_property(public veladraw_library VELADRAW_ALLOWED)
+    list(FILTER public INCLUDE REGEX "^include/")
+    vela_check_includes(${folder} "${files}" "${folder};include/veladraw/qt;${public}")
 endfunction()

@@ -1,0 +1,191 @@
+// Prints "case<TAB>median in milliseconds" on standard output, and how each compares with its target on
+// standard error.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <malloc.h>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "bench/scene.h"
+
+namespace vela::bench {
+namespace {
+
+struct Target {
+    const char* name;
+    double limit;
+    const char* unit;  // another case, or null for the value itself
+};
+
+constexpr Target kTargets[] = {
+    {"redraw_300", 3, "floor"},  {"redraw_10k", 7, "floor"},   {"redraw_100k", 18, "floor"},
+    {"redraw_1m", 60, "floor"},  {"tick_1m", 1.25, "tick_1k"}, {"calc_1m", 2, "calc_1k"},
+    {"load_1m", 250, "floor"},   {"load_1m", 13, "load_100k"}, {"hover", 0.5, "floor"},
+    {"rss_1m_mb", 130, nullptr},
+};
+
+constexpr const char* kCases[] = {"floor",   "redraw_300", "redraw_10k", "redraw_100k", "redraw_1m",
+                                  "tick_1k", "tick_1m",    "calc_1k",    "calc_1m",     "load_100k",
+                                  "load_1m", "hover",      "rss_1m_mb"};
+
+double ResidentMiB() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+class Benchmark {
+public:
+    void Run() {
+        // First, while the allocator has no freed memory to hand out again.
+        MeasureMemory();
+        for (const auto& [name, count] : {std::pair{"load_100k", 100'000}, {"load_1m", 1'000'000}})
+            MeasureLoad(name, count);
+        MeasureScrolling();
+        for (const auto& [name, count] :
+             {std::pair{"redraw_10k", 10'000}, {"redraw_100k", 100'000}, {"redraw_1m", 1'000'000}})
+            MeasureAllVisible(name, count);
+        MeasureTicks();
+        MeasureHover();
+    }
+
+    void Report() {
+        for (const char* name : kCases)
+            std::printf("%s\t%.6g\n", name, Median(name));
+        for (const Target& target : kTargets) {
+            const double ratio = Median(target.name) / (target.unit ? Median(target.unit) : 1.0);
+            const std::string unit = target.unit ? std::string("x ") + target.unit : "MiB";
+            std::fprintf(stderr, "%-12s %8.2f %-12s at most %-5g%s\n", target.name, ratio, unit.c_str(), target.limit,
+                         ratio > target.limit ? " MISSED" : "");
+        }
+    }
+
+private:
+    std::span<const Bar> Newest(int count) const { return std::span(bars_).last(count); }
+
+    void Time(const char* name, const std::function<void()>& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+        samples_[name].push_back(taken.count());
+    }
+
+    double Median(const char* name) {
+        std::vector<double>& samples = samples_.at(name);
+        std::ranges::sort(samples);
+        return samples[samples.size() / 2];
+    }
+
+    // Sampled beside every case, so that it feels the same moods of the machine.
+    void MeasureFloor() {
+        for (int n = 0; n < 40; ++n) {
+            Time("floor", [&] {
+                std::memset(surface_.data(), n, surface_.size());
+                std::memcpy(window_.data(), surface_.data(), surface_.size());
+            });
+        }
+    }
+
+    void MeasureMemory() {
+        const double before = ResidentMiB();
+        Scene scene;
+        scene.Load(bars_);
+        samples_["rss_1m_mb"] = {ResidentMiB() - before};
+    }
+
+    void MeasureLoad(const char* name, int count) {
+        MeasureFloor();
+        for (int n = 0; n < 9; ++n) {
+            // Each load pays for fresh pages, as a terminal's first one does.
+            malloc_trim(0);
+            Scene scene;
+            Time(name, [&] { scene.Load(Newest(count)); });
+        }
+    }
+
+    void MeasureScrolling() {
+        Scene scene;
+        scene.Load(Newest(100'000));
+        MeasureFloor();
+        for (int n = 0; n < 400; ++n) {
+            scene.panel.SetScrollPos(scene.panel.GetScrollPos() - 1);
+            Time("redraw_300", [&] { scene.panel.Draw(); });
+        }
+    }
+
+    void MeasureAllVisible(const char* name, int count) {
+        Scene scene;
+        scene.Load(Newest(count));
+        scene.panel.ShowAll(1);
+        MeasureFloor();
+        for (int n = 0; n < 100; ++n) {
+            scene.panel.SetBounds(0, 0, kWidth - n % 2, kHeight - n % 2);
+            scene.panel.ResizeChart();
+            Time(name, [&] { scene.panel.Draw(); });
+        }
+    }
+
+    // The short and the long history take turns.
+    void MeasureTicks() {
+        Scene few;
+        Scene many;
+        few.Load(Newest(1000));
+        many.Load(bars_);
+        const auto run = [&](const char* name, Scene& scene, bool draw) {
+            for (int n = 0; n < 30; ++n) {
+                Time(name, [&] {
+                    scene.Tick();
+                    scene.panel.Calc();
+                    if (draw)
+                        scene.panel.Draw();
+                });
+            }
+        };
+        for (int round = 0; round < 20; ++round) {
+            run("tick_1k", few, true);
+            run("tick_1m", many, true);
+        }
+        few.AddWorkload(Newest(1000));
+        many.AddWorkload(bars_);
+        for (int round = 0; round < 40; ++round) {
+            run("calc_1k", few, false);
+            run("calc_1m", many, false);
+        }
+    }
+
+    // Along the closes, where there is a tool tip to build.
+    void MeasureHover() {
+        Scene scene;
+        scene.panel.GetChartProperty()->crossHairAlways = 1;
+        scene.Load(bars_);
+        const std::vector<CPoint> path = scene.PointsOfCloses();
+        MeasureFloor();
+        for (const CPoint point : path) {
+            scene.host.GetDesktop().MoveMouse(point);
+            Time("hover", [&] { scene.panel.MouseMove(0, point.x, point.y); });
+        }
+    }
+
+    std::vector<Bar> bars_ = MinuteBars(1'000'000);
+    std::vector<char> surface_ = std::vector<char>(std::size_t{4} * kWidth * kHeight);
+    std::vector<char> window_ = surface_;
+    std::map<std::string, std::vector<double>> samples_;
+};
+
+}  // namespace
+}  // namespace vela::bench
+
+int main() try {
+    vela::bench::Benchmark benchmark;
+    benchmark.Run();
+    benchmark.Report();
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "veladraw-bench: %s\n", error.what());
+    return 1;
+}
