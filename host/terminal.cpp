@@ -136,7 +136,18 @@ LRESULT Terminal::OnNotice(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT Terminal::OnChartMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto keys = static_cast<UINT>(wParam);
+    const CPoint at = PointOf(lParam);
     switch (message) {
+        case WM_LBUTTONDOWN: panel_->MouseDown(keys, at.x, at.y); break;
+        case WM_MOUSEMOVE: OnMouseMove(keys, at); break;
+        case WM_LBUTTONUP: panel_->MouseUp(keys, at.x, at.y); break;
+        case WM_MOUSELEAVE: panel_->Paint(); break;  // wipes the cross-hair and its labels
+        case WM_LBUTTONDBLCLK: panel_->FormDblClick(); break;
+        case WM_RBUTTONUP:
+            if (onContextMenu && !(keys & MK_LBUTTON))
+                onContextMenu(at);
+            break;
         case WM_SIZE:
             FitPanel();
             panel_->Draw();
@@ -169,6 +180,15 @@ void Terminal::FitPanel() {
     panel_->ResizeChart();
 }
 
+// Over an index or an order line the panel sends no notice, but leaves the text for its host to show.
+void Terminal::OnMouseMove(UINT keys, CPoint at) {
+    panel_->toolTipText.Empty();
+    panel_->MouseMove(keys, at.x, at.y);
+    const bool busy = (keys & MK_LBUTTON) || panel_->toolTracking;
+    if (onToolTip && (busy || !panel_->toolTipText.IsEmpty()))
+        onToolTip(panel_->toolTipText);
+}
+
 // The wheel zooms, and with Shift it scrolls.
 void Terminal::OnWheel(WPARAM wParam) {
     wheelTravel_ += WheelDeltaOf(wParam);
@@ -189,6 +209,8 @@ void Terminal::OnKey(WPARAM key) {
         case VK_RIGHT: return ScrollTo(panel_->GetStartIndex() + step);
         case VK_HOME: return ScrollTo(panel_->GetScrollMin());
         case VK_END: return ScrollTo(panel_->GetScrollMax());
+        case VK_ESCAPE: return panel_->SetDrawingToolType(DrawingToolType::Select);
+        case VK_DELETE: return panel_->DeleteDrawingTool();
         case VK_UP: return panel_->Grow();
         case VK_DOWN: return panel_->Shrink();
         default: return;

@@ -49,6 +49,7 @@ public:
     // For whoever shows the terminal; each may be left empty.
     std::function<void(const CString& line)> onNotice;
     std::function<void(const CString& text)> onToolTip;
+    std::function<void(CPoint inChartWindow)> onContextMenu;
     std::function<void()> onClose;
 
 private:
@@ -56,6 +57,7 @@ private:
     LRESULT OnChartMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void FitPanel();
+    void OnMouseMove(UINT keys, CPoint at);
     void OnWheel(WPARAM wParam);
     void OnKey(WPARAM key);
     void OnTimer(WPARAM timer);

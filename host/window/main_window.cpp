@@ -38,6 +38,7 @@ MainWindow::MainWindow(QtDesktop& desktop, const Options& options)
 
     terminal_.onNotice = [this](const CString& line) { ListNotice(line); };
     terminal_.onToolTip = [this](const CString& text) { QToolTip::showText(QCursor::pos(), ToQt(text), this); };
+    terminal_.onContextMenu = [this](CPoint at) { ShowContextMenu(at); };
     terminal_.onClose = [this] { close(); };
     terminal_.Open(options);
 
@@ -97,6 +98,13 @@ void MainWindow::Refill(QMenu& menu, const Menu& items) {
             });
         }
     }
+}
+
+void MainWindow::ShowContextMenu(CPoint at) {
+    QMenu menu(this);
+    Refill(menu, MenuAt(terminal_, at));
+    if (!menu.isEmpty())
+        menu.exec(QCursor::pos());
 }
 
 void MainWindow::ShowTitles() {

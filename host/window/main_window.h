@@ -26,6 +26,7 @@ private:
     QWidget* MakeChart(QtDesktop& desktop);
     void MakeMenus();
     void Refill(QMenu& menu, const Menu& items);
+    void ShowContextMenu(CPoint at);
     void ShowTitles();
     void ListNotice(const CString& line);
 
