@@ -542,6 +542,20 @@ public:
 
     // ---- Orders, accounts and alarms
 
+    // ---- Accounts. Each setter fills some of the four account lists, which can therefore differ in length.
+
+    // Replaces all four with the accounts of an account file (velalib/account_file.h), none of them selected. The empty
+    // path stands for the default file. One that cannot be read leaves the lists empty.
+    void SetAccountListFromFile(CString path);
+    // For each line "number<tab>name", appends "number name" to the accounts and the flag to the selections.
+    void SetAccountList(CString text, CString flag);
+    // Replaces the numbers and the names; passwords and selections stay.
+    void SetAccountList(CStringArray& numbers, CStringArray& names);
+    // The positions of the accounts to offer for a market: all of them.
+    void GetAccountIndexList(int marketType, CUIntArray& positions);
+    // Shows the accounts of the default file. The panel's own lists and choice stay as they are.
+    void ShowFrmSelAccListDlg();
+
     // ---- Talking to the host and the user. The host may call back from any of these: see KeepAlive.
 
     // Null when missing.

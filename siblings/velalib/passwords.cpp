@@ -17,7 +17,7 @@ void SetPasswordDecoder(PasswordDecoder decoder) {
 }
 
 SString getDecdPswd(const CString& field) {
-    return HostDecoder() ? HostDecoder()(field) : field;
+    return HostDecoder() ? HostDecoder()(field) : CString();
 }
 
 }  // namespace vela

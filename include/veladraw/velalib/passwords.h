@@ -11,7 +11,7 @@ using PasswordDecoder = std::function<CString(const CString& field)>;
 
 // An empty function takes the decoder away.
 VELA_API void SetPasswordDecoder(PasswordDecoder decoder);
-// What the host's decoder makes of the field; without a decoder, the field as it stands.
+// What the host's decoder makes of the field; empty without a decoder.
 VELA_API SString getDecdPswd(const CString& field);
 
 }  // namespace vela

@@ -1,0 +1,67 @@
+#include <veladraw/panel.h>
+#include <veladraw/velalib/account_file.h>
+#include <veladraw/velalib/passwords.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "siblings/velascr/account_dialog.h"
+#include "siblings/velascr/common_fields.h"
+
+namespace vela {
+namespace {
+
+constexpr const char* kNotSelected = "0";
+
+// Takes the text up to the separator, or all of it, off the front; the separator goes too.
+CString TakeUntil(std::string_view& text, char separator) {
+    const std::string_view taken = text.substr(0, text.find(separator));
+    text.remove_prefix(std::min(taken.size() + 1, text.size()));
+    return taken;
+}
+
+void Assign(SAnsiStringList& list, const CStringArray& texts) {
+    list.Clear();
+    for (const CString& text : texts)
+        list.Add(text);
+}
+
+}  // namespace
+
+void SPanel::SetAccountListFromFile(CString path) {
+    for (SAnsiStringList* list : {&accountList, &accountNameList, &accountPasswordList, &accountSelectionList})
+        list->Clear();
+    for (const Account& account : ReadAccounts(path.IsEmpty() ? DefaultAccountFile() : SString(path))) {
+        accountList.Add(account.number);
+        accountNameList.Add(account.name);
+        accountPasswordList.Add(getDecdPswd(account.encodedPassword));
+        accountSelectionList.Add(kNotSelected);
+    }
+}
+
+void SPanel::SetAccountList(CString text, CString flag) {
+    for (std::string_view rest = text.View(); !rest.empty();) {
+        const CString number = TakeUntil(rest, '\t');
+        const CString name = TakeUntil(rest, '\n');
+        accountList.Add(number + " " + name);
+        accountSelectionList.Add(flag);
+    }
+}
+
+void SPanel::SetAccountList(CStringArray& numbers, CStringArray& names) {
+    Assign(accountList, numbers);
+    Assign(accountNameList, names);
+}
+
+void SPanel::GetAccountIndexList(int /*marketType*/, CUIntArray& positions) {
+    positions.RemoveAll();
+    for (int position = 0; position < accountList.GetSize(); ++position)
+        positions.Add(position);
+}
+
+void SPanel::ShowFrmSelAccListDlg() {
+    CFrmSelAccList dialog;
+    Confirmed(dialog);
+}
+
+}  // namespace vela
