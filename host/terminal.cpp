@@ -37,10 +37,12 @@ Terminal::Terminal(CSize size) {
     window_.Create(&parent_, area);
     scrollBar_.Create(&parent_, {});
     slider_.Create(&parent_, {});
+    dataGrid_.Create(&parent_, {0, 0, size.cx, CDataCtrl::HeightFor(kDataGridRows)}, WS_CHILD);
 
     panel_ = std::make_unique<SPanel>(&window_);
     panel_->SetScrollBar(&scrollBar_);
     panel_->SetSliderCtrl(&slider_);
+    panel_->SetLowDataGrid(&dataGrid_);
     FitPanel();
 
     frame_.SetHandler(std::bind_front(&Terminal::OnNotice, this));

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <veladraw/panel.h>
+#include <veladraw/velascr/data_ctrl.h>
+#include <veladraw/velascr/data_track.h>
 
 #include <functional>
 #include <memory>
@@ -29,6 +31,9 @@ public:
     CWnd& ChartWindow() { return window_; }
     CScrollBar& ScrollBar() { return scrollBar_; }
     CSliderCtrl& Slider() { return slider_; }
+    // The grid is hidden at first, and the data track has no window yet.
+    CDataCtrl& DataGrid() { return dataGrid_; }
+    CFrmDataTrack& DataTrack() { return dataTrack_; }
 
     // Shows what the command line asks for, and starts its ticks. Throws InputError.
     void Open(const Options& options);
@@ -67,6 +72,8 @@ private:
     CWnd window_;
     CScrollBar scrollBar_;
     CSliderCtrl slider_;
+    CDataCtrl dataGrid_;
+    CFrmDataTrack dataTrack_;
     std::unique_ptr<SPanel> panel_;
     PriceHistory history_;
     std::optional<TickPlayer> player_;

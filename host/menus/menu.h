@@ -49,6 +49,7 @@ Menu ChartMenu(Terminal& terminal);
 Menu IndexMenu(Terminal& terminal);
 Menu DrawMenu(Terminal& terminal);
 Menu ViewMenu(Terminal& terminal);
+Menu ReadoutMenu(Terminal& terminal);
 Menu TicksMenu(Terminal& terminal);
 // For the right button, at a point of the chart window.
 Menu MenuAt(Terminal& terminal, CPoint at);
@@ -59,8 +60,9 @@ struct MenuBarEntry {
 };
 
 inline constexpr MenuBarEntry kMenuBar[] = {
-    {{"파일", "File"}, FileMenu},   {{"차트", "Chart"}, ChartMenu}, {{"지표", "Indices"}, IndexMenu},
-    {{"그리기", "Draw"}, DrawMenu}, {{"보기", "View"}, ViewMenu},   {{"실시간", "Ticks"}, TicksMenu},
+    {{"파일", "File"}, FileMenu},     {{"차트", "Chart"}, ChartMenu}, {{"지표", "Indices"}, IndexMenu},
+    {{"그리기", "Draw"}, DrawMenu},   {{"보기", "View"}, ViewMenu},   {{"값 읽기", "Read-outs"}, ReadoutMenu},
+    {{"실시간", "Ticks"}, TicksMenu},
 };
 
 // Asks for a file and, unless the user cancels, hands its path on.

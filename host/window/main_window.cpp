@@ -54,6 +54,10 @@ QWidget* MainWindow::MakeChart(QtDesktop& desktop) {
     slider->setFixedWidth(kSliderWidth);
     slider->setFocusPolicy(Qt::NoFocus);
 
+    QWidget* grid = desktop.CreateWidget(terminal_.DataGrid());
+    grid->setFixedHeight(terminal_.DataGrid().Placement().Height());
+    grid->setFocusPolicy(Qt::NoFocus);
+
     auto* controls = new QHBoxLayout;
     controls->addWidget(desktop.CreateWidget(terminal_.ScrollBar()), 1);
     controls->addWidget(slider);
@@ -64,6 +68,7 @@ QWidget* MainWindow::MakeChart(QtDesktop& desktop) {
     column->setSpacing(2);
     column->addWidget(chart, 1);
     column->addLayout(controls);
+    column->addWidget(grid);
     chart->setFocus();
     return whole;
 }

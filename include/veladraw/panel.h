@@ -58,7 +58,10 @@ constexpr int kSelectedSymbol = -1;
 constexpr int kToolTipOnLine = 0;
 constexpr int kToolTipAnywhere = 1;
 
+// The point that removes the cross-hair.
 constexpr CPoint kNoCrossHair{-1, -1};
+
+constexpr int kDataGridRows = 5;
 
 // The panel's place in its window.
 struct PanelBounds {

@@ -15,7 +15,6 @@
 namespace vela {
 namespace {
 
-constexpr int kRowCount = 5;
 // On a wide panel, the newest bars of the first area.
 constexpr CPoint kRefreshPoint{1600, 100};
 
@@ -40,7 +39,7 @@ SAnsiStringList MomentCells(const SPanel& panel, double key) {
 template <class CellsOf>
 void Fill(CDataCtrl& grid, const SAnsiStringList& headers, int top, int first, CellsOf cellsOf) {
     grid.SetColumnHeader(headers);
-    for (int row = 0; row < kRowCount; ++row) {
+    for (int row = 0; row < kDataGridRows; ++row) {
         const SAnsiStringList cells = top - row >= first ? cellsOf(top - row) : SAnsiStringList();
         for (int column = 0; column < headers.GetSize(); ++column)
             grid.SetData(row, column, cells[column]);

@@ -1,6 +1,5 @@
 #include <veladraw/velascr/data_track.h>
 
-#include <algorithm>
 #include <utility>
 
 #include "siblings/velascr/table_look.h"
@@ -21,11 +20,6 @@ void CFrmDataTrack::EndUpdate() {
         return;
     ++shownPass_;
     Invalidate();
-}
-
-int CFrmDataTrack::GetNeededHeight() const {
-    const auto shown = std::ranges::count_if(rows_, [this](const Row& row) { return IsShown(row); });
-    return static_cast<int>(shown) * table::kRowHeight;
 }
 
 void CFrmDataTrack::OnPaint(CDC& dc) {

@@ -26,8 +26,6 @@ public:
 
     const std::vector<Row>& Rows() const { return rows_; }
     bool IsShown(const Row& row) const { return row.pass > 0 && row.pass >= shownPass_; }
-    // The height at which all rows on show can be seen.
-    int GetNeededHeight() const;
 
 protected:
     void OnPaint(CDC& dc) override;

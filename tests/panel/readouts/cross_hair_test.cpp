@@ -7,6 +7,7 @@
 namespace vela::test {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::Not;
 

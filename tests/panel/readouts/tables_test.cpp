@@ -133,12 +133,13 @@ TEST_F(SheetExport, WritesTheChosenColumnsNewestFirst) {
         for (const char* item : {"Sample Open Price", "Sample High Price", "Sample Low Price"})
             user.Tick("Items", item, false);
     });
-    EXPECT_EQ(Read("data.XLS.xls"),
-              (Sheet{{"'Date'", "'Sample Close Price'", "'Other Close Price'", "'Sample FlowsFlow'", "'Sample MeanTwo'"},
-                     {"", "", "", "", ""},
-                     {"'2020/01/06'", "1140.0", "55.0", "", "1170.0"},
-                     {"'2020/01/03'", "1200.0", "", "'12,345.68'", "1100.0"},
-                     {"'2020/01/02'", "1000.0", "50.0", "", "'0'"}}));
+    EXPECT_EQ(
+        Read("data.XLS.xls"),
+        (Sheet{{"'Date'", "'Sample Close Price'", "'Other Close Price'", "'Sample FlowsFlow'", "'Sample MeanTwo'"},
+               {"", "", "", "", ""},
+               {"'2020/01/06'", "1140.0", "55.0", "", "1170.0"},
+               {"'2020/01/03'", "1200.0", "", "'12,345.68'", "1100.0"},
+               {"'2020/01/02'", "1000.0", "50.0", "", "'0'"}}));
 }
 
 TEST_F(SheetExport, HasATimeColumnForMinutesAndOutlastsAnIndexDeletedMeanwhile) {

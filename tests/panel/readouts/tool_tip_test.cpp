@@ -5,6 +5,7 @@
 namespace vela::test {
 namespace {
 
+using testing::AllOf;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
@@ -37,7 +38,8 @@ TEST_F(ToolTip, NeedsALineOrAnAreaAndBars) {
     EXPECT_EQ(Tip(margin, kToolTipOnLine), "");
     EXPECT_EQ(panel.toolTipShown, 0);
 
-    const CPoint onCandle(OverSlot(1).x, panel.ToWindow({0, Area(0).GetYPos(1200, Area(0).scaleMin, Area(0).scaleMax)}).y);
+    const CPoint onCandle(OverSlot(1).x,
+                          panel.ToWindow({0, Area(0).GetYPos(1200, Area(0).scaleMin, Area(0).scaleMax)}).y);
     panel.SetToolTipText(onCandle.x, onCandle.y, kToolTipOnLine);
     EXPECT_EQ(ToUtf8(panel.toolTipText), Tip(1));
 
