@@ -52,11 +52,11 @@ TEST_F(Window, ShowsThePanelAndFollowsSizeAndScrollBar) {
 TEST_F(Window, MenusReachThePanelInBothLanguagesAndItsNoticesAreListed) {
     Pick({"Chart", "Kind", "P&&F chart"});
     EXPECT_EQ(panel.GetBasePriceData()->priceProperty.chartType, PriceChartType::PointAndFigure);
-    EXPECT_EQ(window.findChild<QListWidget*>()->findItems("PRICETYPE_CHANGED  5, 0", Qt::MatchContains).size(), 1);
 
     Pick({"View", "Language (언어)", "한국어"});
     Pick({"차트", "차트 종류", "봉차트"});
     EXPECT_EQ(panel.GetBasePriceData()->priceProperty.chartType, PriceChartType::Candle);
+    EXPECT_EQ(window.findChild<QListWidget*>()->findItems("PRICETYPE_CHANGED  0, 5", Qt::MatchContains).size(), 1);
 
     Pick({"파일", "끝내기"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
