@@ -1,0 +1,252 @@
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "tests/panel/live/ticks_fixture.h"
+
+namespace vela::test {
+namespace {
+
+using testing::ElementsAre;
+using Update = void (SPanel::*)(int, const tagChartRealData*, int);
+
+constexpr Update kLive = &SPanel::UpdateRealPriceData;
+constexpr Update kReplay = &SPanel::UpdateReplayRealPriceData;
+constexpr Update kForeign = &SPanel::UpdateForeignPriceData;
+
+class PriceTicks : public TicksTest {
+protected:
+    void Send(const tagChartRealData& record, int priceOnly = 0) { (panel.*update)(0, &record, priceOnly); }
+    void Trade(int time, double price = 100, double volume = 1) { Send({.time = time, .price = price, .volume = volume}); }
+    void SendKind(RealDataKind kind, int time, double price, double volume) {
+        Send({.kind = static_cast<int>(kind), .time = time, .price = price, .volume = volume});
+    }
+
+    std::vector<double> Keys() { return ValuesOf(Prices().dateTime); }
+    // Open, high, low, close, volume, amount and open interest.
+    std::vector<double> BarBack(int back = 0) {
+        using enum PriceField;
+        std::vector<double> values;
+        for (const PriceField field : {Open, High, Low, Close, Volume, Amount, OpenInterest})
+            values.push_back(Prices().GetData(field, back));
+        return values;
+    }
+    std::vector<double> TodayLines() {
+        const SSRLines lines = Prices().srLines.value_or(SSRLines());
+        using enum SRLine;
+        return {lines[TodayOpen].value, lines[TodayHigh].value, lines[TodayLow].value, lines[TodayMean].value};
+    }
+
+    Update update = kLive;
+};
+
+TEST_F(PriceTicks, ATradeFallsIntoTheMinuteThatClosesAfterIt) {
+    struct Case {
+        int time, key;
+    };
+    for (const auto [time, key] : {Case{85900, 90100}, {90000, 90100}, {90100, 90100}, {90101, 90200}, {160000, 150000}}) {
+        UseBars(ChartPeriod::Minute);
+        Trade(time);
+        EXPECT_THAT(Keys(), ElementsAre(At(key))) << time;
+    }
+}
+
+TEST_F(PriceTicks, QuietSlotsAreFilledAndALateTradeJoinsTheLastBar) {
+    UseBars(ChartPeriod::Minute, 3);
+    Send({.time = 90700, .price = 10, .volume = 2, .openInterest = 7});
+    Send({.time = 91600, .price = 12, .volume = 3, .openInterest = 8});
+    Send({.time = 90100, .price = 9, .volume = 1, .openInterest = 6});
+
+    EXPECT_THAT(Keys(), ElementsAre(At(90900), At(91200), At(91500), At(91800)));
+    EXPECT_THAT(BarBack(1), ElementsAre(10, 10, 10, 10, 0, 0, 7));
+    EXPECT_THAT(BarBack(), ElementsAre(12, 12, 9, 9, 4, 45, 6));
+    EXPECT_EQ(panel.lastRealTime, 90100);
+}
+
+TEST_F(PriceTicks, OnlyABarOfTheSameDayIsRestampedOrFollowedByFillers) {
+    UseBars(ChartPeriod::Minute);
+    Settings().restampLastBar = 1;
+    Feed(panel, {At(90030), 1, 1, 1, 1, 1});
+    Trade(90101);
+    Prices().UpdateData(PriceField::DateTime, At(90145));
+    SetMarketDate("20240108");
+    Trade(90500);
+    EXPECT_THAT(Keys(), ElementsAre(At(90100), At(90145), MakeDateTime(20240108, 90500)));
+}
+
+TEST_F(PriceTicks, EveryNthTradeAndEveryNewDayOpensATickBar) {
+    UseBars(ChartPeriod::Tick, 5);
+    for (int n = 1; n <= 11; ++n)
+        Trade(90000 + n);
+    SetMarketDate("20240108");
+    Trade(90000);
+    EXPECT_THAT(ValuesOf(Prices().volume), ElementsAre(4, 5, 2, 1));
+    EXPECT_THAT(Keys(), ElementsAre(At(90001), At(90005), At(90010), MakeDateTime(20240108, 90000)));
+
+    UseBars(ChartPeriod::Tick, 0);
+    for (int n = 0; n < 3; ++n)
+        Trade(90000);
+    const double key = MakeDateTime(20240108, 90000);
+    EXPECT_THAT(Keys(), ElementsAre(key, key + 0.01, key + 0.01 + 0.01));
+}
+
+TEST_F(PriceTicks, HeldVolumeJoinsTheReleasingTradeAtTheCloseBeforeIt) {
+    using enum RealDataKind;
+    UseBars(ChartPeriod::Minute);
+    SendKind(Trade, 90010, 10, 1);
+    SendKind(HeldVolume, 90011, 99, 4);
+    SendKind(HeldVolume, 90012, 99, 1);
+    EXPECT_THAT(BarBack(), ElementsAre(10, 10, 10, 10, 1, 10, 0));
+    SendKind(ReleasingTrade, 90013, 20, 2);
+    EXPECT_THAT(BarBack(), ElementsAre(10, 20, 10, 20, 8, 100, 0));
+
+    SendKind(HeldVolume, 90059, 99, 3);
+    SendKind(ReleasingTrade, 90101, 30, 1);
+    EXPECT_THAT(BarBack(), ElementsAre(30, 30, 30, 30, 4, 90, 0));
+
+    // Nothing is released once another record has come between.
+    SendKind(HeldVolume, 90102, 99, 50);
+    SendKind(Volume, 90103, 99, 6);
+    SendKind(ReleasingTrade, 90104, 30, 1);
+    EXPECT_THAT(BarBack(), ElementsAre(30, 30, 30, 30, 11, 120, 0));
+}
+
+TEST_F(PriceTicks, PriceOnlyLeavesTheQuantitiesToTheHost) {
+    UseBars(ChartPeriod::Minute);
+    Trade(90010, 10, 2);
+    Send({.time = 90020, .price = 11, .volume = 5, .openInterest = 5}, 1);
+    EXPECT_THAT(BarBack(), ElementsAre(10, 11, 10, 11, 2, 20, 0));
+    Send({.time = 90201, .price = 12, .volume = 5}, 1);
+    EXPECT_THAT(ValuesOf(Prices().close), ElementsAre(11, 11, 12));
+    EXPECT_THAT(ValuesOf(Prices().volume), ElementsAre(2, 0));
+}
+
+TEST_F(PriceTicks, DaysTakeTheRecordsValuesAndLongerBarsOnlyWiden) {
+    for (const ChartPeriod period : {ChartPeriod::Day, ChartPeriod::Week, ChartPeriod::Month}) {
+        UseBars(period);
+        Feed(panel, {20231101, 10, 30, 9, 10, 5});
+        Prices().AddData(PriceField::OpenInterest, 1);
+        Prices().SetSRLineValue(SRLine::TodayOpen, 12);
+        Send({0, 100000, 8, 12, 14, 7, 0, 2, 500, 3});
+        SendKind(RealDataKind::HeldVolume, 100001, 99, 1);
+
+        if (period == ChartPeriod::Day)
+            EXPECT_THAT(BarBack(), ElementsAre(12, 14, 7, 8, 8, 500, 3));
+        else
+            EXPECT_THAT(BarBack(), ElementsAre(10, 30, 8, 8, 8, 500, 3));
+        EXPECT_THAT(Keys(), ElementsAre(20231101));
+        EXPECT_THAT(TodayLines(), ElementsAre(12, 14, 7, 11));
+    }
+}
+
+TEST_F(PriceTicks, MarketTypeTwoGathersItsDayFromTheTrades) {
+    panel.SetMarketType(2, 0);
+    for (const Update entry : {kLive, kReplay, kForeign}) {
+        update = entry;
+        UseBars(ChartPeriod::Day);
+        Feed(panel, {20240104, 1, 1, 1, 1, 1});
+        for (const double price : {10, 17, 6, 8})
+            Send({0, 100000, price, 99, 99, 99, 0, 2, 500, 3}, 1);
+
+        EXPECT_THAT(Keys(), ElementsAre(20240104, At(90000)));
+        EXPECT_THAT(BarBack(), ElementsAre(10, 17, 6, 8, 8, 500, 0));
+        EXPECT_EQ(TodayLines(), (entry == kLive ? std::vector<double>{10, 17, 6, 11} : std::vector<double>(4)));
+    }
+}
+
+TEST_F(PriceTicks, EachSourceKeepsItsOwnDateAndFirstOpening) {
+    const auto keyOf = [&](Update entry, int time) {
+        update = entry;
+        UseBars(ChartPeriod::Minute);
+        Trade(time);
+        return Prices().dateTime.Last();
+    };
+    panel.SetReplayDate("20200102");
+    panel.SetReplayDate("");
+    panel.SetMarketType(kCommodityMarket, 0);
+    EXPECT_EQ(keyOf(kLive, 230000), At(151500));
+    SetIntradayHours(kCommodityMarket, "0930", "");
+    EXPECT_EQ(keyOf(kReplay, 230000), MakeDateTime(20200102, 150000));
+    SetIntradayHours(kCommodityMarket, "1000", "1600");
+    EXPECT_EQ(keyOf(kForeign, 230000), MakeDateTime(20200102, 160000));
+
+    SetMarketDate("");
+    EXPECT_EQ(keyOf(kLive, 0), At(90100));
+    EXPECT_EQ(keyOf(kReplay, 0), MakeDateTime(20200102, 93100));
+    EXPECT_EQ(keyOf(kForeign, 0), MakeDateTime(20200102, 100100));
+}
+
+TEST_F(PriceTicks, WhatIsNoTradeOfOursChangesNothing) {
+    UseBars(ChartPeriod::Minute);
+    const tagChartRealData record{.time = 90000, .price = 1};
+    panel.UpdateRealPriceData(7, &record, 0);
+    panel.UpdateRealPriceData(0, nullptr, 0);
+    Trade(90000, NAN);
+    EXPECT_EQ(panel.lastRealTime, 0);
+
+    UseBars(static_cast<ChartPeriod>(9));
+    Trade(90000);
+    EXPECT_THAT(Keys(), ElementsAre());
+}
+
+TEST_F(PriceTicks, AbsurdTimesAndCyclesKeepKeysRisingWithinTheDay) {
+    constexpr int kSecondsOfTrading = 6 * 60 * 60;
+    for (const ChartPeriod period : {ChartPeriod::Tick, ChartPeriod::Minute}) {
+        for (const double cycle : {double(NAN), -1.0, 1e-9, 1.0, 1e300}) {
+            UseBars(period, cycle);
+            Prices().realTickCount = INT_MAX - 1;
+            Feed(panel, {At(0), 1, 1, 1, 1, 1});
+            for (const int time : {INT_MAX, INT_MIN, -1, 999999, 0})
+                Trade(time, 1e308, 1e308);
+
+            const std::vector<double> keys = Keys();
+            EXPECT_LE(keys.size(), (cycle >= 1 ? 360 : kSecondsOfTrading) + 2) << cycle;
+            EXPECT_EQ(std::ranges::adjacent_find(keys, std::greater_equal()), keys.end()) << cycle;
+            EXPECT_EQ(GetLongDate(keys.back()), kToday) << cycle;
+        }
+    }
+}
+
+TEST_F(PriceTicks, CalculatingBetweenTicksEndsAsFeedingTheFinishedBars) {
+    const auto layOut = [](PanelRig& rig) {
+        rig.ShowBars(MinuteBars(150));
+        rig.AddIndex("Bollinger", kAreaByKind);
+        rig.AddIndex("MACD");
+        rig.AddIndex("Stochastic");
+    };
+    layOut(*this);
+    update = kReplay;
+    std::mt19937 random(6);
+    for (int second = TimeToSec(90000), n = 0; n < 300; ++n, second += random() % 10 ? random() % 20 : 200) {
+        Trade(SecToTime(second), 9900.0 + random() % 200, 1.0 + random() % 50);
+        if (random() % 3 == 0)
+            panel.Calc();
+        if (n % 50 == 0)
+            panel.Draw();
+    }
+    panel.lastRealTime = 0;
+    Redraw();
+
+    PanelRig atOnce;
+    layOut(atOnce);
+    const SPriceData& bars = Prices();
+    ASSERT_GT(bars.GetBarCount(), 250);
+    for (int n = 150; n < bars.GetBarCount(); ++n)
+        Feed(atOnce.panel, {bars.dateTime[n], bars.open[n], bars.high[n], bars.low[n], bars.close[n], bars.volume[n]});
+    atOnce.panel.SetCalcInit();
+    atOnce.Redraw();
+
+    for (int chartNo = 0; chartNo < panel.GetChartCount(); ++chartNo) {
+        const int last = panel.GetIndexCount(chartNo) - 1;
+        for (int line = 0; line < kIndexLineCount; ++line)
+            EXPECT_EQ(ValuesOf(panel.GetIndexProp(chartNo, last)->values[line]),
+                      ValuesOf(atOnce.panel.GetIndexProp(chartNo, last)->values[line]));
+    }
+    EXPECT_TRUE(Picture().ToPng() == atOnce.Picture().ToPng());
+}
+
+}  // namespace
+}  // namespace vela::test
