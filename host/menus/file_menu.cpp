@@ -45,16 +45,14 @@ void SavePicture(Terminal& terminal) {
 
 Menu FileMenu(Terminal& terminal) {
     return {
-        Command(
-            {"가격 파일 열기...", "Open prices..."}, [&] { OpenPrices(terminal); }, "Ctrl+O"),
+        Command({"가격 파일 열기...", "Open prices..."}, "Ctrl+O", [&] { OpenPrices(terminal); }),
         Submenu({"가상 샘플", "Generated sample"}, Samples(terminal)),
         Command({"가격 파일 겹치기...", "Overlay prices..."}, [&] { OverlayPrices(terminal); }),
         Command({"가상 샘플 겹치기", "Overlay a generated sample"}, [&] { OverlaySample(terminal); }),
         Separator(),
         Command({"그림으로 저장...", "Save picture..."}, [&] { SavePicture(terminal); }),
         Separator(),
-        Command(
-            {"끝내기", "Quit"}, [&] { terminal.Frame().PostMessage(WM_CLOSE); }, "Ctrl+Q"),
+        Command({"끝내기", "Quit"}, "Ctrl+Q", [&] { terminal.Frame().PostMessage(WM_CLOSE); }),
     };
 }
 

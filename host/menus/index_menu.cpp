@@ -10,7 +10,11 @@ namespace {
 Menu FormulasToAdd(SPanel& panel) {
     Menu kinds;
     for (const IndexKind kind : kFormulaKinds) {
-        Menu formulas;
+        Menu formulas = {
+            Command({"목록에서 고르기...", "Browse..."},
+                    [&panel, kind] { panel.ShowFrmChartChange(static_cast<int>(kind)); }),
+            Separator(),
+        };
         for (const FormulaEntry& formula : ListFormulas(kind))
             formulas.push_back(Command(formula.name, [&panel, kind, name = formula.name] {
                 panel.AddIndex(name, kAreaByKind, kind, kSelectedSymbol);
@@ -20,12 +24,12 @@ Menu FormulasToAdd(SPanel& panel) {
     return kinds;
 }
 
-Menu IndicesToDelete(SPanel& panel) {
+Menu IndicesOnShow(SPanel& panel, const std::function<void(int chartNo, int indexNo)>& act) {
     Menu menu;
     for (int chartNo = 0; chartNo < panel.GetChartCount(); ++chartNo)
         for (int indexNo = 0; indexNo < panel.GetIndexCount(chartNo); ++indexNo)
             menu.push_back(Command(Formatted("%d  ", chartNo + 1) + panel.GetIndexProp(chartNo, indexNo)->name,
-                                   [&panel, chartNo, indexNo] { panel.DeleteIndex(chartNo, indexNo, 0); }));
+                                   [act, chartNo, indexNo] { act(chartNo, indexNo); }));
     return menu;
 }
 
@@ -62,17 +66,18 @@ void AddSampleUserIndex(SPanel& panel) {
 
 Menu IndexMenu(Terminal& terminal) {
     SPanel& panel = terminal.Panel();
+    const auto edit = [&](int chartNo, int indexNo) { panel.ShowFrmIndexSetting(chartNo, indexNo); };
+    const auto remove = [&](int chartNo, int indexNo) { panel.DeleteIndex(chartNo, indexNo, 0); };
     return {
         Submenu({"추가", "Add"}, FormulasToAdd(panel)),
-        Submenu({"삭제", "Delete"}, IndicesToDelete(panel)),
+        Submenu({"설정", "Settings"}, IndicesOnShow(panel, edit)),
+        Submenu({"삭제", "Delete"}, IndicesOnShow(panel, remove)),
         Separator(),
         Command({"한 영역에 합치기", "Merge into one area"}, [&] { panel.MergeIndex(); }),
         Command({"영역마다 나누기", "Split into areas"}, [&] { panel.SplitIndex(); }),
         Separator(),
-        Command(
-            {"다음 슬라이드", "Next slide"}, [&] { Slide(panel, &SPanel::SetSlideNext); }, "PgDown"),
-        Command(
-            {"이전 슬라이드", "Previous slide"}, [&] { Slide(panel, &SPanel::SetSlidePrev); }, "PgUp"),
+        Command({"다음 슬라이드", "Next slide"}, "PgDown", [&] { Slide(panel, &SPanel::SetSlideNext); }),
+        Command({"이전 슬라이드", "Previous slide"}, "PgUp", [&] { Slide(panel, &SPanel::SetSlidePrev); }),
         Separator(),
         Command({"사용자 지표 예제 추가", "Add a sample user index"}, [&] { AddSampleUserIndex(panel); }),
         Command({"사용자 지표 모두 삭제", "Delete all user indices"}, [&] { panel.DeleteAllUserIndex(); }),

@@ -6,7 +6,11 @@
 
 namespace vela::host {
 
-MenuItem Command(const MenuText& text, std::function<void()> action, const char* keys) {
+MenuItem Command(const MenuText& text, std::function<void()> action) {
+    return Command(text, "", std::move(action));
+}
+
+MenuItem Command(const MenuText& text, const char* keys, std::function<void()> action) {
     return {.text = text.text, .action = std::move(action), .keys = keys};
 }
 

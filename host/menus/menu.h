@@ -31,7 +31,9 @@ struct MenuItem {
 };
 using Menu = std::vector<MenuItem>;
 
-MenuItem Command(const MenuText& text, std::function<void()> action, const char* keys = "");
+MenuItem Command(const MenuText& text, std::function<void()> action);
+// With a shortcut, such as "Ctrl+O".
+MenuItem Command(const MenuText& text, const char* keys, std::function<void()> action);
 // One of several, ticked when it is the present one.
 MenuItem Choice(const MenuText& text, bool chosen, std::function<void()> action);
 // `set` is given the opposite of `on`.
@@ -51,6 +53,7 @@ Menu DrawMenu(Terminal& terminal);
 Menu ViewMenu(Terminal& terminal);
 Menu ReadoutMenu(Terminal& terminal);
 Menu TicksMenu(Terminal& terminal);
+Menu SettingsMenu(Terminal& terminal);
 // For the right button, at a point of the chart window.
 Menu MenuAt(Terminal& terminal, CPoint at);
 
@@ -59,11 +62,18 @@ struct MenuBarEntry {
     Menu (*make)(Terminal&);
 };
 
+// clang-format off
 inline constexpr MenuBarEntry kMenuBar[] = {
-    {{"파일", "File"}, FileMenu},     {{"차트", "Chart"}, ChartMenu}, {{"지표", "Indices"}, IndexMenu},
-    {{"그리기", "Draw"}, DrawMenu},   {{"보기", "View"}, ViewMenu},   {{"값 읽기", "Read-outs"}, ReadoutMenu},
+    {{"파일", "File"}, FileMenu},
+    {{"차트", "Chart"}, ChartMenu},
+    {{"지표", "Indices"}, IndexMenu},
+    {{"그리기", "Draw"}, DrawMenu},
+    {{"보기", "View"}, ViewMenu},
+    {{"값 읽기", "Read-outs"}, ReadoutMenu},
     {{"실시간", "Ticks"}, TicksMenu},
+    {{"설정", "Settings"}, SettingsMenu},
 };
+// clang-format on
 
 // Asks for a file and, unless the user cancels, hands its path on.
 void WithFileToOpen(Terminal& terminal, const char* pattern, const std::function<void(const std::string&)>& use);

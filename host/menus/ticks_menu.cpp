@@ -37,13 +37,11 @@ Menu Replays(Terminal& terminal) {
 
 Menu TicksMenu(Terminal& terminal) {
     return {
-        Command(
-            {"가상 체결 재생", "Play generated ticks"}, [&] { PlaySample(terminal); }, "F5"),
+        Command({"가상 체결 재생", "Play generated ticks"}, "F5", [&] { PlaySample(terminal); }),
         Submenu({"체결 파일 재생", "Replay a tick file"}, Replays(terminal)),
         Separator(),
         Command({"장 마감까지 건너뛰기", "Skip to the close"}, [&] { terminal.PlayToEnd(); }),
-        Command(
-            {"정지", "Stop"}, [&] { terminal.StopPlaying(); }, "Shift+F5"),
+        Command({"정지", "Stop"}, "Shift+F5", [&] { terminal.StopPlaying(); }),
     };
 }
 

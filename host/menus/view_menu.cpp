@@ -37,10 +37,8 @@ Menu ViewMenu(Terminal& terminal) {
     SPanel& panel = terminal.Panel();
     SChartProperty& settings = *panel.GetChartProperty();
     return {
-        Command(
-            {"확대", "Zoom in"}, [&] { panel.Grow(); }, "Ctrl+="),
-        Command(
-            {"축소", "Zoom out"}, [&] { panel.Shrink(); }, "Ctrl+-"),
+        Command({"확대", "Zoom in"}, "Ctrl+=", [&] { panel.Grow(); }),
+        Command({"축소", "Zoom out"}, "Ctrl+-", [&] { panel.Shrink(); }),
         Switch({"전체 보기", "All bars"}, panel.IsShowAll(), [&](int on) { panel.ShowAll(on); }),
         Command({"최근 봉으로", "Go to the newest bar"}, [&] { panel.MoveToLastIndex(); }),
         Separator(),

@@ -20,7 +20,9 @@ constexpr Update kForeign = &SPanel::UpdateForeignPriceData;
 class PriceTicks : public TicksTest {
 protected:
     void Send(const tagChartRealData& record, int priceOnly = 0) { (panel.*update)(0, &record, priceOnly); }
-    void Trade(int time, double price = 100, double volume = 1) { Send({.time = time, .price = price, .volume = volume}); }
+    void Trade(int time, double price = 100, double volume = 1) {
+        Send({.time = time, .price = price, .volume = volume});
+    }
     void SendKind(RealDataKind kind, int time, double price, double volume) {
         Send({.kind = static_cast<int>(kind), .time = time, .price = price, .volume = volume});
     }
@@ -47,7 +49,8 @@ TEST_F(PriceTicks, ATradeFallsIntoTheMinuteThatClosesAfterIt) {
     struct Case {
         int time, key;
     };
-    for (const auto [time, key] : {Case{85900, 90100}, {90000, 90100}, {90100, 90100}, {90101, 90200}, {160000, 150000}}) {
+    for (const auto [time, key] :
+         {Case{85900, 90100}, {90000, 90100}, {90100, 90100}, {90101, 90200}, {160000, 150000}}) {
         UseBars(ChartPeriod::Minute);
         Trade(time);
         EXPECT_THAT(Keys(), ElementsAre(At(key))) << time;
