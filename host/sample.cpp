@@ -21,7 +21,7 @@ constexpr int kStepsPerBar = 8;
 
 // The largest step, as a share of the price.
 constexpr double kDayStep = 0.009;
-constexpr double kIntradayStep = 0.0008;
+constexpr double kIntradayStep = 0.0004;
 
 // Wanders in trends that come and go, and never strays far from where it began.
 class RandomWalk {

@@ -28,6 +28,14 @@ PriceHistory SampleFor(const Options& options) {
                          std::max(kSampleBars, options.barsInView.value_or(0)));
 }
 
+// An overlaid symbol may go on for years after it.
+void GoToEndOfFirstSymbol(SPanel& panel) {
+    panel.MoveToLastIndex();
+    const int lastBar = panel.dateAxis.FindPos(panel.priceDataList[0].dateTime.Last());
+    if (!panel.specialMode && lastBar >= 0 && lastBar < panel.GetStartIndex())
+        panel.SetScrollPos(std::max(lastBar - panel.GetDataSize() + 1, 0));
+}
+
 }  // namespace
 
 Terminal::Terminal(CSize size) {
@@ -78,7 +86,7 @@ void Terminal::Open(const Options& options) {
     panel_->Calc();
     if (options.barsInView)
         panel_->SetDataSize(*options.barsInView);
-    panel_->MoveToLastIndex();
+    GoToEndOfFirstSymbol(*panel_);
     panel_->Draw();
     if (day)
         Play(std::move(*day), Playback::Replay);

@@ -62,5 +62,13 @@ TEST_F(Window, MenusReachThePanelInBothLanguagesAndItsNoticesAreListed) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
 }
 
+TEST_F(Window, AShortcutPlaysGeneratedTicksOntoTheScreen) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const int lastDrawn = panel.dateAxis.drawLast;
+    QTest::keyClick(&chart, Qt::Key_F5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.dateAxis.drawLast > lastDrawn; }));
+}
+
 }  // namespace
 }  // namespace vela::host
