@@ -55,8 +55,6 @@ Menu DrawMenu(Terminal& terminal) {
         Action(panel, DeleteSelected),
         Action(panel, DeleteAll),
         Separator(),
-        Switch({"십자선 항상 표시", "Cross-hair always"}, settings.crossHairAlways),
-        Switch({"누를 때 십자선 표시", "Cross-hair while dragging"}, settings.crossHairOnDrag),
         Switch({"끌어서 확대", "Zoom by dragging"}, settings.zoomByDrag),
         Switch({"끌어서 영역 크기 조절", "Resize areas by dragging"}, settings.resizeByDrag),
     };

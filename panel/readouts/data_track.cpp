@@ -3,8 +3,6 @@
 #include <veladraw/panel.h>
 #include <veladraw/velascr/data_track.h>
 
-#include <utility>
-
 #include "panel/areas/lookup.h"
 #include "panel/layout/layout.h"
 #include "panel/readouts/pointing.h"
