@@ -5,6 +5,9 @@
 #include <veladraw/pattern.h>
 #include <veladraw/velalib/type_names.h>
 
+#include <algorithm>
+#include <span>
+
 #include "chart/drawn_ranges.h"
 #include "tools/tool_kinds.h"
 
@@ -82,6 +85,17 @@ void CalcIndex(SChart& chart, int n, int init) {
     }
 }
 
+// The host may add or delete tools in answer to a signal.
+void EvaluateSignalTools(SChart& chart) {
+    if (std::ranges::none_of(chart.Tools(), &SDrawingTool::signalObject))
+        return;
+    const SPanel::KeepAlive keepAlive(*chart.panel);
+    const auto tools = chart.tools;
+    for (SDrawingTool* tool : std::span(tools).first(chart.toolCount))
+        if (tool->signalObject && tool->IsListed())
+            tool->EvaluateSignal();
+}
+
 }  // namespace
 
 void SChart::Calc(int init) {
@@ -91,6 +105,7 @@ void SChart::Calc(int init) {
     for (SDrawingTool* tool : Tools())
         if (!tool->signalObject && tool->Kind().placement == Placement::Fitted && tool->createStage <= 0)
             tool->RefitIfChanged();
+    EvaluateSignalTools(*this);
 }
 
 void SChart::CalcLast() {

@@ -236,6 +236,9 @@ private:
             return false;
         SDrawingTool* preview = ToolBeingCreated();
         if (!preview) {
+            // The press has just fixed one; its release would fix this one too.
+            if (flags_ & MK_LBUTTON)
+                return Tracked();
             preview = AddArmedTool();
             if (!preview)
                 return false;

@@ -18,6 +18,7 @@ constexpr int kLimitMessageMilliseconds = 1000;
 void MakeSignalTool(SDrawingTool& tool, SPriceData* data) {
     tool.signalObject = 1;
     tool.signalID = static_cast<int>(tool.type);
+    tool.signalName = tool.MakeUniqueName(tool.signalID);
     tool.extendLeft = 0;
     tool.extendRight = 1;
     tool.signalDateTime = data ? data->dateTime.Last() : 0.0;

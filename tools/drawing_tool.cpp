@@ -2,11 +2,9 @@
 #include <veladraw/chart.h>
 #include <veladraw/drawing_tool.h>
 #include <veladraw/foundation/labels.h>
-#include <veladraw/foundation/packet.h>
 #include <veladraw/panel.h>
 
 #include <algorithm>
-#include <utility>
 
 #include "tools/tool_kinds.h"
 
@@ -41,18 +39,6 @@ void SDrawingTool::SetTypeDefaults(DrawingToolType toolType) {
     lineColor = look.line;
     lineWidth = look.width;
     textColor = look.text;
-}
-
-void SDrawingTool::SendRemovalNotice() {
-    if (std::exchange(removalSent_, true) || !chart || !chart->panel->GetParentWindow())
-        return;
-    CPacket packet;
-    packet.AddChar('3');
-    packet.AddString(Formatted("\t%3d", signalID), 4);
-    packet.AddString("\t" + signalName, 31);
-    packet.AddChar('\t');
-    packet.AddChar('0');
-    chart->panel->Notify(WM_CHART_TOOL_SIGNAL, packet.GetContents(), chart->panel->GetParentWindow());
 }
 
 void SDrawingTool::CopyStyleFrom(const SDrawingTool& source) {

@@ -234,6 +234,8 @@ ToolHitPart SDrawingTool::OnMouseUp(int x, int y) {
         suggested = IsStamp(type) ? UpdatePoints(start.pixel.x, start.pixel.y) : UpdatePoints(x, y);
     if (type == DrawingToolType::Triangle && completed)
         ShowRetracementDialog();
+    if (signalObject && createStage == 0)
+        ReleaseSignalTool(completed, {x, y});
     return suggested;
 }
 

@@ -36,11 +36,21 @@ ToolHitPart PartToDrag(const SDrawingTool& tool, ToolHitPart hit) {
     return hit;
 }
 
+bool IsOnMark(const SDrawingTool& tool, int x, int y) {
+    const SPriceData* data = tool.IndexPriceData();
+    const auto holds = [&](const SVector& marks) {
+        return !marks.IsEmpty() && tool.chart->ContainedSignal(x, y, data->dateTime, marks) >= 0;
+    };
+    return data && (holds(tool.buyMarks) || holds(tool.sellMarks));
+}
+
 }  // namespace
 
 ToolHitPart SDrawingTool::HitTest(int force, int x, int y) {
     if (signalObject && type == DrawingToolType::TimeLine && LabelContainsPoint(x, y))
         return ToolHitPart::Label;
+    if (signalObject && IsOnMark(*this, x, y))
+        return ToolHitPart::SignalMark;
     dragPart = PartToDrag(*this, PartAt(*this, force != 0, {x, y}));
     return dragPart;
 }

@@ -138,8 +138,15 @@ int SChart::DoubleClickedDrawingTool(int /*atX*/, int /*atY*/) {
     if (!tool)
         return 0;
     const SPanel::KeepAlive keepAlive(*panel);
-    if (tool->signalObject)
+    if (tool->signalObject) {
+        if (tool->ShowTradingSettingDialog()) {
+            selectedTool = -1;
+            panel->SetDrawingToolType(DrawingToolType::Select);
+            panel->Calc();
+            panel->Draw();
+        }
         return 1;
+    }
     if (tool->editable)
         EditProperties(*tool);
     tool->SaveIniDefaults();

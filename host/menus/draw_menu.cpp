@@ -1,4 +1,6 @@
 // The drawing tools, and the menu of the right button.
+#include <veladraw/chart.h>
+#include <veladraw/drawing_tool.h>
 #include <veladraw/velalib/type_names.h>
 
 #include <initializer_list>
@@ -15,7 +17,10 @@ CString NameOf(DrawingToolType type) {
 }
 
 MenuItem Mode(SPanel& panel, DrawingToolType type) {
-    return Choice(NameOf(type), panel.ArmedTool() == type, [&panel, type] { panel.SetDrawingToolType(type); });
+    return Choice(NameOf(type), panel.ArmedTool() == type, [&panel, type] {
+        panel.tradingToolMode = 0;
+        panel.SetDrawingToolType(type);
+    });
 }
 
 MenuItem Action(SPanel& panel, DrawingToolType type) {
@@ -27,6 +32,25 @@ MenuItem Family(SPanel& panel, const MenuText& text, std::initializer_list<Drawi
     for (const DrawingToolType type : types)
         menu.push_back(Mode(panel, type));
     return Submenu(text, menu);
+}
+
+// New ones, and then those of the chart.
+Menu SignalLines(SPanel& panel) {
+    Menu menu;
+    for (const DrawingToolType type : {TrendLine, HorizontalLine, TimeLine})
+        menu.push_back(Command(NameOf(type), [&panel, type] { panel.SetDrawingToolTrading(static_cast<int>(type)); }));
+    for (int area = 0; area < panel.chartCount; ++area) {
+        for (const SDrawingTool* tool : panel.Area(area)->Tools()) {
+            if (!tool->signalObject)
+                continue;
+            const CString name = tool->signalName;
+            const auto edit = [&panel, area, name] { panel.ShowDrawingToolTrading(area, name); };
+            const auto remove = [&panel, area, name] { panel.DelDrawingToolTrading(area, name); };
+            menu.push_back(Submenu(
+                name, {Command({"매매 설정...", "Trading settings..."}, edit), Command({"삭제", "Delete"}, remove)}));
+        }
+    }
+    return menu;
 }
 
 }  // namespace
@@ -50,6 +74,7 @@ Menu DrawMenu(Terminal& terminal) {
         Family(panel, {"측정", "Measures"},
                {PriceChangeLine, PriceChangeLine2, PeriodChangeLine, PeriodAnalysis, Triangle}),
         Family(panel, {"도형과 글", "Shapes and text"}, {Rectangle, Ellipse, Pencil, TextBox}),
+        Submenu({"신호선", "Signal lines"}, SignalLines(panel)),
         Action(panel, StampPicker),
         Separator(),
         Action(panel, DeleteSelected),

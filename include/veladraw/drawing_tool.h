@@ -6,6 +6,7 @@
 #include <veladraw/velalib/tool_types.h>
 
 #include <array>
+#include <optional>
 #include <span>
 
 namespace vela {
@@ -19,6 +20,9 @@ struct ToolKind;
 constexpr int kStartPoint = 0;
 constexpr int kEndPoint = 1;
 constexpr int kThirdPoint = 2;
+
+// The first byte of a packet about a tool, as a digit.
+enum class ToolNotice { Registered, Changed, Fired, Removed, NotConfirmed };
 
 // Pixels count from the panel's corner. Whatever places, draws or tests a point needs `chart`.
 class VELA_API SDrawingTool : public SDrawingObject, public ToolStyle {
@@ -194,7 +198,25 @@ public:
 
     // ---- Signals ---------------------------------------------------------------------------------------------------
 
+    // "Trend line1": the type's name and the lowest number that no signal tool of the type in the panel has.
+    CString MakeUniqueName(int toolType) const;
+    // 1 when it was confirmed, which arms the signal for the selected symbol and registers it with the host.
+    int ShowTradingSettingDialog();
+    // Calc, on the selected price data at the time of the last tick. May notify the host.
+    void EvaluateSignal();
+    // Nothing unless the tool lies on the price chart of the selected symbol.
+    std::optional<double> LevelAt(int bar) const override;
+    // Plays the side's sound and sends WM_CHART_SIGNAL: an order under order linkage, otherwise a report.
+    void FireSignal(int side, double /*dateTime*/, double price) override;
+    // The text of WM_CHART_TOOL_SIGNAL; `kind` is a ToolNotice.
+    void MakeLogPacket(CPacket& packet, int kind) override;
+    // Marks the bars at which the signal fired, on the panel's surface.
+    void DrawSignals();
+
 private:
+    void SendNotice(ToolNotice kind);
+    void ReleaseSignalTool(bool completed, CPoint at);
+
     // Lines in the pen in force; each leaves its record in hitList. A right ray goes on beyond b, a left one beyond a,
     // and an extended line toward the sides of the screen that extendLeft and extendRight name.
     void DrawSegment(CDC* dc, CPoint a, CPoint b);

@@ -522,6 +522,13 @@ public:
     // newest tool), DeleteAll and StampPicker act at once. A tool that still waits for clicks is given up.
     void SetDrawingToolType(int type);
     void SetDrawingToolType(DrawingToolType type) { SetDrawingToolType(static_cast<int>(type)); }
+    // Needs bars. Makes the next trend line or horizontal line a signal tool, or adds a time line at once through its
+    // trading dialog. Any other type only disarms the mouse.
+    void SetDrawingToolTrading(int type);
+    // The first opens the trading dialog of the area's tool with that signal name; the second deletes it, without a
+    // redraw.
+    void ShowDrawingToolTrading(int chartNo, const char* name);
+    void DelDrawingToolTrading(int chartNo, const char* name);
     // For the selected rectangle; does not redraw.
     void SetDrawingToolText(const char* text);
     // The host's in-place edit over a text box has ended; the corners are the window's. Other tools are left alone.

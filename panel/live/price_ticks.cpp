@@ -186,6 +186,8 @@ void TakeRecord(SPanel& panel, TickSource source, int symbolID, const tagChartRe
         SetTodayLines(*data, record->dayHigh, record->dayLow);
     BuildBars(*data, *record, rules);
     data->lastRealKind = record->kind;
+    if (source == TickSource::Live)
+        ++data->liveTicks;
 }
 
 }  // namespace

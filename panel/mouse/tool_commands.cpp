@@ -43,6 +43,27 @@ void AbandonUnfinishedTools(SPanel& panel) {
     }
 }
 
+void AddTimeLine(SPanel& panel, SChart& area) {
+    const SPanel::KeepAlive keepAlive(panel);
+    if (!area.AddDrawingTool(DrawingToolType::TimeLine, 1))
+        return;
+    SDrawingTool& tool = *area.LastTool();
+    // Finished before the host hears of it, which may then give a command that abandons unfinished tools.
+    area.SetDrawingToolState(area.selectedTool);
+    if (tool.ShowTradingSettingDialog())
+        tool.EvaluateSignal();
+    else
+        area.DeleteDrawingTool(area.ToolNo(&tool));
+    panel.SetDrawingToolType(DrawingToolType::Select);
+}
+
+int SignalToolNo(const SChart* area, const CString& name) {
+    for (int toolNo = 0; area && toolNo < area->toolCount; ++toolNo)
+        if (const SDrawingTool& tool = *area->tools[toolNo]; tool.signalObject && tool.signalName == name)
+            return toolNo;
+    return -1;
+}
+
 }  // namespace
 
 void SPanel::SetDrawingToolType(int type) {
@@ -60,6 +81,34 @@ void SPanel::SetDrawingToolType(int type) {
         drawingToolType = type;
     }
     AbandonUnfinishedTools(*this);
+}
+
+void SPanel::SetDrawingToolTrading(int type) {
+    const SPriceData* data = priceDataList.GetCurSlectedData();
+    if (!data || data->GetBarCount() == 0)
+        return;
+    SetDrawingToolType(DrawingToolType::Select);
+    const auto wanted = static_cast<DrawingToolType>(type);
+    if (wanted == DrawingToolType::TrendLine || wanted == DrawingToolType::HorizontalLine) {
+        tradingToolMode = 1;
+        SetDrawingToolType(wanted);
+    } else if (SChart* area = Area(GetPriceChartNo(-1)); area && wanted == DrawingToolType::TimeLine) {
+        AddTimeLine(*this, *area);
+        Draw();
+    }
+}
+
+void SPanel::ShowDrawingToolTrading(int chartNo, const char* name) {
+    SChart* area = Area(chartNo);
+    if (const int toolNo = SignalToolNo(area, name); toolNo >= 0) {
+        area->selectedTool = toolNo;
+        area->DoubleClickedDrawingTool(0, 0);
+    }
+}
+
+void SPanel::DelDrawingToolTrading(int chartNo, const char* name) {
+    if (SChart* area = Area(chartNo))
+        area->DeleteDrawingTool(SignalToolNo(area, name));
 }
 
 void SPanel::SetDrawingToolText(const char* text) {

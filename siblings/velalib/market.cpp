@@ -114,6 +114,18 @@ double GetNtickPrice(int marketType, double price, int n) {
     return PriceOfRung(ladder, std::max(RungOf(ladder, price, n > 0 ? kRoundDown : kRoundUp) + n, 1.0));
 }
 
+double GetNtickPrice(int marketType, double price, int n, double tick) {
+    const double usual = GetNtickPrice(marketType, price, n);
+    if (n == 0 || !std::isfinite(price) || !(tick > 0))
+        return usual;
+    const bool isUsualTick = std::ranges::count(LadderOf(marketType), tick, &PriceBand::tick) > 0;
+    if (price > 0 && isUsualTick && RoundWithTick(usual, tick) == usual)
+        return usual;
+    const double own = RoundWithTick(RoundWithTick(price, tick, n > 0 ? kRoundDown : kRoundUp) + n * tick, tick);
+    // Only a spread is quoted at 0 and below.
+    return price > 0 ? std::max(own, tick) : own;
+}
+
 double GetCandleDateTime(int marketType, int period, double cycle, double key) {
     if (period != kMinutePeriod || !IsIntradayKey(key))
         return key;

@@ -56,6 +56,8 @@ void SDrawingTool::Draw(CDC* dc, int rop) {
     const SIndex* index = chart ? chart->IndexAt(indexNo) : nullptr;
     if (!dc || !index || index->GetDate().IsEmpty())
         return;
+    if (signalObject)
+        DrawSignals();
 
     // A pencil adds to what it drew before; any other tool in motion first wipes its last picture from the window.
     const bool freehand = type == Type::Pencil;

@@ -3,6 +3,7 @@
 #include <veladraw/foundation/vector.h>
 
 #include <array>
+#include <cstdint>
 
 namespace vela {
 
@@ -30,6 +31,8 @@ public:
     SVector series6;
     SVector series7;
     SVector series8;
+
+    std::uint64_t liveTicks = 0;  // counts the real-time records taken, which tells their bars from history
 };
 
 }  // namespace vela

@@ -23,6 +23,8 @@ VELA_API void SetIntradayHours(int marketType, const CString& begin, const CStri
 VELA_API double GetTickSize(double price, double tick);
 // The quotable price n ticks above the price, or below it for a negative n; never less than the smallest tick.
 VELA_API double GetNtickPrice(int marketType, double price, int n);
+// The same for a symbol with that tick. One that does not trade in the usual steps of its market moves by its own.
+VELA_API double GetNtickPrice(int marketType, double price, int n, double tick);
 
 // The key of the bar that holds the moment `key`. A minute bar (period 1, `cycle` minutes long, counted from the
 // market's opening) is keyed by its closing time. Bars of other periods are keyed by the host, so the key is returned.

@@ -125,6 +125,26 @@ TEST(PriceSteps, TicksWidenWithThePrice) {
     EXPECT_EQ(GetTickSize(71500, 0.25), 0.25);
 }
 
+TEST(PriceSteps, SymbolWithAnUnusualTickMovesByItsOwn) {
+    constexpr int kShares = 1;
+    struct Case {
+        int market;
+        double tick;
+        double price;
+        int n;
+        double expected;
+    };
+    for (auto [market, tick, price, n, expected] : {Case{kShares, 1, 71500, 1, 71600},
+                                                    {kShares, 0.01, 187.42, -2, 187.4},
+                                                    {kShares, 100, 3000, 1, 3100},
+                                                    {kFuturesMarket, 0.25, 4500.25, 3, 4501},
+                                                    {kFuturesMarket, 0.25, 0.5, -3, 0.25},
+                                                    {kFuturesMarket, 0.05, -0.5, -1, -0.55},
+                                                    {kFuturesMarket, 0, 100, -2, 99.9},
+                                                    {kOptionsMarket, 0.01, 10, 1, 10.05}})
+        EXPECT_EQ(GetNtickPrice(market, price, n, tick), expected) << price << " " << n;
+}
+
 TEST(HitTests, ReachEndsWithTheSegment) {
     EXPECT_TRUE(NearLine({50, 53}, {0, 0}, {100, 100}));
     EXPECT_FALSE(NearLine({50, 55}, {0, 0}, {100, 100}));
