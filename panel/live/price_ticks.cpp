@@ -3,6 +3,7 @@
 #include <veladraw/velalib/date_time.h>
 #include <veladraw/velalib/market.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "panel/live/bar_builder.h"
@@ -159,9 +160,19 @@ void UpdateLongBar(SPriceData& data, const tagChartRealData& trade, TickRules ru
     data.UpdateData(OpenInterest, trade.openInterest);
 }
 
+// A history may have come without some of these, and a new bar's value would then land on the oldest bar.
+void PadQuantities(SPriceData& data) {
+    for (const PriceField field : {Volume, Amount, OpenInterest}) {
+        SVector& series = *data.Series(field);
+        series.SetSize(std::max(series.GetSize(), data.close.GetSize()));
+    }
+}
+
 void BuildBars(SPriceData& data, const tagChartRealData& record, TickRules rules) {
     if (data.period < ChartPeriod::Tick || data.period > ChartPeriod::Month)
         return;
+    if (!rules.priceOnly)
+        PadQuantities(data);
     if (IsIntraday(data.period) && KindOf(record) == RealDataKind::HeldVolume)
         data.heldVolume += record.volume;
     else if (!IsTrade(record))

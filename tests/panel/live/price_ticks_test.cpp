@@ -57,6 +57,14 @@ TEST_F(PriceTicks, ATradeFallsIntoTheMinuteThatClosesAfterIt) {
     }
 }
 
+TEST_F(PriceTicks, AHistoryWithoutAmountsKeepsTheNewAmountOnItsOwnBar) {
+    UseBars(ChartPeriod::Minute);
+    Trade(90100);
+    Prices().Series(PriceField::Amount)->ClearData();
+    Trade(90200, 10, 3);
+    EXPECT_THAT(ValuesOf(Prices().Amount()), ElementsAre(0, 30));
+}
+
 TEST_F(PriceTicks, QuietSlotsAreFilledAndALateTradeJoinsTheLastBar) {
     UseBars(ChartPeriod::Minute, 3);
     Send({.time = 90700, .price = 10, .volume = 2, .openInterest = 7});
