@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 namespace vela::host {
 namespace {
@@ -24,6 +25,19 @@ CString Nothing(WPARAM, LPARAM) {
     return {};
 }
 
+// With one blank wherever it has tabs or padding.
+CString ToolPacket(WPARAM wParam, LPARAM) {
+    std::string text = reinterpret_cast<const char*>(wParam);
+    std::ranges::replace(text, '\t', ' ');
+    text.erase(std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }), text.end());
+    return text.c_str();
+}
+
+// Only a system's signals, which come with an lParam of 0, hold a password.
+CString Signal(WPARAM wParam, LPARAM lParam) {
+    return lParam != 0 ? ToolPacket(wParam, lParam) : CString();
+}
+
 struct NoticeKind {
     UINT message;
     const char* name;
@@ -32,7 +46,7 @@ struct NoticeKind {
 
 // A signal's packet holds the account's password, so it must never be listed as it comes.
 constexpr NoticeKind kNoticeKinds[] = {
-    {WM_CHART_SIGNAL, "SIGNAL", Nothing},
+    {WM_CHART_SIGNAL, "SIGNAL", Signal},
     {WM_CHART_FORMULAS_CHANGED, "FORMULAS_CHANGED", Nothing},
     {WM_CHART_SIGNAL_INDEX_CLICK, "SIGNAL_INDEX_CLICK", Numbers},
     {WM_CHART_SHOWALL_CHANGED, "SHOWALL_CHANGED", Numbers},
@@ -52,7 +66,7 @@ constexpr NoticeKind kNoticeKinds[] = {
     {WM_CHART_VISIBLE_COUNT, "VISIBLE_COUNT", Numbers},
     {WM_CHART_PRICETYPE_CHANGED, "PRICETYPE_CHANGED", Numbers},
     {WM_CHART_AREA_DELETED, "AREA_DELETED", Numbers},
-    {WM_CHART_TOOL_SIGNAL, "TOOL_SIGNAL", Nothing},
+    {WM_CHART_TOOL_SIGNAL, "TOOL_SIGNAL", ToolPacket},
     {WM_CHART_TOOL_LIMIT, "TOOL_LIMIT", Nothing},
     {WM_CHART_SYMBOL_RELEASED, "SYMBOL_RELEASED", Numbers},
     {WM_CHART_DATA_REQUEST, "DATA_REQUEST", Nothing},

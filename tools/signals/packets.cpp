@@ -52,7 +52,8 @@ void PlaySoundOf(const SDrawingTool& tool, int side) {
         PlaySound(file);
 }
 
-CPacket OrderPacket(const SDrawingTool& tool, const SPriceData& data, int side, double time, const CString& price) {
+CPacket SignalOrderPacket(const SDrawingTool& tool, const SPriceData& data, int side, double time,
+                          const CString& price) {
     CPacket packet;
     packet.AddString(Formatted("%06d", GetLongTime(time)), 6);
     AddDigit(packet, data.marketType);
@@ -82,6 +83,13 @@ CPacket FiredPacket(const SDrawingTool& tool, double time, const CString& price)
     return packet;
 }
 
+CPacket SignalObjectPacket(SDrawingTool& tool, ToolNotice kind) {
+    CPacket packet;
+    tool.MakeLogPacket(packet, static_cast<int>(kind));
+    Finish(packet);
+    return packet;
+}
+
 }  // namespace
 
 void SDrawingTool::MakeLogPacket(CPacket& packet, int kind) {
@@ -100,12 +108,8 @@ void SDrawingTool::MakeLogPacket(CPacket& packet, int kind) {
 
 void SDrawingTool::SendNotice(ToolNotice kind) {
     // After the removal notice the host must hear no more of the tool.
-    if (removalSent_)
-        return;
-    CPacket packet;
-    MakeLogPacket(packet, static_cast<int>(kind));
-    Finish(packet);
-    SendToHost(*chart->panel, WM_CHART_TOOL_SIGNAL, packet);
+    if (!removalSent_)
+        SendToHost(*chart->panel, WM_CHART_TOOL_SIGNAL, SignalObjectPacket(*this, kind));
 }
 
 void SDrawingTool::SendRemovalNotice() {
@@ -127,7 +131,8 @@ void SDrawingTool::FireSignal(int side, double /*dateTime*/, double price) {
     const CString priceText = OrderPriceText(*this, *data, side, price);
     const double time = panel.lastRealTime != 0 ? panel.lastRealTime : data->dateTime.Last();
     if (orderMode == kOrderLinkage)
-        panel.Notify(WM_CHART_SIGNAL, OrderPacket(*this, *data, side, time, priceText).GetContents(), kToolOrderPacket);
+        panel.Notify(WM_CHART_SIGNAL, SignalOrderPacket(*this, *data, side, time, priceText).GetContents(),
+                     kToolOrderPacket);
     else
         SendToHost(panel, WM_CHART_SIGNAL, FiredPacket(*this, time, priceText));
 }
