@@ -59,7 +59,7 @@ constexpr UINT WM_CHART_VISIBLE_COUNT = 5064;      // bars in view; 1 after a zo
 constexpr UINT WM_CHART_PRICETYPE_CHANGED = 5065;  // new type; previous type
 constexpr UINT WM_CHART_TOOLTIP = 5066;            // const char* text
 constexpr UINT WM_CHART_TOOL_SIGNAL = 5073;        // packet text; the parent's CWnd*
-constexpr UINT WM_CHART_DATA_REQUEST = 5094;       // pointer to the count and its DataRequestRecord array
+constexpr UINT WM_CHART_DATA_REQUEST = 5094;       // DataRequest*
 constexpr UINT WM_CHART_ORDER_DIALOG = 5374;       // CString* with the dialog's result
 constexpr UINT WM_CHART_ORDER_POSITION = 5375;     // tagOrderLinePos*
 

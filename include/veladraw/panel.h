@@ -7,6 +7,7 @@
 // position, from 0. A member given an ID or a number that does not exist changes nothing.
 #pragma once
 
+#include <veladraw/data_request.h>
 #include <veladraw/foundation/language.h>
 #include <veladraw/foundation/string.h>
 #include <veladraw/foundation/vector.h>
@@ -36,6 +37,8 @@ class CFrmAlarmMsg;
 class CFrmChartProperty;
 class CFrmDataTrack;
 class CLabelWnd;
+class CLmArchive;
+class CLmArchiveArray;
 class CLmIconPickDlg;
 class CLmInPlaceEdit;
 class CLmMemDC;
@@ -62,6 +65,13 @@ constexpr int kToolTipAnywhere = 1;
 constexpr CPoint kNoCrossHair{-1, -1};
 
 constexpr int kDataGridRows = 5;
+
+// How many archives a stored panel takes.
+constexpr int kPanelArchiveCount = 6;
+
+// The table that FileRead fills: its row pointers, and the most values that it writes into one row.
+constexpr int kMaxFileRows = 3000;
+constexpr int kMaxValuesPerRow = 100;
 
 // The panel's place in its window.
 struct PanelBounds {
@@ -514,7 +524,46 @@ public:
     // Asks for columns and a file, and writes every bar to it as an Excel workbook.
     void SaveLowDataGrid();
 
-    // ---- Files
+    // ---- Panel files: settings, symbols, areas, indices and tools. Bars and passwords are never stored.
+
+    // False when the file could not be written; an earlier one is then still whole.
+    bool Store(const char* path);
+    // Ends by sending WM_CHART_DATA_REQUEST; the host feeds, calculates and draws. False, with nothing changed or
+    // sent, for a missing, truncated or foreign file.
+    bool Load(const char* path);
+    // For a host that keeps more in the same file. Storing appends. Loading passes over archives that are missing,
+    // and answers the position after the panel's.
+    void Store(CLmArchiveArray& archives);
+    int Load(CLmArchiveArray& archives, int first);
+    // Areas and indices alone. Loading replaces all areas, leaves out what AddIndex refuses, and redraws.
+    void StoreChartSetting(CLmArchive& archive);
+    void LoadChartSetting(CLmArchive& archive);
+    // Tools alone. Loading adds them to the areas that exist.
+    void StoreDrawingTool(CLmArchive& archive);
+    void LoadDrawingTool(CLmArchive& archive);
+    // Fetches the host's control values and control block from the parent or, with 0, hands them back.
+    void UpdateControl(int store);
+
+    // ---- Data and formula files
+
+    // Lines of numbers into the caller's rows; values beyond kMaxValuesPerRow are dropped. Both answer the number of
+    // rows, 0 for an unreadable file. The first takes commas and a first line "name,tick size", and sets symbol 0's
+    // tick size to 1. The second takes bars and no header, and gives the path as the name and 10 as the tick size.
+    int FileRead(const char* path, double** rows, SString& name, double& tickSize);
+    int FileRead2(const char* path, double** rows, SString& name, double& tickSize);
+    // Hosts call it; it has no effect.
+    void TempReadData(char*, int, int, int) {}
+    // Clears all data, fills symbol 0 from "History/n<code>.vdb" in the current folder, calculates and draws; without
+    // that file the chart is empty. False, with nothing changed, for a code that would lead out of the folder.
+    bool ReadDB(const char* code, const char* name);
+    // One line a formula: name, five expressions and ten variables with their values, each closed by '|'. The second
+    // writes the stock formulas to Index.txt, Search.txt, System.txt and Function.txt in the current folder.
+    // False when a file could not be written.
+    bool WriteIndexDBToFile(const char* databasePath, int kind, const char* outputPath);
+    bool WriteAllExpression();
+    // Replaces the user's formulas with those of another folder, after saving the present files in "Old_<time>" in
+    // the user folder. False when something failed; if that was the backup, nothing has been replaced.
+    bool ConvertUserIndex(CString sourceFolder, CString userFolder);
 
     // ---- Drawing tools
 

@@ -1,0 +1,58 @@
+// Formula databases as text: one formula a line, every field closed by a bar.
+#include <veladraw/panel.h>
+#include <veladraw/platform/files.h>
+#include <veladraw/velalib/paths.h>
+#include <veladraw/velalib/record_file.h>
+
+#include <string>
+#include <utility>
+
+namespace vela {
+namespace {
+
+constexpr std::pair<IndexKind, const char*> kExports[] = {
+    {IndexKind::Technical, "Index.txt"},
+    {IndexKind::Search, "Search.txt"},
+    {IndexKind::System, "System.txt"},
+    {IndexKind::Function, "Function.txt"},
+};
+
+std::string LineOf(const CString& name, const DB& record) {
+    std::string line = name.Std() + '|';
+    const auto add = [&](const char* field, int number) {
+        const SString value = record.GetStr(Formatted("%s%d", field, number));
+        for (const char c : value.Std())
+            line += c == '\n' || c == '\r' ? ' ' : c;
+        line += '|';
+    };
+    for (int n = 0; n < kIndexLineCount; ++n)
+        add("Expression", n);
+    for (int n = 0; n < kIndexVariableCount; ++n) {
+        add("VarName", n);
+        add("VarValue", n);
+    }
+    return line + '\n';
+}
+
+}  // namespace
+
+bool SPanel::WriteIndexDBToFile(const char* databasePath, int kind, const char* outputPath) {
+    DB database(databasePath, 1);
+    database.SetExtension(getIndexDBExt(kind));
+    std::string text;
+    for (database.MoveFirst(); !database.Eof(); database.MoveNext()) {
+        const CString name = database.GetStr("IndexName").Trim();
+        if (!name.IsEmpty() && !database.Deleted())
+            text += LineOf(name, database);
+    }
+    return WriteWholeFile(outputPath, text);
+}
+
+bool SPanel::WriteAllExpression() {
+    bool written = true;
+    for (const auto& [kind, file] : kExports)
+        written &= WriteIndexDBToFile(getIndexDir() + getIndexDBName(static_cast<int>(kind)), 0, file);
+    return written;
+}
+
+}  // namespace vela

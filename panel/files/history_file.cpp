@@ -1,0 +1,42 @@
+// Price histories in record files.
+#include "panel/files/history_file.h"
+
+#include <veladraw/platform/files.h>
+#include <veladraw/velalib/number_format.h>
+#include <veladraw/velalib/record_file.h>
+
+#include <utility>
+
+namespace vela {
+namespace {
+
+constexpr std::pair<const char*, PriceField> kColumns[] = {
+    {"Close", PriceField::Close}, {"open", PriceField::Open},     {"high", PriceField::High},
+    {"low", PriceField::Low},     {"date", PriceField::DateTime}, {"volume", PriceField::Volume},
+};
+
+}  // namespace
+
+void FeedHistoryFile(SPanel& panel, const CString& path) {
+    DB history(path, 1);
+    for (history.MoveFirst(); !history.Eof(); history.MoveNext()) {
+        if (history.Deleted())
+            continue;
+        for (const auto& [column, field] : kColumns)
+            panel.AddData(0, static_cast<int>(field), AnsiStringToFloat(history.GetStr(column), 0.0));
+    }
+}
+
+bool SPanel::ReadDB(const char* code, const char* name) {
+    const CString file = CString("n") + code + ".vdb";
+    if (!IsPlainFileName(file))
+        return false;
+    SetSymbolName(0, name);
+    ClearData();
+    FeedHistoryFile(*this, ".\\History\\" + file);
+    Calc();
+    Draw();
+    return true;
+}
+
+}  // namespace vela

@@ -1,0 +1,152 @@
+// The areas of a panel, with their indices and tools, in and out of archives.
+#include <veladraw/chart.h>
+#include <veladraw/drawing_tool.h>
+#include <veladraw/panel.h>
+#include <veladraw/velalib/archive.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "panel/areas/lookup.h"
+
+namespace vela {
+namespace {
+
+constexpr const char* kPanelCategory = "Panel";
+constexpr const char* kIndexCountKey = "index.count";
+constexpr const char* kAreaCountKey = "chart.count";
+constexpr const char* kToolCountKey = "dt.count";
+constexpr const char* kAccountKey = "system.acctnum";
+
+// The numbers of the categories that are really there, whatever the count claims.
+std::vector<int> StoredNumbers(CLmArchive& archive, const char* countKey, const char* category, int most) {
+    archive.SetCategory(kPanelCategory);
+    const int count = std::min(archive.GetInt(countKey), most);
+    std::vector<int> numbers;
+    for (int n = 0; n < count; ++n) {
+        archive.SetCategory(category, n);
+        if (archive.GetKeyCount() > 0)
+            numbers.push_back(n);
+    }
+    return numbers;
+}
+
+void AskToApplySystem(SPanel& panel, const CString& name) {
+    if (panel.useSystemTrading != 1 || panel.systemFormulaApply != 1)
+        return;
+    const CString question = "시스템 트레이딩 검색식("_kr + name + ")을 적용할까요?"_kr;
+    panel.systemFormulaApply = panel.Alert(question, MB_OKCANCEL | MB_ICONINFORMATION) == IDOK;
+}
+
+// Null when the index is refused.
+SIndex* LoadIndex(SPanel& panel, CLmArchive& archive, int n) {
+    archive.SetCategory("Index", n);
+    const SString name = archive.GetStr("IndexName");
+    const int kind = archive.GetInt("IndexType", -1);
+    const int chartNo = archive.GetInt("ChartNo", -1);
+    const int symbolID = archive.GetInt("SymbolID", -1);
+    if (static_cast<IndexKind>(kind) == IndexKind::System)
+        AskToApplySystem(panel, name);
+
+    const SChart* area = panel.Area(panel.AddIndex(name, chartNo, kind, symbolID));
+    SIndex* index = area ? area->IndexAt(area->indexCount - 1) : nullptr;
+    if (index)
+        index->Load(archive, n);
+    return index;
+}
+
+void LoadIndices(SPanel& panel, CLmArchive& archive) {
+    std::vector<std::pair<SIndex*, int>> storedGroups;
+    for (const int n : StoredNumbers(archive, kIndexCountKey, "Index", kMaxAreas * kMaxIndices))
+        if (SIndex* index = LoadIndex(panel, archive, n))
+            storedGroups.emplace_back(index, index->shareGroup);
+    // Adding an average puts the price chart before it into a group, which the file may use for other indices.
+    for (const auto& [index, group] : storedGroups)
+        index->shareGroup = group;
+}
+
+void RestoreView(SPanel& panel) {
+    if (panel.chartProperty->barSpacing == 0.0)
+        panel.chartProperty->barSpacing = 1.0;
+    panel.ResizeChart();
+    panel.savedVisibleCount = panel.visibleCount;
+    if (panel.GetPriceChartNo(kSelectedSymbol) < 0)
+        return;
+    const PriceChartType type = SelectedType(panel);
+    if (type == PriceChartType::MarketProfile)
+        panel.Notify(WM_CHART_PRICETYPE_LOADED, static_cast<int>(type));
+    panel.SetChartPriceType(static_cast<int>(type));
+}
+
+}  // namespace
+
+void SPanel::StoreChartSetting(CLmArchive& archive) {
+    int count = 0;
+    for (int chartNo = 0; chartNo < chartCount; ++chartNo) {
+        for (SIndex* index : charts[chartNo]->Indices()) {
+            index->areaNo = chartNo;
+            index->Store(archive, count++);
+        }
+        charts[chartNo]->Store(archive, chartNo);
+    }
+    archive.SetCategory(kPanelCategory);
+    archive.SetInt(kIndexCountKey, count);
+    archive.SetInt(kAreaCountKey, chartCount);
+    archive.SetStr(kAccountKey, systemAcctNum);
+    archive.SetStr("system.acctsel", "");
+}
+
+void SPanel::LoadChartSetting(CLmArchive& archive) {
+    const KeepAlive keepAlive(*this);
+    loading = 1;
+    drawEnabled = 0;
+    DeleteAllChart();
+    // A special chart would refuse every index.
+    specialMode = false;
+
+    archive.SetCategory(kPanelCategory);
+    const int storedAreas = archive.GetInt(kAreaCountKey);
+    systemAcctNum = archive.GetStr(kAccountKey);
+    LoadIndices(*this, archive);
+    for (int chartNo = 0; chartNo < std::min(storedAreas, chartCount); ++chartNo)
+        charts[chartNo]->Load(archive, chartNo);
+    if (chartCount > 0)
+        RestoreView(*this);
+    else
+        InitChart(-1);
+
+    loading = 0;
+    drawEnabled = 1;
+    SetLabelWidth();
+    ResizeChart();
+    Draw();
+}
+
+void SPanel::StoreDrawingTool(CLmArchive& archive) {
+    int count = 0;
+    for (int chartNo = 0; chartNo < chartCount; ++chartNo) {
+        for (SDrawingTool* tool : charts[chartNo]->Tools()) {
+            tool->chartNo = chartNo;
+            tool->Store(archive, count++);
+        }
+    }
+    archive.SetCategory(kPanelCategory);
+    archive.SetInt(kToolCountKey, count);
+}
+
+void SPanel::LoadDrawingTool(CLmArchive& archive) {
+    const KeepAlive keepAlive(*this);
+    for (const int n : StoredNumbers(archive, kToolCountKey, "DrawingTool", kMaxAreas * kMaxTools)) {
+        archive.SetCategory("DrawingTool", n);
+        SChart* area = Area(archive.GetInt("ChartNo"));
+        if (!area || !area->AddDrawingTool(archive.GetInt("DrawingToolType"), 0))
+            continue;
+        area->toolBeingCreated = 0;
+        area->lastAddedTool = area->selectedTool = -1;
+        area->LastTool()->Load(archive, n);
+        area->LastTool()->createStage = 0;
+    }
+}
+
+}  // namespace vela

@@ -1,0 +1,175 @@
+#include <veladraw/velacalc/formula_store.h>
+#include <veladraw/velalib/paths.h>
+#include <veladraw/velalib/record_file.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+#include "tests/support/current_folder.h"
+#include "tests/support/panel_fixture.h"
+
+namespace vela::test {
+namespace {
+
+using testing::ElementsAre;
+using Record = std::vector<std::pair<const char*, const char*>>;
+
+class DataFiles : public PanelTest {
+protected:
+    static void Write(const CString& path, const std::string& text) { ASSERT_TRUE(WriteWholeFile(path, text)); }
+
+    // The last record is marked deleted.
+    static void WriteRecords(const CString& path, const std::vector<Record>& records) {
+        DB file(path, 0);
+        for (const Record& record : records) {
+            file.AddNew();
+            for (const auto& [field, value] : record)
+                file.SetStr(field, value);
+        }
+        file.Delete();
+        ASSERT_TRUE(file.Save());
+    }
+
+    TemporaryCurrentFolder here;
+};
+
+class NumberFiles : public DataFiles {
+protected:
+    static constexpr double kUntouched = -7.0;
+
+    NumberFiles() {
+        for (auto& row : table)
+            rows.push_back(row.data());
+    }
+
+    std::vector<std::vector<double>> table{kMaxFileRows, std::vector<double>(kMaxValuesPerRow + 1, kUntouched)};
+    std::vector<double*> rows;
+    SString name = "before";
+    double tick = kUntouched;
+};
+
+TEST_F(NumberFiles, HeaderGivesNameAndTickAndALongLineIsOneBoundedRow) {
+    std::string longLine;
+    for (int n = 0; n < 2 * kMaxValuesPerRow; ++n)
+        longLine += std::to_string(1000 + n) + ',';
+    Write("a.csv", "ACME,0.05\r\n1,2.5\r\n" + longLine + "\n3");
+    panel.SetTickSize(0, 50.0);
+
+    EXPECT_EQ(panel.FileRead("missing.csv", rows.data(), name, tick), 0);
+    EXPECT_EQ(name, "before");
+    EXPECT_EQ(Prices().tickSize, 50.0);
+
+    ASSERT_EQ(panel.FileRead("a.csv", rows.data(), name, tick), 3);
+    EXPECT_EQ(name, "ACME");
+    EXPECT_EQ(tick, 0.05);
+    EXPECT_EQ(Prices().tickSize, 1.0);
+    EXPECT_EQ(table[0][1], 2.5);
+    EXPECT_EQ(table[1][kMaxValuesPerRow - 1], 999 + kMaxValuesPerRow);
+    EXPECT_EQ(table[1][kMaxValuesPerRow], kUntouched);
+    EXPECT_EQ(table[2][0], 3.0);
+}
+
+TEST_F(NumberFiles, BarSeparatedFileHasNoHeaderAndEndsWithTheTable) {
+    std::string text;
+    for (int n = 0; n < kMaxFileRows + 5; ++n)
+        text += "1|" + std::to_string(n) + "|\n";
+    Write("b.txt", text);
+    ASSERT_EQ(panel.FileRead2("b.txt", rows.data(), name, tick), kMaxFileRows);
+    EXPECT_EQ(name, "b.txt");
+    EXPECT_EQ(tick, 10.0);
+    EXPECT_EQ(table.back()[1], kMaxFileRows - 1);
+}
+
+TEST_F(DataFiles, HistoryReplacesTheBarsUnlessItsCodeLeavesTheFolder) {
+    ShowBars(30);
+    ASSERT_TRUE(MakeFolder("History"));
+    WriteRecords("History/n005930.vdb",
+                 {{{"date", "20240102"}, {"Close", "4"}, {"open", "2"}, {"high", "5"}, {"low", "1"}, {"volume", "9"}},
+                  {{"date", "20240102"}, {"Close", "6"}},
+                  {{"date", "20240104"}, {"Close", "8"}}});
+
+    for (const char* code : {"/../../x", "\\..\\x"})
+        EXPECT_FALSE(panel.ReadDB(code, "Other"));
+    EXPECT_EQ(panel.totalCount, 30);
+    EXPECT_NE(Prices().symbolName, "Other");
+
+    ASSERT_TRUE(panel.ReadDB("005930", "ACME"));
+    EXPECT_EQ(Prices().symbolName, "ACME");
+    EXPECT_THAT(ValuesOf(panel.dateAxis), ElementsAre(20240102, testing::DoubleEq(20240102.01)));
+    EXPECT_THAT(ValuesOf(Prices().close), ElementsAre(4, 6));
+    EXPECT_THAT(ValuesOf(Prices().volume), ElementsAre(9, 0));
+    EXPECT_THAT((std::vector{Prices().open[0], Prices().high[0], Prices().low[0]}), ElementsAre(2, 5, 1));
+
+    panel.ReadDB("missing", "None");
+    EXPECT_EQ(Prices().GetBarCount(), 0);
+}
+
+TEST_F(DataFiles, FormulasAreExportedOneALine) {
+    WriteRecords("own.vdb", {{{"IndexName", " Mine "}, {"Expression1", "a\r\nb|c"}, {"VarName0", "N"}, {"VarValue0", "5"}},
+                             {{"IndexName", "  "}},
+                             {{"IndexName", "Gone"}}});
+    ASSERT_TRUE(panel.WriteIndexDBToFile("own", 0, "own.txt"));
+    EXPECT_EQ(ReadWholeFile("own.txt"), "Mine||a  b|c||||N|5|" + std::string(18, '|') + "\n");
+    EXPECT_FALSE(panel.WriteIndexDBToFile("own", 0, "no/such/folder.txt"));
+
+    ASSERT_TRUE(panel.WriteAllExpression());
+    EXPECT_THAT(ListFiles("."), ElementsAre("Function.txt", "Index.txt", "Search.txt", "System.txt", "own.txt", "own.vdb"));
+    EXPECT_THAT(*ReadWholeFile("Index.txt"), testing::HasSubstr("\nMACD|"));
+}
+
+class Conversion : public DataFiles {
+protected:
+    Conversion() {
+        MakeFolder("old");
+        WriteRecords("old/eindexu.vdb", {{{"IndexName", "Old"}, {"Expression0", "C"}}, {}});
+        Write("old/euserindex.ini", "[Mine]\nOld=\nUnknown=\n");
+        SIndex present("Present");
+        present.SetExpression(0, "H");
+        EXPECT_TRUE(SaveUserFormula(present));
+    }
+
+    static bool Has(const char* formula) { return SIndex().ReadExpression(formula, "", ""); }
+
+    std::vector<CString> Backups() const {
+        std::vector<CString> folders;
+        for (const auto& entry : std::filesystem::directory_iterator(host.Folder().Std()))
+            if (entry.path().filename().string().starts_with("Old_"))
+                folders.push_back(AsFolder(entry.path().string()));
+        std::ranges::sort(folders, {}, [](const CString& folder) { return folder.Std(); });
+        return folders;
+    }
+};
+
+TEST_F(Conversion, OldFormulasTakeThePlaceOfBackedUpOnesInTheirOwnLanguage) {
+    const auto before = ReadWholeFile(getUserDBFileName(0));
+    {
+        const ScopedLanguage korean(kKorean);
+        ASSERT_TRUE(panel.ConvertUserIndex("old\\", host.Folder()));
+        ASSERT_TRUE(panel.ConvertUserIndex("old\\", host.Folder()));
+        EXPECT_EQ(GetLangType(), kKorean);
+        EXPECT_FALSE(Has("Old"));
+    }
+    EXPECT_TRUE(Has("Old"));
+    EXPECT_FALSE(Has("Present"));
+    ASSERT_EQ(Backups().size(), 2u);
+    EXPECT_EQ(ReadWholeFile(Backups()[0] + "eindexu.vdb"), before);
+}
+
+TEST_F(Conversion, LoneCatalogueIsBackedUpBeforeItIsReplaced) {
+    const auto before = ReadWholeFile(host.Folder() + "euserindex.ini");
+    ASSERT_TRUE(RemoveFile(getUserDBFileName(0)));
+    ASSERT_TRUE(panel.ConvertUserIndex("old/", host.Folder()));
+    EXPECT_EQ(ReadWholeFile(Backups().at(0) + "euserindex.ini"), before);
+}
+
+TEST_F(Conversion, NothingIsReplacedWhenTheBackupFails) {
+    // A file too large to be copied; it takes no room on the disk.
+    std::filesystem::resize_file(getUserDBFileName(3).Std(), kMaxFileSize + 1);
+    EXPECT_FALSE(panel.ConvertUserIndex("old/", host.Folder()));
+    EXPECT_TRUE(Has("Present"));
+    EXPECT_FALSE(Has("Old"));
+}
+
+}  // namespace
+}  // namespace vela::test
