@@ -75,9 +75,9 @@ void Terminal::Open(const Options& options) {
 
     Show(std::move(histories.front()));
     for (std::size_t n = 1; n < histories.size(); ++n)
-        Overlay(*panel_, histories[n]);
+        ShowOverlay(std::move(histories[n]));
     if (!options.panelFile.empty())
-        throw InputError(options.panelFile + ": this version cannot load panel files");
+        LoadPanel(options.panelFile);
     for (const std::string& name : options.indices)
         AddFormula(*panel_, FromUtf8(name));
     panel_->Calc();
@@ -94,17 +94,45 @@ void Terminal::Open(const Options& options) {
 
 void Terminal::Show(PriceHistory history) {
     StopPlaying();
-    history_ = std::move(history);
+    histories_.assign(1, std::move(history));
     const int symbolID = panel_->priceDataList.GetSymbolIDFromNo(0);
     panel_->SelectPriceData(symbolID);
     panel_->ClearData();
-    FeedHistory(*panel_, symbolID, history_);
-    panel_->InitChart(static_cast<int>(history_.length.period));
+    FeedHistory(*panel_, symbolID, History());
+    panel_->InitChart(static_cast<int>(History().length.period));
     AddFormula(*panel_, label::kPriceMovingAverage.c_str());
     AddFormula(*panel_, label::kVolume.c_str());
     panel_->Calc();
     panel_->MoveToLastIndex();
     panel_->Draw();
+}
+
+void Terminal::ShowOverlay(PriceHistory history) {
+    Overlay(*panel_, histories_.emplace_back(std::move(history)));
+}
+
+void Terminal::LoadPanel(const std::string& path) {
+    if (!panel_->Load(path.c_str()))
+        throw InputError(path + ": cannot be read as a panel file");
+    panel_->Calc();
+    panel_->MoveToLastIndex();
+    panel_->Draw();
+}
+
+// This terminal has no source for user indices, which therefore stay empty.
+void Terminal::Answer(const DataRequest& request) {
+    StopPlaying();
+    std::vector<DataRequestRecord> symbols(request.records, request.records + request.count);
+    std::erase_if(symbols, [](const auto& record) { return record.kind != static_cast<int>(IndexKind::Price); });
+
+    const std::size_t count = std::min(symbols.size(), histories_.size());
+    const auto isInPlace = [&](std::size_t n) { return n < count && histories_[n].symbol.name == symbols[n].name; };
+    for (std::size_t n = 0; n < count; ++n)
+        for (std::size_t other = 0; other < histories_.size() && !isInPlace(n); ++other)
+            if (!isInPlace(other) && histories_[other].symbol.name == symbols[n].name)
+                std::swap(histories_[n], histories_[other]);
+    for (std::size_t n = 0; n < count; ++n)
+        FeedHistory(*panel_, symbols[n].id, histories_[n]);
 }
 
 void Terminal::Refresh() {
@@ -137,6 +165,8 @@ void Terminal::PlayToEnd() {
 LRESULT Terminal::OnNotice(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CLOSE && onClose)
         onClose();
+    if (message == WM_CHART_DATA_REQUEST)
+        Answer(*reinterpret_cast<const DataRequest*>(wParam));
     if (message == WM_CHART_TOOLTIP && onToolTip)
         onToolTip(reinterpret_cast<const char*>(wParam));
     if (const auto line = DescribeNotice(message, wParam, lParam); line && onNotice)

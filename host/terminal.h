@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "host/market_data.h"
@@ -39,8 +40,12 @@ public:
     void Open(const Options& options);
     // Another symbol, in the default layout: candles with their averages, and volume.
     void Show(PriceHistory history);
+    // One more symbol, as a line over the first.
+    void ShowOverlay(PriceHistory history);
+    // A stored panel, filled with the prices that are on show: by name, or else in order. Throws InputError.
+    void LoadPanel(const std::string& path);
     // Of the first symbol, as it was given.
-    const PriceHistory& History() const { return history_; }
+    const PriceHistory& History() const { return histories_.front(); }
     // Calculates and draws.
     void Refresh();
     void ScrollTo(int firstBar);
@@ -61,6 +66,7 @@ private:
     LRESULT OnNotice(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnChartMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void Answer(const DataRequest& request);
     void FitPanel();
     void OnMouseMove(UINT keys, CPoint at);
     void OnWheel(WPARAM wParam);
@@ -75,7 +81,7 @@ private:
     CDataCtrl dataGrid_;
     CFrmDataTrack dataTrack_;
     std::unique_ptr<SPanel> panel_;
-    PriceHistory history_;
+    std::vector<PriceHistory> histories_{1};  // the first symbol's, then the overlaid ones
     std::optional<TickPlayer> player_;
     int wheelTravel_ = 0;  // short of a whole notch
 };

@@ -1,5 +1,8 @@
+#include <veladraw/velalib/paths.h>
+
+#include <filesystem>
+
 #include "host/error.h"
-#include "host/feeding.h"
 #include "host/menus/menu.h"
 #include "host/sample.h"
 
@@ -23,12 +26,12 @@ void OpenPrices(Terminal& terminal) {
 }
 
 void OverlayPrices(Terminal& terminal) {
-    WithFileToOpen(terminal, "*.csv", [&](const std::string& path) { Overlay(terminal.Panel(), ReadPriceFile(path)); });
+    WithFileToOpen(terminal, "*.csv", [&](const std::string& path) { terminal.ShowOverlay(ReadPriceFile(path)); });
 }
 
 void OverlaySample(Terminal& terminal) {
     const auto seed = static_cast<unsigned>(terminal.Panel().priceDataList.GetSize() + 1);
-    Overlay(terminal.Panel(), SampleHistory(terminal.History().length, kSampleBars, seed));
+    terminal.ShowOverlay(SampleHistory(terminal.History().length, kSampleBars, seed));
 }
 
 void SavePicture(Terminal& terminal) {
@@ -41,6 +44,44 @@ void SavePicture(Terminal& terminal) {
     });
 }
 
+void OpenPanel(Terminal& terminal) {
+    WithFileToOpen(terminal, "*.panel", [&](const std::string& path) { terminal.LoadPanel(path); });
+}
+
+void SavePanel(Terminal& terminal) {
+    WithFileToSave(terminal, "chart.panel", [&](const std::string& path) {
+        if (!terminal.Panel().Store(path.c_str()))
+            throw InputError(path + ": cannot be written");
+    });
+}
+
+// The panel finds a history by its code, so the chosen file has to be where the panel looks.
+void OpenHistory(Terminal& terminal) {
+    WithFileToOpen(terminal, "n*.vdb", [&](const std::string& path) {
+        const std::string stem = std::filesystem::path(path).stem().string();
+        const std::string code = stem.substr(stem.empty() ? 0 : 1);
+        std::error_code error;
+        if (!std::filesystem::equivalent(path, "History/n" + code + ".vdb", error))
+            throw InputError(path + ": a history is History/n<code>.vdb in the current folder");
+        terminal.StopPlaying();
+        terminal.Panel().ReadDB(code.c_str(), FromUtf8(code));
+    });
+}
+
+void ExportFormulas(Terminal& terminal) {
+    if (!terminal.Panel().WriteAllExpression())
+        throw InputError("the formulas cannot be written to the current folder");
+}
+
+// Any of the old files stands for its folder.
+void ConvertFormulas(Terminal& terminal) {
+    WithFileToOpen(terminal, "*.ini", [&](const std::string& path) {
+        const std::string folder = std::filesystem::path(path).parent_path().string();
+        if (!terminal.Panel().ConvertUserIndex(folder, getIndexDir()))
+            throw InputError(folder + ": the formulas could not be taken over");
+    });
+}
+
 }  // namespace
 
 Menu FileMenu(Terminal& terminal) {
@@ -49,6 +90,14 @@ Menu FileMenu(Terminal& terminal) {
         Submenu({"가상 샘플", "Generated sample"}, Samples(terminal)),
         Command({"가격 파일 겹치기...", "Overlay prices..."}, [&] { OverlayPrices(terminal); }),
         Command({"가상 샘플 겹치기", "Overlay a generated sample"}, [&] { OverlaySample(terminal); }),
+        Command({"이력 파일 열기...", "Open a history..."}, [&] { OpenHistory(terminal); }),
+        Separator(),
+        Command({"차트 불러오기...", "Load panel..."}, [&] { OpenPanel(terminal); }),
+        Command({"차트 저장...", "Save panel..."}, "Ctrl+S", [&] { SavePanel(terminal); }),
+        Separator(),
+        Command({"수식을 현재 폴더로 내보내기", "Export formulas to the current folder"},
+                [&] { ExportFormulas(terminal); }),
+        Command({"이전 사용자 수식 가져오기...", "Take over old user formulas..."}, [&] { ConvertFormulas(terminal); }),
         Separator(),
         Command({"그림으로 저장...", "Save picture..."}, [&] { SavePicture(terminal); }),
         Separator(),

@@ -69,7 +69,8 @@ void CopyCut(char (&field)[kSize], const CString& text) {
 }
 
 DataRequestRecord RecordOf(int id, IndexKind kind, const CString& name, ChartPeriod period, double cycle) {
-    DataRequestRecord record{.id = id, .kind = static_cast<int>(kind), .period = static_cast<int>(period), .cycle = cycle};
+    DataRequestRecord record{
+        .id = id, .kind = static_cast<int>(kind), .period = static_cast<int>(period), .cycle = cycle};
     CopyCut(record.name, name);
     return record;
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "host/error.h"
+#include "tests/support/current_folder.h"
 #include "tests/support/scoped_language.h"
 
 namespace vela::host {
@@ -28,7 +29,7 @@ protected:
 
 private:
     ScopedLanguage language_{kEnglish};
-    TemporaryFolder folder_;
+    TemporaryCurrentFolder folder_;
 };
 
 inline auto Refuses(const std::string& message) {

@@ -56,6 +56,20 @@ TEST_F(TerminalTest, ShowsWhatTheCommandLineAsksFor) {
     EXPECT_EQ(panel.GetIndexProp(2, 0)->name, "MACD");
 }
 
+TEST_F(TerminalTest, AStoredPanelIsFilledFromThePriceFilesByName) {
+    const std::string a = Write("a.csv", "A,1\n20240105,1,4,1,3,10\n20240108,3,5,2,4,20\n");
+    const std::string b = Write("b.csv", "B,1\n20240108,7,7,7,7,1\n");
+    Open({"--index", "RSI", a, b});
+    ASSERT_TRUE(panel.Store(PathOf("p").c_str()));
+
+    Open({"--load", PathOf("p"), b, a});
+    ASSERT_EQ(panel.GetChartCount(), 3);
+    EXPECT_EQ(panel.GetPriceData(0)->close.Last(), 4.0);
+    EXPECT_EQ(panel.GetPriceData(1)->close.Last(), 7.0);
+    EXPECT_EQ(terminal.History().symbol.name, "A");
+    EXPECT_THAT([&] { Open({"--load", a}); }, Refuses(a));
+}
+
 TEST_F(TerminalTest, ControlsAndWheelMoveTheView) {
     Open({});
     EXPECT_EQ(panel.GetLastDataIndex(), kSampleBars - 1);

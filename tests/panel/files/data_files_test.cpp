@@ -106,15 +106,17 @@ TEST_F(DataFiles, HistoryReplacesTheBarsUnlessItsCodeLeavesTheFolder) {
 }
 
 TEST_F(DataFiles, FormulasAreExportedOneALine) {
-    WriteRecords("own.vdb", {{{"IndexName", " Mine "}, {"Expression1", "a\r\nb|c"}, {"VarName0", "N"}, {"VarValue0", "5"}},
-                             {{"IndexName", "  "}},
-                             {{"IndexName", "Gone"}}});
+    WriteRecords("own.vdb",
+                 {{{"IndexName", " Mine "}, {"Expression1", "a\r\nb|c"}, {"VarName0", "N"}, {"VarValue0", "5"}},
+                  {{"IndexName", "  "}},
+                  {{"IndexName", "Gone"}}});
     ASSERT_TRUE(panel.WriteIndexDBToFile("own", 0, "own.txt"));
     EXPECT_EQ(ReadWholeFile("own.txt"), "Mine||a  b|c||||N|5|" + std::string(18, '|') + "\n");
     EXPECT_FALSE(panel.WriteIndexDBToFile("own", 0, "no/such/folder.txt"));
 
     ASSERT_TRUE(panel.WriteAllExpression());
-    EXPECT_THAT(ListFiles("."), ElementsAre("Function.txt", "Index.txt", "Search.txt", "System.txt", "own.txt", "own.vdb"));
+    EXPECT_THAT(ListFiles("."),
+                ElementsAre("Function.txt", "Index.txt", "Search.txt", "System.txt", "own.txt", "own.vdb"));
     EXPECT_THAT(*ReadWholeFile("Index.txt"), testing::HasSubstr("\nMACD|"));
 }
 

@@ -2,11 +2,10 @@
 #include <veladraw/velacalc/simulation.h>
 #include <veladraw/velalib/archive.h>
 
-#include <sys/resource.h>
-
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <sys/resource.h>
 
 #include "tests/support/tool_fixture.h"
 
@@ -197,8 +196,10 @@ TEST_F(PanelFile, AutomaticOrdersResumeOnlyWhenTheUserAgreesAndNoPasswordIsStore
         std::size_t questions;
         SignalAction action;
     };
-    for (const Case& c : {Case{1, 1, IDOK, 1, SignalAction::AutoOrder}, {1, 1, IDCANCEL, 1, SignalAction::Test},
-                          {1, 0, IDOK, 0, SignalAction::Test}, {0, 1, IDOK, 0, SignalAction::Test}}) {
+    for (const Case& c : {Case{1, 1, IDOK, 1, SignalAction::AutoOrder},
+                          {1, 1, IDCANCEL, 1, SignalAction::Test},
+                          {1, 0, IDOK, 0, SignalAction::Test},
+                          {0, 1, IDOK, 0, SignalAction::Test}}) {
         PanelRig other;
         other.panel.useSystemTrading = c.use;
         other.panel.systemFormulaApply = c.apply;
