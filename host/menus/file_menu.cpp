@@ -34,6 +34,14 @@ void OverlaySample(Terminal& terminal) {
     terminal.ShowOverlay(SampleHistory(terminal.History().length, kSampleBars, seed));
 }
 
+void OpenAccounts(Terminal& terminal) {
+    WithFileToOpen(terminal, "*.dat", [&](const std::string& path) {
+        terminal.Panel().SetAccountListFromFile(path);
+        if (terminal.Panel().accountList.IsEmpty())
+            throw InputError(path + ": holds no accounts");
+    });
+}
+
 void SavePicture(Terminal& terminal) {
     WithFileToSave(terminal, "chart.png", [&](const std::string& path) {
         const CSize size = terminal.ChartWindow().GetClientRect().Size();
@@ -98,6 +106,10 @@ Menu FileMenu(Terminal& terminal) {
         Command({"수식을 현재 폴더로 내보내기", "Export formulas to the current folder"},
                 [&] { ExportFormulas(terminal); }),
         Command({"이전 사용자 수식 가져오기...", "Take over old user formulas..."}, [&] { ConvertFormulas(terminal); }),
+        Separator(),
+        Command({"계좌 파일 열기...", "Open accounts..."}, [&] { OpenAccounts(terminal); }),
+        Command({"기본 계좌 파일 보기...", "Show the default accounts..."},
+                [&] { terminal.Panel().ShowFrmSelAccListDlg(); }),
         Separator(),
         Command({"그림으로 저장...", "Save picture..."}, [&] { SavePicture(terminal); }),
         Separator(),

@@ -53,6 +53,7 @@ Menu DrawMenu(Terminal& terminal);
 Menu ViewMenu(Terminal& terminal);
 Menu ReadoutMenu(Terminal& terminal);
 Menu TicksMenu(Terminal& terminal);
+Menu ResearchMenu(Terminal& terminal);
 Menu SettingsMenu(Terminal& terminal);
 // For the right button, at a point of the chart window.
 Menu MenuAt(Terminal& terminal, CPoint at);
@@ -72,6 +73,7 @@ inline constexpr MenuBarEntry kMenuBar[] = {
     {{"값 읽기", "Read-outs"}, ReadoutMenu},
     {{"실시간", "Ticks"}, TicksMenu},
     {{"설정", "Settings"}, SettingsMenu},
+    {{"분석", "Research"}, ResearchMenu},
 };
 // clang-format on
 

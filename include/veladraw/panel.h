@@ -615,6 +615,24 @@ public:
     // Shows the accounts of the default file. The panel's own lists and choice stay as they are.
     void ShowFrmSelAccListDlg();
 
+    // ---- Research on the selected price data; there is more in stat.h. None of these redraws, and a file that
+    // cannot be written is left out in silence.
+
+    // Appends to "Sum.csv" in the current folder: how prices went from each long exit of a system to its next entry,
+    // and over the 90 bars after the exit.
+    void WriteSystemResults();
+    // What entering with the day's direction at 09:00, 09:05 ... 13:50 would have earned by the close. Appends a line
+    // per time to "out.txt", and the days of 10:20 to "res.csv".
+    void CalcStat();
+    // Batch runs over the codes in "00000.lst" of the research folder. Each replaces the layout, loads every symbol's
+    // history record file "<code>.vdb" from there in place of the panel's bars, and ends by showing its counts.
+    // These three write "sum1.csv": a histogram of bar ranges; candles, and returns, on either side of the average.
+    void CalcSummary1();
+    void CalcSummary2();
+    void CalcSummary3();
+    // The returns after six stock searches: every hit in "Res<name>.csv", and their summary in "1<name>.csv".
+    void CalcSummary();
+
     // ---- Talking to the host and the user. The host may call back from any of these: see KeepAlive.
 
     // Null when missing.

@@ -17,13 +17,13 @@ constexpr std::pair<const char*, PriceField> kColumns[] = {
 
 }  // namespace
 
-void FeedHistoryFile(SPanel& panel, const CString& path) {
+void FeedHistoryFile(SPanel& panel, int symbolID, const CString& path) {
     DB history(path, 1);
     for (history.MoveFirst(); !history.Eof(); history.MoveNext()) {
         if (history.Deleted())
             continue;
         for (const auto& [column, field] : kColumns)
-            panel.AddData(0, static_cast<int>(field), AnsiStringToFloat(history.GetStr(column), 0.0));
+            panel.AddData(symbolID, static_cast<int>(field), AnsiStringToFloat(history.GetStr(column), 0.0));
     }
 }
 
@@ -33,7 +33,7 @@ bool SPanel::ReadDB(const char* code, const char* name) {
         return false;
     SetSymbolName(0, name);
     ClearData();
-    FeedHistoryFile(*this, ".\\History\\" + file);
+    FeedHistoryFile(*this, 0, ".\\History\\" + file);
     Calc();
     Draw();
     return true;

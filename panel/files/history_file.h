@@ -4,7 +4,7 @@
 
 namespace vela {
 
-// Appends the bars of a price history record file to the symbol with ID 0. A file that cannot be read has none.
-void FeedHistoryFile(SPanel& panel, const CString& path);
+// Appends the bars of a price history record file to that symbol. A file that cannot be read has none.
+void FeedHistoryFile(SPanel& panel, int symbolID, const CString& path);
 
 }  // namespace vela
