@@ -35,7 +35,8 @@ std::vector<int> StoredNumbers(CLmArchive& archive, const char* countKey, const 
 void AskToApplySystem(SPanel& panel, const CString& name) {
     if (panel.useSystemTrading != 1 || panel.systemFormulaApply != 1)
         return;
-    const CString question = "시스템 트레이딩 검색식("_kr + name + ")을 적용할까요?"_kr;
+    CString question = "시스템 트레이딩 검색식(%s)을 적용할까요?"_kr;
+    question.Replace("%s", name);
     panel.systemFormulaApply = panel.Alert(question, MB_OKCANCEL | MB_ICONINFORMATION) == IDOK;
 }
 

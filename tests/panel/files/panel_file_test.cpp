@@ -5,6 +5,8 @@
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <random>
+#include <sstream>
 #include <sys/resource.h>
 
 #include "tests/support/tool_fixture.h"
@@ -152,6 +154,29 @@ TEST_F(PanelFile, CountsAndNumbersInAFileAreNotTrusted) {
     EXPECT_EQ(Layout(), "Price");
     ASSERT_EQ(Area(0).toolCount, 1);
     EXPECT_EQ(Area(0).LastTool()->type, DrawingToolType::Ray);
+}
+
+TEST_F(PanelFile, WildSettingsLoadAndDraw) {
+    DrawEveryTool();
+    AddIndex("MACD");
+    AddSymbol(DailyBars(50, 2));
+    ASSERT_TRUE(panel.Store(path));
+    const std::string whole = *ReadWholeFile(path);
+
+    const char* const wild[] = {"-2147483648", "2147483647", "-1", "0", "1e308", "1e-308", "nan", "17"};
+    std::mt19937 random(1);
+    for (int round = 0; round < 8; ++round) {
+        std::string text;
+        std::istringstream lines(whole);
+        for (std::string line; std::getline(lines, line); text += line + '\n')
+            if (const auto equals = line.find('='); equals != std::string::npos && random() % 8 == 0)
+                line = line.substr(0, equals + 1) + wild[random() % std::size(wild)];
+        ASSERT_TRUE(WriteWholeFile(path, text));
+        ASSERT_TRUE(panel.Load(path)) << round;
+        Feed(panel, DailyBars(300), panel.GetBasePriceDataID());
+        Redraw();
+        EXPECT_GT(panel.GetChartCount(), 0) << round;
+    }
 }
 
 TEST_F(PanelFile, SeveralPanelsShareAnArrayAndSpecialChartsComeAndGo) {
