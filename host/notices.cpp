@@ -1,6 +1,7 @@
 #include "host/notices.h"
 
 #include <veladraw/messages.h>
+#include <veladraw/system_signal.h>
 
 #include <algorithm>
 #include <iterator>
@@ -26,16 +27,31 @@ CString Nothing(WPARAM, LPARAM) {
 }
 
 // With one blank wherever it has tabs or padding.
-CString ToolPacket(WPARAM wParam, LPARAM) {
-    std::string text = reinterpret_cast<const char*>(wParam);
+CString Squeezed(std::string text) {
     std::ranges::replace(text, '\t', ' ');
     text.erase(std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }), text.end());
     return text.c_str();
 }
 
+CString ToolPacket(WPARAM wParam, LPARAM) {
+    return Squeezed(reinterpret_cast<const char*>(wParam));
+}
+
+CString SystemRecord(const tagSystemSignal& record) {
+    return Formatted("%s %s %s %s %s kind %d, %d at %.10g %s", record.time, record.systemName, record.symbolCode,
+                     record.symbolName, record.account, record.kind, record.quantity, record.price, record.text);
+}
+
+CString SystemPayload(WPARAM wParam) {
+    std::string text = reinterpret_cast<const char*>(wParam);
+    if (std::ssize(text) < kSignalHeaderLength)
+        return SystemRecord(*reinterpret_cast<const tagSystemSignal*>(wParam));
+    return Squeezed(text.replace(kSignalPasswordOffset, kSignalPasswordWidth, " ******** "));
+}
+
 // Only a system's signals, which come with an lParam of 0, hold a password.
 CString Signal(WPARAM wParam, LPARAM lParam) {
-    return lParam != 0 ? ToolPacket(wParam, lParam) : CString();
+    return lParam != 0 ? ToolPacket(wParam, lParam) : SystemPayload(wParam);
 }
 
 struct NoticeKind {

@@ -118,6 +118,7 @@ void SPanel::SetEquityCurve(int on) {
         const CPoint aboveFirstArea = ToWindow({0, -1});
         InsertIndex(static_cast<int>(IndexKind::ProfitGraph), "ProfitChart", aboveFirstArea.x, aboveFirstArea.y);
     }
+    CalcEquityCurve();
     Draw();
 }
 

@@ -7,6 +7,7 @@
 #include "panel/areas/areas.h"
 #include "panel/areas/lookup.h"
 #include "panel/live/bar_builder.h"
+#include "trading/systems/systems.h"
 
 namespace vela {
 namespace {
@@ -71,6 +72,7 @@ void SPanel::InsertDataEnd(int symbolID) {
         return;
     const int inserted = data->GetInsertCount();
     data->InsertDataEnd();
+    MoveSignalledBars(*this, *data, inserted);
     MoveAllChartTool(inserted);
     data->correctionMark = 1;
     SetCalcInit();

@@ -4,6 +4,7 @@
 #include <veladraw/velalib/date_time.h>
 
 #include "chart/settings/index_settings.h"
+#include "trading/systems/systems.h"
 
 namespace vela {
 namespace {
@@ -44,6 +45,7 @@ void OpenSettings(SChart& area, int n, CPoint at) {
         case IndexKind::Technical: return EditTechnicalIndex(area, index);
         case IndexKind::Search:
         case IndexKind::BullBear: return EditMarks(area, index);
+        case IndexKind::System: return EditSystem(*area.panel, index);
         case IndexKind::CandlePattern: return ClickCandlePatterns(area, n, at);
         case IndexKind::ProfitGraph:
         case IndexKind::User: EditLineStyle(index, index.kind == IndexKind::User); [[fallthrough]];

@@ -54,6 +54,7 @@ Menu ViewMenu(Terminal& terminal);
 Menu ReadoutMenu(Terminal& terminal);
 Menu TicksMenu(Terminal& terminal);
 Menu ResearchMenu(Terminal& terminal);
+Menu SystemMenu(Terminal& terminal);
 Menu SettingsMenu(Terminal& terminal);
 // For the right button, at a point of the chart window.
 Menu MenuAt(Terminal& terminal, CPoint at);
@@ -68,6 +69,7 @@ inline constexpr MenuBarEntry kMenuBar[] = {
     {{"파일", "File"}, FileMenu},
     {{"차트", "Chart"}, ChartMenu},
     {{"지표", "Indices"}, IndexMenu},
+    {{"시스템", "Systems"}, SystemMenu},
     {{"그리기", "Draw"}, DrawMenu},
     {{"보기", "View"}, ViewMenu},
     {{"값 읽기", "Read-outs"}, ReadoutMenu},

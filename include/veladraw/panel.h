@@ -43,12 +43,14 @@ class CLmIconPickDlg;
 class CLmInPlaceEdit;
 class CLmMemDC;
 class DateAxisMerger;
+class CPacket;
 class SAutoTrendLine;
 class SChart;
 class SChartProp;
 class SHistoryList;
 class SPattern;
 class SSimulation;
+struct SSimulationMain;
 
 constexpr int kMaxAreas = 50;
 
@@ -600,6 +602,43 @@ public:
     // ---- System trading
 
     // ---- Orders, accounts and alarms
+
+    // ---- Trading systems. The payloads of their signals are described in system_signal.h.
+
+    // Asks for the settings and the account, then puts the system beside the symbol's price chart, in place of any
+    // other, and calculates. Answers that area's number (chartNo is not used); -1 when cancelled or refused.
+    int AddSystem(const char* name, int chartNo, int kind, int symbolID);
+    // Answers chartNo, or -1. Neither calculates nor draws.
+    int AddSearch(const char* name, int chartNo, int kind, int symbolID);
+    // Applies the stops and sends the signals that are new, each once. Calc ends with it while a system is active.
+    void CalcSimulationReal();
+    // Appends signal number n, from 1, to a packet; the first brings the header.
+    void SetPacket(CPacket* packet, CString kindDigit, CString kindLabel, int n);
+    // Sends a tagSystemSignal of that SignalKind with up to 11 bytes of the text. Nothing is sent without a system, in
+    // a test, or unless the market is futures, options or, for the long side, shares.
+    void SetPacket(int kind, const char* text);
+    // Account, symbol, system and stops in fixed widths; empty without a system. In a test it forgets the account.
+    void GetSystemInfo(CString& out);
+    // A SignalAction. Setting it calculates and draws; any other number changes nothing.
+    int GetSignalAction();
+    void SetSignalAction(int action);
+    void SetUseSystemTrading(int on) { useSystemTrading = on; }
+    // Checks stored accounts against the panel's and takes their selections, or tells the user that they differ. Each
+    // item of the two texts ends with '|'. Answers whether system trading is in use; if not, it does nothing.
+    int GetSystemTradingModeOnLoad(CString accounts, CString selections);
+    // Type 0 is a share of the price, any other an amount.
+    void SetCommissionNSlip(double commission, int commissionType, double slippage, int slippageType);
+    // Commission and slippage of one trade at that price, both by the commission's type.
+    double GetCommission(double price);
+    void SetBigPointValue(double value) { bigPointValue = value; }
+    void SetMargin(double value) { margin = value; }
+    void SetUseMargin(int on) { useMargin = on; }
+    // Refills the profit graph, if there is one, with the system's running result in price units.
+    void CalcEquityCurve();
+    // These open no dialog: they prepare the simulation and `main` for the host's optimisation of the selected symbol.
+    void ShowFrmOptimizeTime(SSimulationMain& main);
+    void ShowFrmOptimizeVariable(SSimulationMain& main) { ShowFrmOptimizeTime(main); }
+    void ShowFrmOptimizeLogic(SSimulationMain& main);  // leaves the margin of `main` alone
 
     // ---- Accounts. Each setter fills some of the four account lists, which can therefore differ in length.
 

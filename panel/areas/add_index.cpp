@@ -122,7 +122,9 @@ int InsertBesidePrices(SPanel& panel, const NewIndex& wanted) {
     if (wanted.kind == IndexKind::UserSignal)
         return AddAsUserIndex(panel, wanted, chartNo);
     if (panel.AddIndex(wanted.name, kAreaByKind, wanted.kind, kSelectedSymbol) < 0) {
-        panel.ShowAfxMessageBox(AreaFullText());
+        // A system has given its own reason, or was cancelled.
+        if (wanted.kind != IndexKind::System)
+            panel.ShowAfxMessageBox(AreaFullText());
         return -1;
     }
     panel.Draw();
@@ -195,6 +197,8 @@ int SPanel::AddIndex(const char* name, int chartNo, int kind, int symbolID) {
         chartNo = RequirePriceArea(*this, wanted.symbolID);
         if (chartNo < 0)
             return -1;
+        if (wanted.kind == IndexKind::System)
+            return AddSystem(wanted.name, chartNo, kind, wanted.symbolID);
     }
     return Area(chartNo) ? AddToExistingArea(*this, wanted, chartNo) : AddToNewArea(*this, wanted);
 }

@@ -49,6 +49,8 @@ void SPanel::Calc() {
 
     if (SetIndexMaxSize() == visibleCount)
         SetShowAll(1);
+    if (systemTrading)
+        CalcSimulationReal();
 }
 
 void SPanel::SetCalcInit() {

@@ -99,8 +99,10 @@ void SPanel::ShowFrmChartChange(int kind) {
         AddTechnical(*this, *name);
     else if (added == IndexKind::BullBear)
         AddIndex(*name, priceArea, added, kSelectedSymbol);
-    else if (added == IndexKind::Search || added == IndexKind::System)
-        AddIndex(*name, kAreaByKind, added, kSelectedSymbol);
+    else if (added == IndexKind::Search)
+        AddSearch(*name, priceArea, kind, kSelectedSymbol);
+    else if (added == IndexKind::System)
+        AddSystem(*name, priceArea, kind, kSelectedSymbol);
     Calc();
     ResizeChart();
     Draw();

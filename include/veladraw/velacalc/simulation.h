@@ -117,7 +117,8 @@ public:
 
     // Writes the stop exits into the exit series of a calculated system, from the lowest bar that changed since the
     // last call, and takes back those that no longer hold. A stop fills at its level, or at the open of a bar that
-    // jumps it. The prices are the system's own; those of SetVariable serve a system that belongs to no list.
+    // jumps it; the formula's own exits from then to the next entry are withdrawn.
+    // The prices are the system's own; those of SetVariable serve a system that belongs to no list.
     void ProcessStop(SIndex* system) const;
 
     // The settings, except the symbol name. A key that is missing or out of range loads as its default.

@@ -9,6 +9,8 @@ namespace vela {
 namespace {
 
 constexpr double kNever = std::numeric_limits<double>::infinity();
+// Reads as no signal, yet its sign tells it from a 0 that the formula has written since.
+constexpr double kWithdrawn = -0.0;
 
 double DistanceWhenOn(int on, double distance) {
     return on == 1 && distance > 0.0 ? distance : 0.0;
@@ -41,20 +43,25 @@ void StopExits::Update(const StopRules& rules, const Bars& bars, const SVector& 
 void StopExits::TakeBack(int from, SVector& exits) {
     for (; !marks_.empty() && marks_.back().bar >= from; marks_.pop_back()) {
         // Any other value means that the formula has written the bar anew.
-        if (const Mark& mark = marks_.back(); exits[mark.bar] == mark.written)
+        if (const Mark& mark = marks_.back(); exits[mark.bar] == mark.written && std::signbit(exits[mark.bar]) == std::signbit(mark.written))
             exits.SetAt(mark.bar, mark.replaced);
     }
 }
 
 // A stop is met while the bar trades, an exit and then an entry when it closes.
 void StopExits::Take(Position& position, int bar, const Bars& bars, double entry, SVector& exits) {
+    // The trade that this exit would close is over; sent to the host, it would close it a second time.
+    if (position.stoppedOut && exits[bar] != 0.0)
+        Write(bar, kWithdrawn, exits);
     if (const auto traded = position.open ? bars.At(bar) : std::nullopt) {
-        if (const auto stop = FindStop(position, *traded))
+        if (const auto stop = FindStop(position, *traded)) {
             Write(bar, *stop, exits);
+            position.stoppedOut = true;
+        }
         position.best = std::max({position.best, sign_ * traded->high, sign_ * traded->low});
     }
     if (exits[bar] != 0.0)
-        position = {};
+        position.open = false;
     if (entry != 0.0 && std::isfinite(entry))
         position = {true, sign_ * entry, sign_ * entry};
 }

@@ -36,6 +36,7 @@ private:
         bool open = false;
         double entry = 0.0;
         double best = 0.0;
+        bool stoppedOut = false;  // until the next entry
     };
     struct Mark {
         int bar;

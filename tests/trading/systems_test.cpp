@@ -1,0 +1,220 @@
+#include <veladraw/system_signal.h>
+#include <veladraw/velacalc/simulation.h>
+
+#include <cstring>
+
+#include "tests/support/panel_fixture.h"
+
+namespace vela::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::string Padded(const CString& text, std::size_t width) {
+    std::string field = text.GetString();
+    field.resize(width, ' ');
+    return field;
+}
+
+class Systems : public PanelTest {
+protected:
+    Systems() {
+        ShowBars(0);
+        panel.SetAccountList("12345678901\tKim\n", "0");
+        panel.accountPasswordList.Add("secret");
+        panel.systemAcctPosition = 0;
+        setting.autoOrder = SignalAction::OrderWindow;
+        setting.signalOnCurrentBar = 1;
+        host.Reply(WM_CHART_SIGNAL, [this](const HostMessage& message) {
+            const auto* text = reinterpret_cast<const char*>(message.wParam);
+            const bool isRecord = std::strlen(text) < kSignalHeaderLength;
+            packets.emplace_back(text, isRecord ? sizeof(tagSystemSignal) : std::strlen(text));
+            for (std::size_t at = kSignalHeaderLength; !isRecord && at < packets.back().size(); at += kSignalLength)
+                sent.push_back(std::to_string(Prices().GetBarCount() - 1) + ":" + text[at]);
+            return LRESULT{0};
+        });
+    }
+
+    SIndex& Apply() {
+        host.GetDesktop().ScriptForm([](FormUser&) {});
+        EXPECT_EQ(panel.AddIndex("MA Cross", kAreaByKind, IndexKind::System, kSelectedSymbol), 0);
+        return *Area(0).Indices().back();
+    }
+    // Buys on a volume of 1 and leaves on one of 2; 3 does both.
+    SIndex& ApplyByVolume() {
+        SIndex& system = Apply();
+        system.expression = {"V = 1 or V = 3", "V >= 2"};
+        return system;
+    }
+    void Trade(double price, double volume = 0) {
+        Feed(panel, Bar{MinuteKey(Prices().GetBarCount()), price, price, price, price, volume});
+        panel.Calc();
+        panel.Calc();
+    }
+    void StopAfter(double points) {
+        setting.useStopLoss = 1;
+        setting.stopLoss = points;
+        setting.stopUnit = AmountUnit::Points;
+    }
+    const SVector& Equity() {
+        panel.SetEquityCurve(1);
+        int chartNo = -1;
+        int indexNo = -1;
+        panel.GetFirstIndex(static_cast<int>(IndexKind::ProfitGraph), &chartNo, &indexNo);
+        return panel.GetIndexProp(chartNo, indexNo)->values[0];
+    }
+
+    SSimulationSetting& setting = panel.simulation->setting;
+    std::vector<std::string> packets;
+    std::vector<std::string> sent;  // "last bar:kind"
+};
+
+TEST_F(Systems, BarByBarSendsWhatAFullCalculationMarks) {
+    SIndex& system = Apply();
+    for (const Bar& bar : MinuteBars(400)) {
+        Feed(panel, bar);
+        panel.Calc();
+        panel.Calc();
+    }
+    system.Calc();
+    std::vector<std::string> marked;
+    for (int bar = 0; bar < 400; ++bar)
+        for (const int kind : {1, 3, 0, 2})
+            if (system.values[kind][bar] != 0.0)
+                marked.push_back(std::to_string(bar) + ":" + std::to_string(kind));
+    EXPECT_GT(marked.size(), 10u);
+    EXPECT_EQ(sent, marked);
+}
+
+TEST_F(Systems, PacketRecordAndDescriptionByteForByte) {
+    SIndex& system = ApplyByVolume();
+    SetLangType(kKorean);
+    system.name = "이평"_kr;
+    Prices().symbolCode = "101S3";
+    Prices().symbolName = "선물"_kr;
+    Prices().marketType = 3;
+    setting.priceSetting = 7;
+    setting.entryQuantity = 4;
+    setting.exitQuantity = 12;
+    setting.orderOptions = {{{1, 20}, {3, -40}}};
+    Trade(12345.25, 3);
+    const std::string options = "1        203       -40";
+    EXPECT_THAT(packets, ElementsAre("2120200102090100" + Padded("101S3", 32) + Padded("선물"_kr, 30) +
+                                     Padded("이평"_kr, 50) + "12345678901 secret  " + Padded("1매수청산"_kr, 21) +
+                                     "7         12345.25   " + options + Padded("0매수"_kr, 21) +
+                                     "7         12345.25  4" + options));
+
+    panel.SetPacket(3, "가나다라마바"_kr);
+    std::string record(176, '\0');
+    const auto text = [&](int at, const CString& value) { std::memcpy(&record[at], value.GetString(), value.GetLength()); };
+    const auto number = [&](int at, auto value) { std::memcpy(&record[at], &value, sizeof value); };
+    text(0, "090100"), text(7, "이평"_kr), text(58, "101S3"), text(91, "선물"_kr), text(122, "12345678901 ");
+    number(136, 1), number(140, 3), text(144, "가나다라마"_kr), number(156, 12), number(160, 12345.25), number(168, 7);
+    EXPECT_EQ(packets.back(), record);
+    Prices().marketType = 1;
+    panel.SetPacket(2, "");
+    EXPECT_EQ(packets.size(), 2u);
+
+    CString info;
+    setting.trailingStop = 1.5;
+    panel.GetSystemInfo(info);
+    EXPECT_EQ(info.GetString(), "12345678901 101S3    " + Padded("선물"_kr, 30) + Padded("이평"_kr, 50) +
+                                    Padded("5분"_kr, 8) + "7         3         1.5       6         0         ");
+}
+
+TEST_F(Systems, PriceIsNeverCutIntoAnotherNumber) {
+    ApplyByVolume();
+    const std::pair<double, const char*> cases[] = {
+        {250.05, "250.05"}, {1234567, "1234567"}, {1e6, "1e+06"}, {1234.5678951, "1234.56790"}, {12345678901, ""}};
+    for (const auto& [price, text] : cases) {
+        Trade(price, 1);
+        EXPECT_EQ(packets.back().substr(kSignalHeaderLength + 31, 10), Padded(text, 10));
+    }
+}
+
+TEST_F(Systems, ClosedBarModeWaitsForTheNextBarAndAnExitForItsEntry) {
+    setting.signalOnCurrentBar = 0;
+    setting.exitNeedsPosition = 1;
+    ApplyByVolume();
+    for (const double volume : {2, 0, 1, 2, 0})
+        Trade(100, volume);
+    EXPECT_THAT(sent, ElementsAre("3:0", "4:1"));
+}
+
+TEST_F(Systems, AStoppedTradeIsClosedOnce) {
+    StopAfter(5);
+    SIndex& system = ApplyByVolume();
+    Trade(100, 1), Trade(90), Trade(91, 2), Trade(92, 1), Trade(93, 2);
+    EXPECT_THAT(sent, ElementsAre("0:0", "1:1", "3:0", "4:1"));
+    EXPECT_EQ(Equity().Last(), -10 + 1);
+
+    setting.useStopLoss = 0;
+    panel.Calc();
+    EXPECT_THAT(ValuesOf(system.values[1]), ElementsAre(0, 0, 91, 0, 93));
+}
+
+TEST_F(Systems, StopsOnNeighbouringBarsGoOutOnceEach) {
+    setting.signalOnCurrentBar = 0;
+    StopAfter(5);
+    ApplyByVolume();
+    Trade(100, 1), Trade(90, 1), Trade(80), Trade(80);
+    EXPECT_THAT(sent, ElementsAre("1:1", "1:0", "2:1", "2:0"));
+}
+
+TEST_F(Systems, OlderHistoryDoesNotRepeatASignal) {
+    ApplyByVolume();
+    Trade(100, 1);
+    panel.InsertData(0, static_cast<int>(PriceField::DateTime), MinuteKey(0) - 100);
+    panel.InsertData(0, static_cast<int>(PriceField::Close), 99);
+    panel.InsertDataEnd(0);
+    panel.Calc();
+    EXPECT_EQ(Prices().GetBarCount(), 2);
+    EXPECT_THAT(sent, ElementsAre("0:0"));
+}
+
+TEST_F(Systems, EquityFollowsTheClosesLessCosts) {
+    ApplyByVolume();
+    panel.SetCommissionNSlip(0.5, 1, 0, 0);
+    Trade(100, 1), Trade(101), Trade(103), Trade(102.5, 2), Trade(110);
+    EXPECT_THAT(ValuesOf(Equity()), ElementsAre(0, 0.5, 2.5, 1.5, 1.5));
+    panel.SetCommissionNSlip(0.001, 0, 0, 0);
+    panel.SetBigPointValue(500);
+    EXPECT_DOUBLE_EQ(panel.GetCommission(100), 50);
+}
+
+TEST_F(Systems, TheDialogDecidesDirectionAndAccount) {
+    setting.direction = TradeDirection::Short;
+    Apply();
+    SIndex& system = Apply();
+    const std::string layout = Layout();
+    EXPECT_EQ(layout.find("MA Cross"), layout.rfind("MA Cross"));
+    EXPECT_TRUE(system.expression[0].IsEmpty());
+    EXPECT_EQ(panel.AddSystem("MA Cross", 0, 3, -1), -1);
+    EXPECT_EQ(Layout(), layout);
+
+    host.GetDesktop().ScriptForm([](FormUser& user) {
+        user.Set("Direction", "Both");
+        user.Set("Account", "None");
+    });
+    panel.ShowFrmIndexSetting(0, Area(0).IndexNo(&system));
+    EXPECT_FALSE(system.expression[0].IsEmpty());
+    EXPECT_EQ(panel.GetSignalAction(), 0);
+    system.expression = {"V = 1"};
+    Trade(100, 1);
+    EXPECT_THAT(packets, IsEmpty());
+}
+
+TEST_F(Systems, StoredSelectionsCountOnlyForTheSameAccounts) {
+    EXPECT_EQ(panel.GetSystemTradingModeOnLoad("", ""), 0);
+    panel.SetUseSystemTrading(1);
+    panel.GetSystemTradingModeOnLoad("1|2|", "1|1|");
+    panel.GetSystemTradingModeOnLoad("1|", "1|");
+    EXPECT_THAT(MessageBoxes(), ElementsAre(testing::HasSubstr("개수"), testing::HasSubstr("정보")));
+    EXPECT_EQ(panel.accountSelectionList[0], "0");
+    EXPECT_EQ(panel.GetSystemTradingModeOnLoad("12345678901 Kim|", "1|"), 1);
+    EXPECT_EQ(panel.accountSelectionList[0], "1");
+}
+
+}  // namespace
+}  // namespace vela::test
