@@ -26,12 +26,14 @@ Menu SystemMenu(Terminal& terminal) {
     const bool showsEquity = panel.GetFirstIndex(static_cast<int>(IndexKind::ProfitGraph), nullptr, nullptr);
     return {
         Command({"예제 계좌 사용", "Use sample accounts"}, [&] { UseSampleAccounts(panel); }),
-        Command({"시스템 적용...", "Apply a system..."}, [&] { panel.ShowFrmChartChange(static_cast<int>(IndexKind::System)); }),
+        Command({"시스템 적용...", "Apply a system..."},
+                [&] { panel.ShowFrmChartChange(static_cast<int>(IndexKind::System)); }),
         Separator(),
         action({"시험 적용", "Test only"}, SignalAction::Test),
         action({"주문창 연동", "Open the order window"}, SignalAction::OrderWindow),
         action({"자동 주문", "Order automatically"}, SignalAction::AutoOrder),
-        Command({"매수 신호 보내기", "Send a buy signal"}, [&] { panel.SetPacket(static_cast<int>(SignalKind::Buy), "By hand"); }),
+        Command({"매수 신호 보내기", "Send a buy signal"},
+                [&] { panel.SetPacket(static_cast<int>(SignalKind::Buy), "By hand"); }),
         Separator(),
         Switch({"수익 곡선", "Equity curve"}, showsEquity, [&](int on) { panel.SetEquityCurve(on); }),
         Command({"수익 곡선 다시 계산", "Update the equity curve"}, [&] { panel.CalcEquityCurve(); }),

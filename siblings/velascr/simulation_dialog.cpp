@@ -11,7 +11,8 @@ namespace {
 
 constexpr int kLargestPacketQuantity = 9;
 
-constexpr LangText kActions[] = {{"시험 적용", "Test only"}, {"주문창 연동", "Open the order window"}, {"자동 주문", "Order automatically"}};
+constexpr LangText kActions[] = {
+    {"시험 적용", "Test only"}, {"주문창 연동", "Open the order window"}, {"자동 주문", "Order automatically"}};
 constexpr LangText kDirections[] = {{"매수만", "Long only"}, {"매도만", "Short only"}, {"양방향", "Both"}};
 constexpr LangText kCostUnits[] = {{"가격 대비 비율", "Share of the price"}, {"포인트", "Points"}};
 constexpr LangText kStopUnits[] = {{"퍼센트", "Percent"}, {"포인트", "Points"}};
@@ -31,7 +32,8 @@ void OrderSection(Form& form, SSimulationSetting& setting) {
     form.Section(LangText{"주문", "Orders"});
     form.Integer(LangText{"진입 수량", "Entry quantity"}, setting.entryQuantity, 0);
     form.Integer(LangText{"청산 수량", "Exit quantity"}, setting.exitQuantity, 0);
-    form.Note(LangText{"9보다 큰 수량은 신호 패킷에 빈칸으로 나갑니다.", "A quantity above 9 is left blank in the signal packet."})
+    form.Note(LangText{"9보다 큰 수량은 신호 패킷에 빈칸으로 나갑니다.",
+                       "A quantity above 9 is left blank in the signal packet."})
         .ShownIf([&] { return std::max(setting.entryQuantity, setting.exitQuantity) > kLargestPacketQuantity; });
     form.Integer(LangText{"주문 가격 구분", "Order price kind"}, setting.priceSetting, 0);
     for (int number = 1; OrderOption & option : setting.orderOptions) {
@@ -102,9 +104,8 @@ void CFrmSimulationReal::AccountSection(Form& form) {
     if (multiAccountMode)
         form.MultiChoice(LangText{"함께 주문할 계좌", "Accounts to order for"}, ticked_, titles);
     form.Choice(LangText{"신호 발생 시", "On a signal"}, draft_.autoOrder, kActions);
-    form.Note(LangText{"계좌가 없으면 시험 적용만 합니다.", "Without an account the system is only tested."}).ShownIf([this] {
-        return accountPosition < 0;
-    });
+    form.Note(LangText{"계좌가 없으면 시험 적용만 합니다.", "Without an account the system is only tested."})
+        .ShownIf([this] { return accountPosition < 0; });
 }
 
 void CFrmSimulationReal::TakeAccount() {

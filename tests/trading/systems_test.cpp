@@ -100,14 +100,16 @@ TEST_F(Systems, PacketRecordAndDescriptionByteForByte) {
     setting.orderOptions = {{{1, 20}, {3, -40}}};
     Trade(12345.25, 3);
     const std::string options = "1        203       -40";
-    EXPECT_THAT(packets, ElementsAre("2120200102090100" + Padded("101S3", 32) + Padded("선물"_kr, 30) +
-                                     Padded("이평"_kr, 50) + "12345678901 secret  " + Padded("1매수청산"_kr, 21) +
-                                     "7         12345.25   " + options + Padded("0매수"_kr, 21) +
-                                     "7         12345.25  4" + options));
+    EXPECT_THAT(packets,
+                ElementsAre("2120200102090100" + Padded("101S3", 32) + Padded("선물"_kr, 30) + Padded("이평"_kr, 50) +
+                            "12345678901 secret  " + Padded("1매수청산"_kr, 21) + "7         12345.25   " + options +
+                            Padded("0매수"_kr, 21) + "7         12345.25  4" + options));
 
     panel.SetPacket(3, "가나다라마바"_kr);
     std::string record(176, '\0');
-    const auto text = [&](int at, const CString& value) { std::memcpy(&record[at], value.GetString(), value.GetLength()); };
+    const auto text = [&](int at, const CString& value) {
+        std::memcpy(&record[at], value.GetString(), value.GetLength());
+    };
     const auto number = [&](int at, auto value) { std::memcpy(&record[at], &value, sizeof value); };
     text(0, "090100"), text(7, "이평"_kr), text(58, "101S3"), text(91, "선물"_kr), text(122, "12345678901 ");
     number(136, 1), number(140, 3), text(144, "가나다라마"_kr), number(156, 12), number(160, 12345.25), number(168, 7);

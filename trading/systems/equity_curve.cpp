@@ -24,7 +24,8 @@ struct Side {
         if (heldAt) {
             const bool leaves = exits[bar] != 0.0;
             const double price = leaves ? SignalPrice(exits[bar]) : close;
-            gain = sign * (price - *heldAt) - (leaves ? panel.GetCommission(price) : 0.0) - std::exchange(entryCost, 0.0);
+            gain =
+                sign * (price - *heldAt) - (leaves ? panel.GetCommission(price) : 0.0) - std::exchange(entryCost, 0.0);
             heldAt = leaves ? std::nullopt : std::optional(close);
         }
         if (entries[bar] != 0.0) {
@@ -58,7 +59,8 @@ void SPanel::CalcEquityCurve() {
     SVector& equity = graph->values[0];
     equity.SetSize(start);
     for (int bar = start; bar < closes.GetSize(); ++bar)
-        equity.Add(equity.Last() + (longSide.GainAt(bar, closes[bar], *this) + shortSide.GainAt(bar, closes[bar], *this)));
+        equity.Add(equity.Last() +
+                   (longSide.GainAt(bar, closes[bar], *this) + shortSide.GainAt(bar, closes[bar], *this)));
 }
 
 }  // namespace vela

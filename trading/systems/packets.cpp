@@ -77,7 +77,8 @@ void AddHeader(CPacket& packet, const SPanel& panel, const SIndex& system, const
 
 // Shares cannot be sold short.
 bool MarketTakes(int marketType, SignalKind kind) {
-    return marketType == kSharesMarket ? IsLongSide(kind) : marketType == kFuturesMarket || marketType == kOptionsMarket;
+    return marketType == kSharesMarket ? IsLongSide(kind)
+                                       : marketType == kFuturesMarket || marketType == kOptionsMarket;
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ constexpr bool IsLongSide(SignalKind kind) {
     return kind == SignalKind::Buy || kind == SignalKind::BuyClear;
 }
 constexpr bool Allows(TradeDirection direction, SignalKind kind) {
-    return direction == TradeDirection::Both || direction == (IsLongSide(kind) ? TradeDirection::Long : TradeDirection::Short);
+    return direction == TradeDirection::Both ||
+           direction == (IsLongSide(kind) ? TradeDirection::Long : TradeDirection::Short);
 }
 
 // Empties the formulas and the signals of the side that the direction leaves out.

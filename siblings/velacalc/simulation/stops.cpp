@@ -43,7 +43,8 @@ void StopExits::Update(const StopRules& rules, const Bars& bars, const SVector& 
 void StopExits::TakeBack(int from, SVector& exits) {
     for (; !marks_.empty() && marks_.back().bar >= from; marks_.pop_back()) {
         // Any other value means that the formula has written the bar anew.
-        if (const Mark& mark = marks_.back(); exits[mark.bar] == mark.written && std::signbit(exits[mark.bar]) == std::signbit(mark.written))
+        if (const Mark& mark = marks_.back();
+            exits[mark.bar] == mark.written && std::signbit(exits[mark.bar]) == std::signbit(mark.written))
             exits.SetAt(mark.bar, mark.replaced);
     }
 }
