@@ -69,14 +69,16 @@ int BarScale::SnapToCentre(int x) const {
 }
 
 int BarScale::LastSlotOfColumn(int slot, int limit) const {
-    const int x = Centre(slot);
-    if (IsFixed() && spacing_ > 0) {
+    if (IsFixed() && spacing_ > 0 && slot >= 0 && left_ >= 0) {
+        const double nextColumn = Start(slot) + 1.0;
+        const auto isInColumn = [&](int other) { return other * spacing_ + left_ < nextColumn; };
         // Rounding can put the estimate one bar off.
-        const int estimate = std::clamp(ToPixel((Start(slot) + 1 - left_) / spacing_), slot, limit);
-        for (int last : {estimate, estimate - 1})
-            if (last >= slot && Centre(last) == x && (last == limit || Centre(last + 1) != x))
-                return last;
+        int last = std::clamp(ToPixel((nextColumn - left_) / spacing_), slot, limit);
+        last -= static_cast<int>(last > slot && !isInColumn(last));
+        if (isInColumn(last) && (last == limit || !isInColumn(last + 1)))
+            return last;
     }
+    const int x = Centre(slot);
     while (slot < limit) {
         const int middle = limit - (limit - slot) / 2;
         if (Centre(middle) == x)

@@ -9,11 +9,28 @@ constexpr int kLevels = 4;
 constexpr int kShortRange = 16 * kBlock;
 
 template <typename Items>
-ValueRange Scan(const Items& items, int first, int end) {
+ValueRange ScanEach(const Items& items, int first, int end) {
     ValueRange range;
     for (int i = first; i < end; ++i)
         range.Include(items[i]);
     return range;
+}
+
+ValueRange Scan(const std::vector<ValueRange>& blocks, int first, int end) {
+    return ScanEach(blocks, first, end);
+}
+
+// NaN loses every comparison by itself, so only an infinity calls for a look at each value. Working inward from
+// both ends lets the processor overlap the two halves.
+ValueRange Scan(std::span<const double> values, int first, int end) {
+    ValueRange front;
+    ValueRange back;
+    for (int i = first, j = end - 1; i <= j; ++i, --j) {
+        front.Include({values[i], values[i]});
+        back.Include({values[j], values[j]});
+    }
+    front.Include(back);
+    return std::isfinite(front.max - front.min) ? front : ScanEach(values, first, end);
 }
 
 // Scans the items that fill no whole block and narrows first .. end to the block numbers that remain.

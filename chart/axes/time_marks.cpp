@@ -118,8 +118,16 @@ TimeAxisUnit UnitForCurve(ChartPeriod period, const SVector& keys, int dateWidth
 }
 
 int LastBarOfUnit(const SVector& keys, int bar, int lastBar, TimeAxisUnit unit) {
+    constexpr int kFirstStride = 128;
     const auto serial = RuleOf(unit).serial;
     const std::int64_t own = serial(keys[bar]);
+    // The end is near, however many bars are in view: reach out in growing strides before halving.
+    for (int stride = kFirstStride; stride < lastBar - bar; stride *= 2) {
+        if (serial(keys[bar + stride]) == own)
+            bar += stride;
+        else
+            lastBar = bar + stride - 1;
+    }
     while (bar < lastBar) {
         const int middle = lastBar - (lastBar - bar) / 2;
         if (serial(keys[middle]) == own)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 
 #include "chart/series/compare_rule.h"
 #include "chart/series/plot.h"
@@ -47,9 +48,10 @@ void DrawThinBars(const Plot& plot, VisibleColumn column, const SVector& values,
     ValueRange hidden{0.0, 0.0};
     int top = zero;  // the rows painted so far: none yet
     int bottom = zero - 1;
+    const std::span<const double> all = values.Values();
     for (int item = column.lastItem; item >= column.firstItem; --item) {
-        const double value = values[item];
-        if (hidden.Contains(value) || !std::isfinite(value))
+        const double value = all[item];
+        if (hidden.Contains(value) || !std::isfinite(value)) [[likely]]
             continue;
         hidden.Include(value);
         const auto [barTop, barBottom] = std::minmax({plot.yScale.Y(value), zero});

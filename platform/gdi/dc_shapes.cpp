@@ -82,6 +82,15 @@ void DrawCloseCross(Canvas& canvas, const CRect& button, int shift) {
 bool CDC::LineTo(CPoint to) {
     const CPoint start = ToDevice(std::exchange(position_, to));
     const CPoint end = ToDevice(to);
+    // A chart is mostly tens of thousands of short plain lines, which cost less to draw than to prepare.
+    if (pen_.style == PS_SOLID && pen_.width <= 1 && rop_ == R2_COPYPEN) {
+        const CRect clip = DeviceClip();
+        if (clip.PtInRect(start) && clip.PtInRect(end)) {
+            bitmap_->MarkChanged(Spanning(start, end));
+            dashPhase_ += DrawPlainLine(*bitmap_, start, end, PixelOf(pen_.colour));
+            return true;
+        }
+    }
     const Stroke stroke = Stroke::Of(pen_, rop_);
     Canvas canvas = CanvasWithin(stroke.Around(Spanning(start, end)));
     dashPhase_ = StrokeLine(canvas, start, end, stroke, dashPhase_);

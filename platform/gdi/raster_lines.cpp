@@ -31,13 +31,16 @@ struct Axis {
 // (n * minor length + bias) / major length along the minor one, so the walk can begin at any step.
 class ThinLine {
 public:
-    ThinLine(CPoint from, CPoint to, const CRect& clip) : major_(from.x, to.x), minor_(from.y, to.y) {
+    ThinLine(CPoint from, CPoint to) : major_(from.x, to.x), minor_(from.y, to.y) {
         steep_ = minor_.length > major_.length;
         if (steep_)
             std::swap(major_, minor_);
         // Ties go to the lower coordinate, so that a line has the same pixels from either end.
         error_ = (major_.length - (minor_.direction > 0 ? 1 : 0)) / 2;
         end_ = major_.length;
+    }
+
+    ThinLine(CPoint from, CPoint to, const CRect& clip) : ThinLine(from, to) {
         if (!clip.PtInRect(from) || !clip.PtInRect(to))
             CutTo(steep_ ? CRect(clip.top, clip.left, clip.bottom, clip.right) : clip);
     }
@@ -213,6 +216,23 @@ void StrokeWideLine(Canvas& canvas, CPoint from, CPoint to, const Stroke& stroke
 }
 
 }  // namespace
+
+int DrawPlainLine(CBitmap& bitmap, CPoint from, CPoint to, Pixel colour) {
+    Pixel* const start = bitmap.Row(from.y) + from.x;
+    const std::ptrdiff_t stride = bitmap.Stride();
+    const int rows = std::abs(to.y - from.y);
+    if (from.x == to.x) {
+        const std::ptrdiff_t step = to.y < from.y ? -stride : stride;
+        for (int row = 0; row < rows; ++row)
+            start[row * step] = colour;
+    } else {
+        const ThinLine line(from, to);
+        const auto offset = [&](CPoint step) { return step.y * stride + step.x; };
+        line.Walk(std::ptrdiff_t{0}, offset(line.MajorStep()), offset(line.MinorStep()),
+                  [&](std::ptrdiff_t at) { start[at] = colour; });
+    }
+    return std::max(rows, std::abs(to.x - from.x));
+}
 
 int64_t StrokeLine(Canvas& canvas, CPoint from, CPoint to, const Stroke& stroke, int64_t phase) {
     const int64_t steps = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));

@@ -18,7 +18,8 @@ std::vector<double> Plain(const SVector& series) {
 
 // One write, append, insert or cut at a random place, mostly near the end as a feed does.
 void ChangeAtRandom(SVector& series, std::mt19937& random) {
-    const double value = random() % 50 == 0 ? NAN : static_cast<double>(random() % 100000);
+    constexpr double kWarts[] = {NAN, INFINITY, -INFINITY};
+    const double value = random() % 20 == 0 ? kWarts[random() % 3] : static_cast<double>(random() % 100000);
     const int reach = random() % 8 == 0 ? series.GetSize() + 1 : 3;
     const int position = series.GetSize() - static_cast<int>(random() % reach);
     switch (random() % 16) {
@@ -90,7 +91,7 @@ TEST(Vector, ExtremesEqualAPlainScanThroughAnyChanges) {
         ValueRange expected;
         int highest = -1;
         for (int i = std::max(from, 0); i <= to && i < series.GetSize(); ++i) {
-            highest = series[i] > expected.max ? i : highest;
+            highest = std::isfinite(series[i]) && series[i] > expected.max ? i : highest;
             expected.Include(series[i]);
         }
         ASSERT_EQ(series.GetRange(from, to), expected) << round;

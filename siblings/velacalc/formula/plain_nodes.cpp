@@ -31,9 +31,16 @@ public:
 
     Values Compute(int from, int to) override {
         Values values(to - from);
-        for (int bar = from; bar < to; ++bar) {
-            const double value = Read(which_, bar);
-            values[bar - from] = value == 0.0 && StandsAtClose(bar) ? Read(Series::Close, bar) : value;
+        if (const SVector* series = series_[static_cast<std::size_t>(which_)]) {
+            const int first = std::max(from, 0);
+            if (const int count = std::min(to, series->GetSize()) - first; count > 0)
+                std::ranges::copy(series->Values().subspan(first, count), values.begin() + (first - from));
+        }
+        if (which_ == Series::Open || which_ == Series::High || which_ == Series::Low) {
+            for (int bar = from; bar < to; ++bar) {
+                if (values[bar - from] == 0.0 && StandsAtClose(bar))
+                    values[bar - from] = Read(Series::Close, bar);
+            }
         }
         return values;
     }
@@ -45,10 +52,7 @@ private:
     }
 
     // A halted symbol sends a close alone. Its zeros would be the lowest price of every window that holds them.
-    bool StandsAtClose(int bar) const {
-        return (which_ == Series::Open || which_ == Series::High || which_ == Series::Low) &&
-               Read(Series::High, bar) == 0.0 && Read(Series::Low, bar) == 0.0;
-    }
+    bool StandsAtClose(int bar) const { return Read(Series::High, bar) == 0.0 && Read(Series::Low, bar) == 0.0; }
 
     Series which_;
     decltype(Bars::series) series_{};

@@ -22,6 +22,10 @@ struct TradedBar {
     double high = 0.0;
     double low = 0.0;
     double close = 0.0;
+
+    bool IsOrdinary() const {
+        return low > 0.0 && high < kNoMinimum && low <= open && open <= high && low <= close && close <= high;
+    }
 };
 
 struct Bars {
@@ -40,6 +44,11 @@ struct Bars {
 
     // Nothing for a bar without a price. A halted symbol has bars of a close alone: they stand still at it.
     std::optional<TradedBar> At(int bar) const {
+        const TradedBar fed{open[bar], high[bar], low[bar], close[bar]};
+        return fed.IsOrdinary() && close.HasValue(bar) && low.HasValue(bar) ? fed : Mended(bar);
+    }
+
+    [[gnu::cold, gnu::noinline]] std::optional<TradedBar> Mended(int bar) const {
         const double last = close[bar];
         const bool closeAlone = high[bar] == 0.0 && low[bar] == 0.0;
         if (!close.HasValue(bar) || !std::isfinite(last) || (closeAlone && last == 0.0))
