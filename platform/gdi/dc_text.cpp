@@ -98,7 +98,7 @@ int Aligned(int low, int high, int extent, bool centred, bool atEnd) {
 
 Typeface& CDC::CurrentTypeface() const {
     if (!typeface_)
-        typeface_ = &Typeface::For(font_.GetLogFont());
+        typeface_ = Typeface::For(font_.GetLogFont());
     return *typeface_;
 }
 

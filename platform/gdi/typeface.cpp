@@ -20,6 +20,9 @@ constexpr int kDefaultSize = 12;
 constexpr int kMaxSize = 512;
 constexpr int kLightestBold = 600;
 constexpr int kUnitsPerPixel = 64;
+constexpr std::size_t kMaxTypefaces = 64;
+// Room for every Hangul syllable at the usual sizes.
+constexpr std::size_t kMaxGlyphBytes = std::size_t{2} << 20;
 
 constexpr char kNoFont[] = "VelaDraw found no usable font; install fonts-nanum and fonts-liberation.";
 
@@ -29,7 +32,7 @@ struct FontStore {
     FT_Library library = nullptr;
     std::map<std::tuple<std::string, bool, bool>, std::vector<FontFile>> families;
     std::map<FontFile, FT_Face> faces;
-    std::map<std::tuple<std::string, int, bool, bool>, Typeface> typefaces;
+    std::map<std::tuple<std::string, int, bool, bool>, std::shared_ptr<Typeface>> typefaces;
     bool reportedNoFont = false;
 
     static FontStore& Get() {
@@ -122,15 +125,21 @@ std::string FontError() {
     return store.FirstWith('0', store.Family("", false, false)) ? "" : kNoFont;
 }
 
-Typeface& Typeface::For(const LOGFONT& font) {
+std::shared_ptr<Typeface> Typeface::For(const LOGFONT& font) {
     const std::string face(font.Face());
     const int height = std::clamp(font.lfHeight, -kMaxSize, kMaxSize);
     const bool bold = font.lfWeight >= kLightestBold;
     const bool italic = font.lfItalic != 0;
     FontStore& store = FontStore::Get();
     const std::lock_guard guard(store.lock);
-    const std::vector<FontFile>& files = store.Family(face, bold, italic);
-    return store.typefaces.try_emplace({face, height, bold, italic}, files, height, bold, italic).first->second;
+    const std::tuple key(face, height, bold, italic);
+    if (const auto known = store.typefaces.find(key); known != store.typefaces.end())
+        return known->second;
+    if (store.typefaces.size() >= kMaxTypefaces)
+        store.typefaces.clear();
+    if (store.families.size() >= kMaxTypefaces)
+        store.families.clear();
+    return store.typefaces[key] = std::make_shared<Typeface>(store.Family(face, bold, italic), height, bold, italic);
 }
 
 Typeface::Typeface(std::vector<FontFile> files, int height, bool bold, bool italic)
@@ -154,11 +163,16 @@ int Typeface::Width(std::string_view text) {
     return static_cast<int>(std::min<std::int64_t>(width, kMaxPixel));
 }
 
-const Glyph& Typeface::GlyphOf(char32_t character) {
+const Glyph& Typeface::GlyphOf(char32_t character, Glyph& spare) {
     const std::lock_guard guard(FontStore::Get().lock);
-    const auto [entry, isNew] = glyphs_.try_emplace(character);
-    if (isNew)
-        entry->second = Render(character);
+    auto entry = glyphs_.find(character);
+    if (entry == glyphs_.end()) {
+        spare = Render(character);
+        if (glyphBytes_ + spare.coverage.size() > kMaxGlyphBytes)
+            return spare;
+        glyphBytes_ += spare.coverage.size();
+        entry = glyphs_.emplace(character, std::exchange(spare, {})).first;
+    }
     if (character < ascii_.size())
         ascii_[character].store(&entry->second, std::memory_order_release);
     return entry->second;

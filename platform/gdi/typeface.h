@@ -1,4 +1,4 @@
-// A font at one size, with every glyph that has been asked of it.
+// A font at one size, with the glyphs that have been asked of it.
 #pragma once
 
 #include <veladraw/platform/gdi_objects.h>
@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -21,10 +22,11 @@ struct Glyph {
     std::vector<std::uint8_t> coverage;  // row by row, 255 for a full pixel
 };
 
-// Typefaces and their glyphs are shared by all threads and last as long as the process.
+// Typefaces and their glyphs are shared by all threads. Files name fonts and texts, so only so many of
+// either are kept.
 class Typeface {
 public:
-    static Typeface& For(const LOGFONT& font);
+    static std::shared_ptr<Typeface> For(const LOGFONT& font);
 
     // `height` as in a font record.
     Typeface(std::vector<FontFile> files, int height, bool bold, bool italic);
@@ -34,22 +36,24 @@ public:
 
     template <class Visit>
     void ForEachGlyph(std::string_view text, Visit visit) {
+        Glyph spare;
         for (std::size_t i = 0; i < text.size(); ++i) {
             const auto byte = static_cast<BYTE>(text[i]);
             if (byte < ascii_.size()) {
                 const Glyph* const known = ascii_[byte].load(std::memory_order_acquire);
-                visit(known ? *known : GlyphOf(byte));
+                visit(known ? *known : GlyphOf(byte, spare));
             } else if (IsLeadByte(text[i]) && i + 1 < text.size()) {
-                visit(GlyphOf(DecodePair(text[i], text[i + 1])));
+                visit(GlyphOf(DecodePair(text[i], text[i + 1]), spare));
                 ++i;
             } else {
-                visit(GlyphOf('?'));
+                visit(GlyphOf('?', spare));
             }
         }
     }
 
 private:
-    const Glyph& GlyphOf(char32_t character);
+    // A glyph for which there is no room any more is left in `spare`.
+    const Glyph& GlyphOf(char32_t character, Glyph& spare);
     Glyph Render(char32_t character) const;
 
     std::vector<FontFile> files_;
@@ -58,6 +62,7 @@ private:
     int size_ = 0;  // pixels to the em
     TEXTMETRIC metrics_;
     std::unordered_map<char32_t, Glyph> glyphs_;
+    std::size_t glyphBytes_ = 0;
     std::array<std::atomic<const Glyph*>, 128> ascii_{};  // into glyphs_; read without the lock
 };
 

@@ -5,6 +5,7 @@
 #include <veladraw/platform/types.h>
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -187,7 +188,7 @@ private:
     CPen pen_;
     CBrush brush_;
     CFont font_;
-    mutable Typeface* typeface_ = nullptr;  // font_, looked up when first needed
+    mutable std::shared_ptr<Typeface> typeface_;  // font_, looked up when first needed
     int rop_ = R2_COPYPEN;
     COLORREF textColour_ = kBlack;
     COLORREF backColour_ = kWhite;
