@@ -1,6 +1,7 @@
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 30
 
-.PHONY: build run test sanitize bench lint packages
+.PHONY: build run test sanitize bench fuzz lint packages
 
 build: packages
 	cmake --preset release
@@ -23,6 +24,11 @@ bench: packages
 	@cmake --preset release >&2
 	@cmake --build --preset release -j $(JOBS) --target veladraw-bench >&2
 	@build/release/bin/veladraw-bench
+
+fuzz: packages
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	scripts/fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 lint: packages
 	cmake --preset sanitize
