@@ -40,7 +40,8 @@ bool RunIniFile(Stage& stage, std::string_view input) {
 Seeds IniFileSeeds(Stage& stage) {
     Seeds seeds = {"\xEF\xBB\xBF; A catalogue\r\n[추세]\r\nMA Trend\r\nMine = 1\r\n"};
     for (int type = 1; type <= kLastTool; ++type) {
-        if (SDrawingTool(static_cast<DrawingToolType>(type), 0).SaveIniDefaults() && IsFile(stage.PathOf(kToolDefaults)))
+        if (SDrawingTool(static_cast<DrawingToolType>(type), 0).SaveIniDefaults() &&
+            IsFile(stage.PathOf(kToolDefaults)))
             seeds.push_back(TakeFile(stage.PathOf(kToolDefaults)));
     }
     return seeds;

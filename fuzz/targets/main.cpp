@@ -26,8 +26,16 @@ constexpr std::string_view kEdgeTexts[] = {
     "99999", "-9999", "999999", "2147483647", "-2147483648", "2147483646", "1e-30", "-1e100", "nan",    "inf"};
 
 using Limits = std::numeric_limits<double>;
-constexpr double kEdgeValues[] = {0.0,   -1.0,          1e-9,           1e15,           -1e15,
-                                  1e100, Limits::max(), -Limits::max(), Limits::infinity(), Limits::quiet_NaN(),
+constexpr double kEdgeValues[] = {0.0,
+                                  -1.0,
+                                  1e-9,
+                                  1e15,
+                                  -1e15,
+                                  1e100,
+                                  Limits::max(),
+                                  -Limits::max(),
+                                  Limits::infinity(),
+                                  Limits::quiet_NaN(),
                                   Limits::denorm_min()};
 
 const Target* chosen = nullptr;
@@ -91,7 +99,7 @@ extern "C" VELA_API int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::si
 }
 
 extern "C" VELA_API std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
-                                               unsigned seed) {
+                                                        unsigned seed) {
     constexpr std::size_t kBytesPerChange = 200;
     std::minstd_rand random(seed);
     if (size < sizeof(double) || random() % 2 == 0)

@@ -1,0 +1,139 @@
+#include <veladraw/velacalc/formula_store.h>
+#include <veladraw/velalib/number_format.h>
+#include <veladraw/velalib/paths.h>
+
+#include <array>
+#include <clocale>
+#include <cstdlib>
+#include <locale>
+
+#include "tests/support/tool_fixture.h"
+
+namespace vela::test {
+namespace {
+
+// German numbers, "1.234,5", for the C library and for streams alike. Few machines have the locale, so it is made.
+class ScopedCommaLocale {
+public:
+    ScopedCommaLocale() {
+        const CString command = "localedef -i de_DE -f ISO-8859-1 '" + folder_.Path() + "comma'";
+        EXPECT_EQ(std::system(command), 0) << "needs Debian's locales package";
+        setenv("LOCPATH", folder_.Path(), 1);
+        EXPECT_TRUE(std::setlocale(LC_ALL, "comma"));
+        std::locale::global(std::locale("comma"));
+    }
+    ~ScopedCommaLocale() {
+        std::locale::global(std::locale::classic());
+        unsetenv("LOCPATH");
+    }
+
+private:
+    TemporaryFolder folder_;
+};
+
+using Texts = std::vector<std::string>;
+
+void AddPicture(ToolRig& rig, Texts& texts) {
+    rig.Redraw();
+    std::ranges::copy(rig.Texts(), std::back_inserter(texts));
+    texts.push_back(rig.panel.GetToolTipText(ToolRig::kThird.x, ToolRig::kThird.y, kToolTipAnywhere).Std());
+}
+
+void AddFile(const CString& path, Texts& texts) {
+    texts.push_back(ReadWholeFile(path).value_or(""));
+    EXPECT_FALSE(texts.back().empty()) << path.Std();
+}
+
+// What every typed field of the next dialog shows; the dialog is then confirmed, which reads them back.
+void AddNextDialog(ToolRig& rig, Texts& texts) {
+    rig.host.GetDesktop().ScriptForm([&](FormUser& user) {
+        for (const FormPage& page : user.GetForm().Pages())
+            for (const FormColumn& column : page.columns)
+                for (const FormSection& section : column)
+                    for (const Field* field : section.fields)
+                        if (const auto* typed = dynamic_cast<const TypedField*>(field))
+                            texts.push_back(typed->Text().Std());
+    });
+}
+
+std::vector<Bar> BarsWithCents() {
+    std::vector<Bar> bars = DailyBars(200);
+    for (Bar& bar : bars)
+        for (double* price : {&bar.open, &bar.high, &bar.low, &bar.close})
+            *price /= 4;
+    return bars;
+}
+
+// All that a day's work shows, writes and reads back.
+Texts EveryNumberText() {
+    Texts texts;
+    ToolRig rig;
+    SPanel& panel = rig.panel;
+    const CString file = rig.host.Folder() + "file";
+    panel.ClearData();
+    panel.SetTickSize(0, 0.25);
+    rig.ShowBars(BarsWithCents());
+
+    SIndex formula("Mine", IndexKind::Technical);
+    formula.varName[0] = "Share";
+    formula.varValue[0] = "0.75";
+    formula.expression[0] = "(C - O) * 1.5 + Share";
+    formula.baseValue[0] = "2.5";
+    formula.scaleMax = 1234.5;
+    EXPECT_TRUE(SaveUserFormula(formula));
+    AddFile(getUserDBFileName(0), texts);
+    rig.AddIndex("Mine");
+
+    using enum DrawingToolType;
+    for (const DrawingToolType type : {PriceChangeLine, AngleLine, HorizontalLine, FibonacciRetracement}) {
+        const SDrawingTool& tool = rig.DrawTool(type);
+        AddNextDialog(rig, texts);
+        rig.DoubleClick(tool);
+        EXPECT_TRUE(tool.SaveIniDefaults());
+    }
+    AddFile(rig.host.Folder() + "ChartTool.ini", texts);
+    AddNextDialog(rig, texts);
+    panel.ShowFrmIndexSetting(1, 0);
+
+    EXPECT_TRUE(panel.Store(file));
+    AddFile(file, texts);
+    EXPECT_TRUE(panel.Load(file));
+    Feed(panel, BarsWithCents());
+    AddPicture(rig, texts);
+
+    rig.host.GetDesktop().ScriptForm();
+    rig.host.GetDesktop().ScriptFile((file + ".xls").Std());
+    panel.SaveLowDataGrid();
+    AddFile(file + ".xls", texts);
+
+    for (int type = 0; type < kPriceChartTypeCount; ++type) {
+        panel.SetChartPriceType(type);
+        AddPicture(rig, texts);
+    }
+
+    std::array<double, kMaxValuesPerRow> row{};
+    std::array<double*, kMaxFileRows> rows{row.data()};
+    SString name;
+    double tickSize = 0.0;
+    EXPECT_TRUE(WriteWholeFile(file, "Sample,0.05\n20240102,1.5\n"));
+    EXPECT_EQ(panel.FileRead(file, rows.data(), name, tickSize), 1);
+    EXPECT_EQ(tickSize, 0.05);
+    EXPECT_EQ(row[1], 1.5);
+    return texts;
+}
+
+TEST(Locale, ADecimalCommaChangesNoTextAndNoFile) {
+    const Texts plain = EveryNumberText();
+    ASSERT_THAT(plain, testing::Contains(testing::MatchesRegex("2,[0-9]{3}\\.[27]5")));
+
+    const ScopedCommaLocale comma;
+    ASSERT_EQ(std::to_string(1.5), "1,500000");
+    const Texts german = EveryNumberText();
+    ASSERT_EQ(german.size(), plain.size());
+    for (std::size_t n = 0; n < plain.size(); ++n)
+        ASSERT_EQ(german[n], plain[n]) << n;
+    EXPECT_EQ(std::to_string(1.5), "1,500000") << "the host's locale is its own";
+}
+
+}  // namespace
+}  // namespace vela::test
