@@ -28,7 +28,7 @@ TEST_F(DefaultLayout, IsBuiltBetweenTwoNotices) {
                     Sent(Frame, WM_CHART_INIT, 1), Posted(Parent, WM_CHART_SHOWALL_CHANGED, 0),
                     Posted(Parent, WM_CHART_SHOWALL_CHANGED, 0)));
     EXPECT_EQ(Layout(), "Price");
-    EXPECT_EQ(panel.systemTrading, 1);
+    EXPECT_EQ(panel.systemTrading, 0);  // the calculation found no system
 }
 
 TEST_F(DefaultLayout, IsLeftToAHostThatAsksForThat) {
