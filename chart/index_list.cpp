@@ -72,6 +72,8 @@ int SChart::AddIndex(const char* indexName, int kind, int symbolID) {
         index->expName[0] = index->expression[0] = index->name;
         return AddUserIndex(std::move(index));
     }
+    if (!index->GetCurPriceData())
+        return 0;
     if (index->kind != IndexKind::Price && !Prepare(*index, static_cast<IndexKind>(kind)))
         return 0;
     Append(std::move(index));

@@ -112,7 +112,7 @@ public:
 
     // ---- Indices ---------------------------------------------------------------------------------------------------
 
-    // 1 when added; 0 when the area is full, the formula is unknown or the host refuses a user index.
+    // 1 when added; 0 when the area is full, the formula or symbol is unknown, or the host refuses a user index.
     int AddIndex(const char* indexName, int kind, int symbolID);
     int AddIndex(const char* indexName, IndexKind kind, int symbolID) {
         return AddIndex(indexName, static_cast<int>(kind), symbolID);

@@ -22,6 +22,7 @@ TEST_F(IndexList, RefusesUnknownFormulasAndNumbers) {
     EXPECT_FALSE(area.AddIndex("No such system", IndexKind::System, 0));
     EXPECT_TRUE(panel.systemTrading);
     EXPECT_FALSE(area.AddIndex(nullptr));
+    EXPECT_FALSE(area.AddIndex("Price", IndexKind::Price, 7)) << "no such symbol";
     for (const int n : {-1, 1, kMaxIndices}) {
         area.DeleteIndex(n);
         area.SetMinMax(n);
