@@ -112,6 +112,7 @@ void DrawPricesOverIndices(SChart& chart) {
         if (index.kind == IndexKind::Price) {
             chart.SetMinMax(n);
             DrawPrices(chart, n);
+            chart.DrawOrdInfo(index.GetCurPriceData());
         } else if (index.kind == IndexKind::User && index.showLastValue) {
             chart.SetMinMax(n);
             chart.DrawUserIndexLastValue(&index);

@@ -3,21 +3,27 @@
 #include <veladraw/panel.h>
 
 #include "chart/tool_gestures.h"
+#include "trading/orders/gestures.h"
 
 namespace vela {
 
 int SChart::MouseDown(UINT nFlags, int atX, int atY) {
     const SPanel::KeepAlive keepAlive(*panel);
-    return PressTools(*this, nFlags, {atX, atY});
+    return PressOrderLine(*this, {atX, atY}) || PressTools(*this, nFlags, {atX, atY});
 }
 
 int SChart::MouseMove(UINT nFlags, int atX, int atY) {
     const SPanel::KeepAlive keepAlive(*panel);
-    return MoveTools(*this, nFlags, {atX, atY}).value_or(false);
+    // No tool may take a move from an order in the hand: its price would fall behind the mouse.
+    if (panel->ordHeldPart < 0)
+        if (const std::optional<bool> taken = MoveTools(*this, nFlags, {atX, atY}))
+            return *taken;
+    return MoveOrderLine(*this, nFlags, {atX, atY});
 }
 
 int SChart::MouseUp(UINT /*nFlags*/, int atX, int atY) {
     const SPanel::KeepAlive keepAlive(*panel);
+    ReleaseOrderLine(*this, {atX, atY});
     return ReleaseTools(*this, {atX, atY});
 }
 

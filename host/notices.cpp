@@ -1,6 +1,7 @@
 #include "host/notices.h"
 
 #include <veladraw/messages.h>
+#include <veladraw/order_line.h>
 #include <veladraw/system_signal.h>
 
 #include <algorithm>
@@ -54,6 +55,17 @@ CString Signal(WPARAM wParam, LPARAM lParam) {
     return lParam != 0 ? ToolPacket(wParam, lParam) : SystemPayload(wParam);
 }
 
+CString OrderNumber(WPARAM wParam, LPARAM) {
+    return *reinterpret_cast<const CString*>(wParam);
+}
+
+CString OrderRecord(WPARAM wParam, LPARAM) {
+    const auto& order = *reinterpret_cast<const tagOrderLinePos*>(wParam);
+    return Formatted("kind %d, action %d, [%.20s] [%.20s] %s %d at %.12g, stop %.12g, limit %.12g", order.kind,
+                     order.action, order.orderNo, order.symbolCode, order.buy ? "buy" : "sell", order.quantity,
+                     order.price, order.stopPrice, order.limitPrice);
+}
+
 struct NoticeKind {
     UINT message;
     const char* name;
@@ -86,8 +98,8 @@ constexpr NoticeKind kNoticeKinds[] = {
     {WM_CHART_TOOL_LIMIT, "TOOL_LIMIT", Nothing},
     {WM_CHART_SYMBOL_RELEASED, "SYMBOL_RELEASED", Numbers},
     {WM_CHART_DATA_REQUEST, "DATA_REQUEST", Nothing},
-    {WM_CHART_ORDER_DIALOG, "ORDER_DIALOG", Nothing},
-    {WM_CHART_ORDER_POSITION, "ORDER_POSITION", Nothing},
+    {WM_CHART_ORDER_DIALOG, "ORDER_DIALOG", OrderNumber},
+    {WM_CHART_ORDER_POSITION, "ORDER_POSITION", OrderRecord},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "panel/calc/bar_widths.h"
 #include "panel/calc/date_axis.h"
+#include "siblings/velascr/alarm_window.h"
 #include "siblings/velascr/label_wnd.h"
 #include "siblings/velascr/stamps.h"
 #include "tools/analysis/auto_trend_line.h"
@@ -56,6 +57,7 @@ SPanel::SPanel(CWnd* window)
 SPanel::~SPanel() {
     // Areas and tools send notices as they go, so they go while the rest of the panel is whole.
     drawEnabled = 0;
+    CreateDestroyAlarmMsg(0);
     if (iconPicker)
         iconPicker->SendMessage(WM_CLOSE);
     specialChart->DeleteAllDrawingTool();

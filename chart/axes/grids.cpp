@@ -47,6 +47,7 @@ void UseVerticalGridPen(const SChart& chart) {
 
 void SChart::DrawBorder() {
     DrawFrames(*this);
+    DrawOrdInfoSpace();
 
     const SChartProperty& settings = Settings();
     memDC->SetPen(settings.borderStyle, settings.borderWidth, settings.boundaryColor);

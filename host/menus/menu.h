@@ -55,6 +55,7 @@ Menu ReadoutMenu(Terminal& terminal);
 Menu TicksMenu(Terminal& terminal);
 Menu ResearchMenu(Terminal& terminal);
 Menu SystemMenu(Terminal& terminal);
+Menu OrdersMenu(Terminal& terminal);
 Menu SettingsMenu(Terminal& terminal);
 // For the right button, at a point of the chart window.
 Menu MenuAt(Terminal& terminal, CPoint at);
@@ -74,6 +75,7 @@ inline constexpr MenuBarEntry kMenuBar[] = {
     {{"보기", "View"}, ViewMenu},
     {{"값 읽기", "Read-outs"}, ReadoutMenu},
     {{"실시간", "Ticks"}, TicksMenu},
+    {{"주문", "Orders"}, OrdersMenu},
     {{"설정", "Settings"}, SettingsMenu},
     {{"분석", "Research"}, ResearchMenu},
 };

@@ -7,6 +7,7 @@
 #include <veladraw/platform/types.h>
 #include <veladraw/velacalc/chart_prop.h>
 #include <veladraw/velacalc/kinds.h>
+#include <veladraw/velacalc/order_info.h>
 #include <veladraw/velalib/tool_types.h>
 
 #include <array>
@@ -71,8 +72,9 @@ public:
     int selectedTool = -1;
     ToolHitPart hitPart = ToolHitPart::None;  // what the mouse holds of the selected tool
 
-    int grabbedOrder = -1;  // the order record whose line is being dragged
-    CPoint movingOrderPoint;
+    int grabbedOrder = -1;   // the number that the order grabbed by the last press had then
+    COrdInfo grabbedRecord;  // by which it is found again once the list has changed
+    CPoint movingOrderPoint{-1, -1};
 
     // The price rows of a market profile, by bar; -2 at a bar that has no letter.
     SVector profileNextInRow;  // the bar of the row's next letter; -1 at its last
@@ -571,6 +573,33 @@ public:
     void SetShareY(int n);
 
     // ---- Orders and positions --------------------------------------------------------------------------------------
+
+    // The orders of that symbol and the panel's account, or the average prices, on the scale in force. Only the first
+    // heeds the panel's display switch and clips.
+    void DrawOrdInfo(const SPriceData* data);
+    void DrawOrdInfoAvg();
+    void DrawOrdPosInfoAll(const SPriceData* data);
+    // The older layout: one line for each record, from the bar of its entry.
+    void DrawOrdInfoAll(const SPriceData* data);
+    void DrawOrdInfoSpace();
+    // Repaints the window, previews an order at movingOrderPoint and notes its price and side in the panel.
+    void DrawMovingOrdInfo(CDC* dc, int rop);
+
+    // Only a record whose mark is drawn is hit, and only beside that mark. A hit notes the panel's ordLinePart.
+    // The first answers the record's number, 0 for an average line, or -1; the others 1 or 0.
+    int ContainedOrdInfoNo(int atX, int atY);
+    int ContainedOrdPosInfo(int n, int atX, int atY);
+    int ContainedOrdInfoAvg(int atX, int atY, double price) const;
+    // In the older layout: one record, and all that are hit into the panel's ordInfoSelection.
+    int ContainedOrdInfo(int n, int atX, int atY);
+    void ContainedOrdInfoList(int atX, int atY);
+    // Empty when the record has no line on that row; "0" when there is no record n.
+    SString GetOrdPosToolTip(int n, int atX, int atY);
+
+    int GetLeftWidth() const { return PlotLeft(); }
+    // One entry for each price chart.
+    SAnsiStringList GetPriceSymbolNmList() const;
+    SAnsiStringList GetPriceSymbolCdList() const;
 
 private:
     SIndex& Append(std::unique_ptr<SIndex> index);

@@ -601,7 +601,43 @@ public:
 
     // ---- System trading
 
-    // ---- Orders, accounts and alarms
+    // ---- Orders and positions
+
+    // Adds a record; `kind` is an OrderKind and `side` "매수" or "매도". All of these redraw but SetCurFXAcctNo.
+    void SetOrdInfo(CString orderNo, CString symbolCode, int quantity, CString side, double price, double dateTime,
+                    CString account, int kind, double stopPrice, double limitPrice, CString textB, CString textA);
+    void DelOrdInfo(CString orderNo);
+    void DeleteOrderInfoAll();
+    void SetCurFXAcctNo(CString account) { curFXAcctNo = account; }
+    void SetOrdInfoShow(int show);
+    void SetOrdEntryPosShow(int show);
+    void SetOrdUnClearPosShow(int show);
+    void SetOrdPriceLineShow(int show);
+    // With 1, the next release over a price chart sends a new order; any release ends the mode.
+    void SetChartOrdPosStart(int on);
+
+    // Sends the new order and the grabbed one as tagOrderLinePos (order_line.h); with `newPrice`, the grabbed line
+    // has the price of the preview. An order that is gone or hidden by now, or a price not above 0, is not sent.
+    void SendOrdInfoPos(int newPrice);
+    // 1 when the last press was on an order line, whose record is then sent as it is.
+    int IsOrdInfoDoubleClicked();
+
+    // The order dialog: for one record, for ordInfoSelection, and for the record that the last press grabbed.
+    // A request to cancel reaches the host as WM_CHART_ORDER_DIALOG; the record stays until the host deletes it.
+    void ShowFrmOrdInfoDlg(int chartNo, int recordNo);
+    void ShowFrmOrdInfoDlg();
+    void DeleteOrderInfo();
+
+    // ---- Alarm lines. A negative symbol ID is the selected symbol; an unknown one does nothing.
+
+    // `line` is an SRLine.
+    void SetSRLineValue(int symbolID, int line, double value);
+    void SetAlarmClose(int symbolID, double close);
+    void CalcAlarmLine(int symbolID);
+    // Adds the alerts that fire to the alarm window, and shows it if any did.
+    void CalcAlarmAlert(int symbolID);
+    void CreateDestroyAlarmMsg(int create);
+    void ShowAlarmMsg(int show);
 
     // ---- Trading systems. The payloads of their signals are described in system_signal.h.
 
@@ -861,10 +897,11 @@ public:
     int ordPosStarted = 0;  // an order line is grabbed or under the mouse
     int ordDragging = 0;
     int ordLinePart = -1;  // an OrderLinePart
+    int ordHeldPart = -1;  // the one in the hand, from press to release; hit tests leave it alone
     int ordAction = -1;    // an OrderAction
     int ordBuy = 1;
     double ordPrice = 0.0;
-    std::shared_ptr<CFrmAlarmMsg> alarmMsgWnd;  // null until the first alarm
+    std::unique_ptr<CFrmAlarmMsg> alarmMsgWnd;  // null until the first alarm
 
 private:
     // The host's scroll bar, or else one that nobody sees.

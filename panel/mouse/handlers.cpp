@@ -87,7 +87,7 @@ void SPanel::MouseUp(UINT nFlags, int x, int y) {
 }
 
 void SPanel::FormDblClick() {
-    if (!OpenSelectedTool(*this) && !IsIndexDoubleClicked())
+    if (!IsOrdInfoDoubleClicked() && !OpenSelectedTool(*this) && !IsIndexDoubleClicked())
         UndoZoom(*this);
 }
 

@@ -1,0 +1,209 @@
+#include <veladraw/messages.h>
+#include <veladraw/order_line.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "siblings/velascr/alarm_window.h"
+#include "tests/panel/mouse/mouse_fixture.h"
+
+namespace vela::test {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// "RSI|Price|MACD": the orders are in the second area.
+class Orders : public MouseTest {
+protected:
+    Orders() {
+        std::swap(panel.charts[0], panel.charts[1]);
+        panel.ResizeChart();
+        Prices().symbolCode = "A001";
+        Prices().tickSize = 0.05;
+        panel.SetCurFXAcctNo("77");
+        panel.SetOrdInfoShow(1);
+        Redraw();
+        host.Reply(WM_CHART_ORDER_POSITION, [this](const HostMessage& message) {
+            sent.push_back(*reinterpret_cast<const tagOrderLinePos*>(message.wParam));
+            return LRESULT{0};
+        });
+    }
+
+    double PriceAt(int row) {
+        Area(1).SetMinMax(0);
+        return std::round(Area(1).GetPos2Y(row, Area(1).scaleMin, Area(1).scaleMax) * 20) / 20;
+    }
+    CPoint Mark(int row) { return Area(1).Origin() + CPoint(Area(1).PlotRight() - 10, row); }
+    CPoint Plot(int row) { return Area(1).Origin() + CPoint(300, row); }
+    // Its price is on `row`, its stop 20 below and its limit 20 above.
+    void Add(const char* number, OrderKind kind, int row = 60, const char* account = "77") {
+        panel.SetOrdInfo(number, "A001", 3, "매수"_kr, PriceAt(row), 0.0, account, static_cast<int>(kind),
+                         PriceAt(row + 20), PriceAt(row - 20), "B", "가"_kr);
+    }
+
+    std::vector<tagOrderLinePos> sent;
+};
+
+TEST_P(Orders, DraggedStopLineIsReportedByteForByte) {
+    Add("1234567890123456789012345", OrderKind::Position);
+    Hover(Mark(80));
+    EXPECT_EQ(Shown(), Cursor::NewRow);
+    Press(Mark(80));
+    Pull(Plot(-30));
+    Pull(Plot(100));
+    EXPECT_TRUE(IsCaptured());
+    EXPECT_THAT(Texts(), Contains(HasSubstr("주문정정 (")));
+    Release(Plot(100));
+    Hover(Plot(101));
+    EXPECT_FALSE(IsCaptured());
+
+    tagOrderLinePos expected{1, 11, {}, "A001", 3, 1, PriceAt(60), PriceAt(100), PriceAt(40), "\xB0\xA1", "B"};
+    std::memcpy(expected.orderNo, "12345678901234567890", 20);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].stopPrice, expected.stopPrice);
+    EXPECT_EQ(std::memcmp(&sent[0], &expected, sizeof expected), 0);
+}
+
+TEST_P(Orders, EachLineHasItsActionForDragAndDoubleClick) {
+    using enum OrderKind;
+    struct Case {
+        OrderKind kind;
+        int row, action;
+        double tagOrderLinePos::*field;
+    };
+    constexpr auto price = &tagOrderLinePos::price, stop = &tagOrderLinePos::stopPrice,
+                   limit = &tagOrderLinePos::limitPrice;
+    for (auto [kind, row, action, field] : {Case{Pending, 60, 1, price},
+                                            {Pending, 80, 4, stop},
+                                            {Pending, 40, 5, limit},
+                                            {Position, 60, 6, price},
+                                            {Position, 40, 12, limit},
+                                            {Exit, 60, -1, price}}) {
+        sent.clear();
+        panel.DeleteOrderInfoAll();
+        Add("1", kind);
+        Click(Mark(row));
+        panel.FormDblClick();
+        Drag(Mark(row), Plot(100));
+        ASSERT_EQ(sent.size(), 2u) << action;
+        EXPECT_EQ(sent[0].action, action);
+        EXPECT_EQ(sent[0].*field, PriceAt(row));
+        EXPECT_EQ(sent[1].action, action);
+        EXPECT_EQ(sent[1].*field, PriceAt(100));
+    }
+    Add("2", Pending, 90);
+    Drag(Mark(90), Mark(90) + CPoint(30, 0));
+    EXPECT_EQ(sent.back().action, 2);
+}
+
+TEST_P(Orders, DoubtfulGesturesSendNothing) {
+    Add("1", OrderKind::Pending);
+    for (CPoint end : {Plot(-30), Plot(Area(1).height + 30), kOutside, Mark(80)})
+        Drag(Mark(60), end);
+    Press(Mark(60));
+    Release(Plot(100));
+    Press(Mark(60));
+    Pull(Plot(100));
+    panel.SetCurFXAcctNo("78");
+    Release(Plot(100));
+    panel.SetCurFXAcctNo("77");
+    panel.ordInfoList.SetShowAvgPrice(1);
+    Add("2", OrderKind::Position);
+    Drag(Mark(60), Plot(100));
+    EXPECT_THAT(sent, IsEmpty());
+}
+
+TEST_P(Orders, ReportNamesTheGrabbedOrderWhenTheListChanges) {
+    Add("1", OrderKind::Exit, 40);
+    Add("2", OrderKind::Exit, 60);
+    Add("3", OrderKind::Exit, 80);
+    for (const char* deleted : {"1", "2"}) {
+        Press(Mark(60));
+        Pull(Plot(100));
+        panel.DelOrdInfo(deleted);
+        Release(Plot(100));
+    }
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_STREQ(sent[0].orderNo, "2");
+}
+
+TEST_P(Orders, OnlyWhatIsDrawnIsHitAndDescribed) {
+    const auto hit = [&] { return Area(1).ContainedOrdInfoNo(Area(1).PlotRight() - 10, 60); };
+    Add("9", OrderKind::Pending, 60, "other");
+    EXPECT_EQ(hit(), -1);
+    Add("1", OrderKind::Pending);
+    EXPECT_THAT(Texts(), Contains(HasSubstr(" [신규ST] 매수 ")));
+    EXPECT_EQ(host.Pixel(InWindow(Mark(60)).x, InWindow(Mark(60)).y), RGB(0, 255, 0));
+    EXPECT_THAT(ToUtf8(Area(1).GetOrdPosToolTip(1, 0, 60)),
+                testing::StartsWith(
+                    "신규주문내역 (2 건)\n--------------------\n주문번호  : 1\n매매구분  : 매수\n주문수량  : 3\n"));
+    panel.SetOrdPriceLineShow(0);
+    EXPECT_EQ(hit(), 1);
+    panel.SetOrdEntryPosShow(0);
+    EXPECT_EQ(hit(), -1);
+    panel.SetOrdEntryPosShow(1);
+    panel.SetOrdInfoShow(0);
+    EXPECT_EQ(hit(), -1);
+}
+
+TEST_P(Orders, NewOrderIsPricedOnlyOverAPriceChart) {
+    panel.SetChartOrdPosStart(1);
+    Release(Plot(100));
+    EXPECT_EQ(panel.ordPosStart, 0);
+    for (CPoint at : {Plot(-30), Plot(100)}) {
+        panel.SetChartOrdPosStart(1);
+        Hover(Plot(50));
+        Hover(at);
+        Click(at);
+    }
+    tagOrderLinePos expected{};
+    expected.price = PriceAt(100);
+    expected.buy = expected.price <= Prices().close.Last();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(std::memcmp(&sent[0], &expected, sizeof expected), 0);
+}
+
+TEST_P(Orders, DialogChangesThePenAndAsksToCancel) {
+    Add("41", OrderKind::Pending);
+    Click(Mark(60));
+    host.GetDesktop().ScriptForm([](FormUser& user) {
+        user.Set("Width", 3);
+        user.Set("Ask to cancel the selected order", true);
+    });
+    panel.DeleteOrderInfo();
+    EXPECT_EQ(panel.ordInfoList.Get(0)->lineWidth, 3);
+    ASSERT_EQ(host.Messages(WM_CHART_ORDER_DIALOG).size(), 1u);
+    EXPECT_EQ(host.Messages(WM_CHART_ORDER_DIALOG)[0].text, "41");
+}
+
+INSTANTIATE_TEST_SUITE_P(Panel, Orders, kPanelCorners, CornerName);
+
+using Alarms = PanelTest;
+
+TEST_F(Alarms, WindowShowsOnlyOnceAnAlertFires) {
+    ShowBars();
+    for (SRLine line : {SRLine::User1, SRLine::User2}) {
+        panel.SetSRLineValue(-1, static_cast<int>(line), 100.0);
+        (*Prices().srLines)[line].alarm = 1;
+    }
+    const auto trade = [&](double close) {
+        panel.SetAlarmClose(-1, close);
+        panel.CalcAlarmAlert(-1);
+    };
+    trade(98.0);
+    EXPECT_FALSE(panel.alarmMsgWnd);
+    Prices().srLines->useAlarm = 1;
+    trade(99.0);
+    ASSERT_TRUE(panel.alarmMsgWnd);
+    EXPECT_FALSE(panel.alarmMsgWnd->IsWindowVisible());
+    trade(101.0);
+    EXPECT_TRUE(panel.alarmMsgWnd->IsWindowVisible());
+    EXPECT_EQ(panel.alarmMsgWnd->Alerts().size(), 2u);
+    panel.CreateDestroyAlarmMsg(0);
+    EXPECT_FALSE(panel.alarmMsgWnd);
+}
+
+}  // namespace
+}  // namespace vela::test

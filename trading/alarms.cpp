@@ -1,0 +1,84 @@
+// Alarms on a symbol's support and resistance lines.
+#include <veladraw/panel.h>
+#include <veladraw/velalib/resource_scope.h>
+
+#include "siblings/velascr/alarm_window.h"
+
+namespace vela {
+namespace {
+
+SPriceData* SymbolOf(const SPanel& panel, int symbolID) {
+    if (symbolID < 0)
+        return panel.priceDataList.GetCurSlectedData();
+    const int n = panel.priceDataList.GetSymbolNoFromID(symbolID);
+    return n >= 0 ? &panel.priceDataList[n] : nullptr;
+}
+
+SSRLines* LinesOf(const SPanel& panel, int symbolID) {
+    SPriceData* data = SymbolOf(panel, symbolID);
+    return data && data->srLines ? &*data->srLines : nullptr;
+}
+
+}  // namespace
+
+void SPanel::SetSRLineValue(int symbolID, int line, double value) {
+    if (SPriceData* data = SymbolOf(*this, symbolID))
+        data->SetSRLineValue(line, value);
+}
+
+void SPanel::SetAlarmClose(int symbolID, double close) {
+    if (SSRLines* lines = LinesOf(*this, symbolID))
+        lines->SetClose(close);
+}
+
+void SPanel::CalcAlarmLine(int symbolID) {
+    if (SSRLines* lines = LinesOf(*this, symbolID))
+        lines->CalcAlarmLine();
+}
+
+void SPanel::CalcAlarmAlert(int symbolID) {
+    SSRLines* lines = LinesOf(*this, symbolID);
+    if (!lines || !lines->useAlarm)
+        return;
+    lines->Calc();
+    CreateDestroyAlarmMsg(1);
+
+    bool fired = false;
+    for (int alert = 0; alert < kSRAlertCount; ++alert) {
+        if (const SString text = lines->GetAlertMessage(alert); !text.IsEmpty()) {
+            alarmMsgWnd->AddAlarmMsg(SymbolOf(*this, symbolID)->symbolName, text);
+            fired = true;
+        }
+    }
+    if (fired) {
+        alarmMsgWnd->EnableWindow(true);
+        ShowAlarmMsg(1);
+    }
+}
+
+void SPanel::CreateDestroyAlarmMsg(int create) {
+    if (!create) {
+        if (alarmMsgWnd)
+            alarmMsgWnd->DestroyWindow();
+        alarmMsgWnd.reset();
+        return;
+    }
+    const SET_RESOURCE_HANDLE resources("VELASCR.DLL");
+    if (!alarmMsgWnd)
+        alarmMsgWnd = std::make_unique<CFrmAlarmMsg>(nullptr);
+    // A window that was closed comes back with the alerts that it had.
+    if (!alarmMsgWnd->IsWindow())
+        alarmMsgWnd->Create(wnd);
+}
+
+void SPanel::ShowAlarmMsg(int show) {
+    if (show) {
+        CreateDestroyAlarmMsg(1);
+        alarmMsgWnd->ShowWindow(SW_SHOW);
+        alarmMsgWnd->EndSetting();
+    } else if (alarmMsgWnd) {
+        alarmMsgWnd->ShowWindow(SW_HIDE);
+    }
+}
+
+}  // namespace vela

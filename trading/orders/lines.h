@@ -1,0 +1,91 @@
+// Which order lines an area shows, and where. Drawing, hit tests and the mouse all ask here.
+#pragma once
+
+#include <veladraw/chart.h>
+#include <veladraw/foundation/language.h>
+#include <veladraw/order_line.h>
+#include <veladraw/panel.h>
+
+#include <optional>
+#include <vector>
+
+namespace vela {
+
+enum class OrderMark { Arrow, Circle, Square };
+
+struct OrderLineKind {
+    OrderLinePart part;
+    OrderKind kind;
+    double COrdInfo::*price;
+    OrderAction action;
+    OrderMark mark;
+    COLORREF colour;
+    const char* tag;  // in UTF-8
+
+    bool IsMain() const { return price == &COrdInfo::price; }
+    // A stop or a limit of 0 or less has no line.
+    bool BelongsTo(const COrdInfo& record) const { return record.kind == kind && (IsMain() || record.*price > 0.0); }
+};
+
+inline constexpr COLORREF kOrderGreen = RGB(0, 255, 0);
+
+// clang-format off
+inline constexpr OrderLineKind kOrderLines[] = {
+    {OrderLinePart::OrderPrice,    OrderKind::Pending,  &COrdInfo::price,      OrderAction::OrderPrice,    OrderMark::Arrow,  kOrderGreen, "[신규]"},
+    {OrderLinePart::OrderStop,     OrderKind::Pending,  &COrdInfo::stopPrice,  OrderAction::OrderStop,     OrderMark::Arrow,  kBlue,       "[신규ST]"},
+    {OrderLinePart::OrderLimit,    OrderKind::Pending,  &COrdInfo::limitPrice, OrderAction::OrderLimit,    OrderMark::Arrow,  kBlue,       "[신규LT]"},
+    {OrderLinePart::PositionPrice, OrderKind::Position, &COrdInfo::price,      OrderAction::PositionPrice, OrderMark::Circle, kOrderGreen, "[체결]"},
+    {OrderLinePart::PositionStop,  OrderKind::Position, &COrdInfo::stopPrice,  OrderAction::PositionStop,  OrderMark::Square, kBlue,       "[청ST]"},
+    {OrderLinePart::PositionLimit, OrderKind::Position, &COrdInfo::limitPrice, OrderAction::PositionLimit, OrderMark::Square, kBlue,       "[청LT]"},
+    {OrderLinePart::ExitPrice,     OrderKind::Exit,     &COrdInfo::price,      OrderAction::None,          OrderMark::Square, kMagenta,    "[청산]"},
+};
+// clang-format on
+
+constexpr int kOrderMarkSize = 5;
+constexpr int kNoOrderLine = static_cast<int>(OrderLinePart::None);
+
+// Null for a number that is no OrderLinePart.
+const OrderLineKind* OrderLineOf(int part);
+
+// ---- Records
+
+// Of that symbol and of the panel's account.
+bool IsOrderOf(const SPanel& panel, const COrdInfo& record, const SPriceData& data);
+bool IsKindShown(const SPanel& panel, OrderKind kind);
+// Whether the two describe one order as it stood at one time. Numbers alone repeat across accounts and kinds.
+bool IsSameOrder(const COrdInfo& a, const COrdInfo& b);
+// Where the record that the area's last press grabbed is in the list now; -1 when it is gone.
+int GrabbedOrderNo(const SChart& chart);
+// Null when no area has a grabbed record, and in special mode.
+SChart* GrabbingArea(const SPanel& panel);
+
+// The price chart that the mouse deals in: that of the left labels, else the first that shows. -1 without one.
+int OrderPriceIndex(const SChart& chart);
+// Puts that chart's scale in force and answers its price data; null without one.
+const SPriceData* UseOrderScale(SChart& chart);
+// Record n, provided that its mark is in the picture of that price chart.
+const COrdInfo* ReachableOrder(const SChart& chart, int n);
+
+struct AverageLine {
+    SString symbolName;
+    COrdInfoAvg average;
+};
+std::vector<AverageLine> AverageLines(const SChart& chart);
+
+// ---- Places, on the scale in force
+
+int RowOfPrice(const SChart& chart, double price);
+inline bool IsOnOrderRow(int y, int row) {
+    return row >= y - 2 && row <= y + 1;
+}
+// The record's line on row y; a stop or a limit comes before the price. Null when there is none.
+const OrderLineKind* OrderLineAt(const SChart& chart, const COrdInfo& record, int y);
+
+int OrderLineRight(const SChart& chart);
+int OrderMarkColumn(const SChart& chart);
+bool IsBeforeHistory(const SPanel& panel, double dateTime);
+// The bar of the time axis at which an order was entered; -1 when it cannot be placed.
+int EntryBar(const SChart& chart, double dateTime);
+int EntryColumn(const SChart& chart, int entryBar);
+
+}  // namespace vela

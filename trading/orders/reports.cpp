@@ -1,0 +1,194 @@
+// The host's orders come in, and what the user does with them goes back.
+#include <veladraw/messages.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "panel/areas/area_walk.h"
+#include "siblings/velascr/common_fields.h"
+#include "siblings/velascr/order_dialog.h"
+#include "trading/orders/gestures.h"
+#include "trading/orders/lines.h"
+
+namespace vela {
+namespace {
+
+template <std::size_t size>
+void Put(char (&field)[size], const CString& text) {
+    text.View().copy(field, size);
+}
+
+bool IsPrice(double price) {
+    return price > 0.0 && std::isfinite(price);
+}
+
+tagOrderLinePos ReportOf(const COrdInfo& record, int action) {
+    tagOrderLinePos report{};
+    report.kind = static_cast<int>(record.kind);
+    report.action = action;
+    Put(report.orderNo, record.orderNo);
+    Put(report.symbolCode, record.symbolCode);
+    report.quantity = record.quantity;
+    report.buy = record.IsBuy();
+    report.price = record.price;
+    report.stopPrice = record.stopPrice;
+    report.limitPrice = record.limitPrice;
+    Put(report.textA, record.textA);
+    Put(report.textB, record.textB);
+    return report;
+}
+
+std::optional<tagOrderLinePos> GrabbedLineReport(const SPanel& panel, bool newPrice) {
+    const OrderLineKind* line = OrderLineOf(panel.ordLinePart);
+    const SChart* area = GrabbingArea(panel);
+    const COrdInfo* grabbed = line && area ? ReachableOrder(*area, GrabbedOrderNo(*area)) : nullptr;
+    if (!grabbed || !line->BelongsTo(*grabbed) || (newPrice && !IsPrice(panel.ordPrice)))
+        return std::nullopt;
+    COrdInfo record = *grabbed;
+    if (newPrice)
+        record.*line->price = panel.ordPrice;
+    return ReportOf(record, line->action == OrderAction::None ? static_cast<int>(OrderAction::None) : panel.ordAction);
+}
+
+// Only the pen is taken over: the host may have changed the rest while the dialog was open.
+void TakePen(COrdInfoList& list, const COrdInfo& edited) {
+    for (int n = 0; n < list.GetSize(); ++n) {
+        COrdInfo& record = *list.Get(n);
+        if (record.orderNo != edited.orderNo || record.account != edited.account || record.kind != edited.kind)
+            continue;
+        record.lineColor = edited.lineColor;
+        record.lineStyle = edited.lineStyle;
+        record.lineWidth = edited.lineWidth;
+    }
+}
+
+}  // namespace
+
+void SPanel::SetOrdInfo(CString orderNo, CString symbolCode, int quantity, CString side, double price, double dateTime,
+                        CString account, int kind, double stopPrice, double limitPrice, CString textB, CString textA) {
+    ordInfoList.Add({.orderNo = orderNo,
+                     .symbolCode = symbolCode,
+                     .account = account,
+                     .side = side,
+                     .kind = static_cast<OrderKind>(kind),
+                     .quantity = quantity,
+                     .price = price,
+                     .stopPrice = stopPrice,
+                     .limitPrice = limitPrice,
+                     .dateTime = dateTime,
+                     .textA = textA,
+                     .textB = textB});
+    Draw();
+}
+
+void SPanel::DelOrdInfo(CString orderNo) {
+    ordInfoList.Del(orderNo);
+    Draw();
+}
+
+void SPanel::DeleteOrderInfoAll() {
+    ordInfoList.RemoveAll();
+    Draw();
+}
+
+void SPanel::SetOrdInfoShow(int show) {
+    ordInfoShow = show;
+    Draw();
+}
+
+void SPanel::SetOrdEntryPosShow(int show) {
+    ordInfoList.SetShowEntry(show);
+    Draw();
+}
+
+void SPanel::SetOrdUnClearPosShow(int show) {
+    ordInfoList.SetShowUnClear(show);
+    Draw();
+}
+
+void SPanel::SetOrdPriceLineShow(int show) {
+    ordInfoList.SetShowPriceLine(show);
+    Draw();
+}
+
+void SPanel::SetChartOrdPosStart(int on) {
+    DropOrderGesture(*this);
+    ordPosStart = on;
+    ordPosStarted = 1;
+    Draw();
+}
+
+void SPanel::SendOrdInfoPos(int newPrice) {
+    // Both are settled before the host gets a word, since it may change the list or feed in another release.
+    std::optional<tagOrderLinePos> placed;
+    std::optional<tagOrderLinePos> amended = GrabbedLineReport(*this, newPrice != 0);
+    ordLinePart = kNoOrderLine;
+    if (ordPosStart == 1 && ordDragging == 1 && IsPrice(ordPrice)) {
+        placed = tagOrderLinePos{};
+        placed->buy = ordBuy;
+        placed->price = ordPrice;
+        ordPosStart = ordPosStarted = 0;
+    }
+    if (placed)
+        Notify(WM_CHART_ORDER_POSITION, &*placed);
+    if (amended)
+        Notify(WM_CHART_ORDER_POSITION, &*amended);
+}
+
+int SPanel::IsOrdInfoDoubleClicked() {
+    for (SChart& area : AreaWalk::Shown(*this)) {
+        const CPoint at = mouseDownPoint - area.Origin();
+        const int n = area.visible ? area.ContainedOrdInfoNo(at.x, at.y) : -1;
+        if (n < 0)
+            continue;
+        if (const OrderLineKind* line = OrderLineOf(ordLinePart); line && n == GrabbedOrderNo(area)) {
+            ordAction = static_cast<int>(line->action);
+            SendOrdInfoPos(0);
+        }
+        ordLinePart = kNoOrderLine;
+        ordAction = static_cast<int>(OrderAction::None);
+        return 1;
+    }
+    return 0;
+}
+
+void SPanel::ShowFrmOrdInfoDlg(int /*chartNo*/, int recordNo) {
+    if (const COrdInfo* listed = ordInfoList.Get(recordNo)) {
+        COrdInfo record = *listed;
+        CFrmOrdInfo dialog;
+        dialog.SetOrdInfo(&record);
+        if (Confirmed(dialog)) {
+            TakePen(ordInfoList, record);
+            if (dialog.request == 1)
+                Notify(WM_CHART_ORDER_DIALOG, &record.orderNo);
+        }
+    }
+    Draw();
+}
+
+void SPanel::ShowFrmOrdInfoDlg() {
+    CFrmOrdInfo dialog;
+    dialog.SetOrdInfoList(&ordInfoSelection);
+    const int showAverage = ordInfoList.GetShowAvgPrice();
+    if (Confirmed(dialog)) {
+        ordInfoList.SetShowAvgPrice(showAverage);
+        if (dialog.request == 1)
+            Notify(WM_CHART_ORDER_DIALOG, &dialog.resultText);
+        for (const COrdInfo& edited : ordInfoSelection)
+            TakePen(ordInfoList, edited);
+    }
+    Draw();
+}
+
+void SPanel::DeleteOrderInfo() {
+    const SChart* area = GrabbingArea(*this);
+    const COrdInfo* grabbed = area ? ordInfoList.Get(GrabbedOrderNo(*area)) : nullptr;
+    if (!grabbed)
+        return;
+    ordInfoSelection.RemoveAll();
+    ordInfoSelection.Add(*grabbed);
+    ShowFrmOrdInfoDlg();
+}
+
+}  // namespace vela
