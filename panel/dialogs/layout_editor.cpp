@@ -22,6 +22,11 @@ bool GoesWithPrices(const SIndex& index) {
     return index.kind == IndexKind::Search || index.kind == IndexKind::System;
 }
 
+// The host may have dropped a symbol since the list was made.
+bool HasItsSymbol(SPanel& panel, const SIndex& index) {
+    return panel.GetPriceData(index.symbolID) != nullptr;
+}
+
 // Ticks have gone on arriving since the list was made.
 void TakeLatestUserValues(const SPanel& panel, SIndexList& list) {
     for (SIndex& index : list) {
@@ -58,7 +63,7 @@ void PlaceInAreas(SPanel& panel, SIndexList& list) {
             area->heightWeight = kPriceAreaWeight;
         if (index.userIndexID >= 0)
             AddUserIndexAgain(*area, index);
-        else
+        else if (HasItsSymbol(panel, index))
             area->AddIndex(&index);
     }
     for (SChart& area : AreaWalk::All(panel))
@@ -67,7 +72,7 @@ void PlaceInAreas(SPanel& panel, SIndexList& list) {
 
     if (SChart* priceArea = panel.Area(panel.GetPriceChartNo(kSelectedSymbol)))
         for (const SIndex& index : list)
-            if (GoesWithPrices(index))
+            if (GoesWithPrices(index) && HasItsSymbol(panel, index))
                 priceArea->AddIndex(&index);
 }
 

@@ -100,6 +100,14 @@ TEST_F(LayoutEditor, LeavesEachSymbolItsOwnType) {
     EXPECT_EQ(overlay.chartType, PriceChartType::CloseLine);
 }
 
+TEST_F(LayoutEditor, LeavesOutASymbolThatWasDroppedWhileItWasOpen) {
+    const int overlay = AddSymbol(DailyBars(300, 2));
+    Confirm([&](FormUser&) { panel.DeletePriceIndex(overlay); });
+    panel.ShowFrmChartSetting();
+    ASSERT_EQ(panel.GetPriceData(overlay), nullptr);
+    EXPECT_EQ(Layout(), "Price");
+}
+
 TEST_F(LayoutEditor, AnnouncesUserIndicesAgain) {
     for (const char* name : {"Refilled", "Kept", "Refused"})
         panel.AddUserIndexData(panel.AddUserIndex(name, kNewArea, 10), 0, 1.0);
