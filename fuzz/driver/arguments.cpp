@@ -45,10 +45,19 @@ CPoint PointOnPrice(Rig& rig, const SChart& area) {
     return {area.GetXCenter(slot, panel.visibleCount), area.GetYPos(close, area.scaleMin, area.scaleMax)};
 }
 
+CPoint PointOnOrder(Rig& rig, const SChart& area) {
+    const COrdInfoList& orders = rig.panel->ordInfoList;
+    const COrdInfo& order = *orders.Get(rig.dice.Below(orders.GetSize()));
+    const double price = rig.dice.OneOf({order.price, order.price, order.stopPrice, order.limitPrice});
+    return {area.PlotRight() - rig.dice.Below(80), area.GetYPos(price, area.scaleMin, area.scaleMax)};
+}
+
 CPoint PointOnSomething(Rig& rig, const SChart& area) {
     Dice& dice = rig.dice;
     if (area.toolCount > 0 && dice.OneIn(2))
         return PointOnTool(dice, *dice.From(area.Tools()));
+    if (rig.panel->ordInfoList.GetSize() > 0 && dice.OneIn(3))
+        return area.Origin() + PointOnOrder(rig, area);
     const CPoint legend(area.PlotLeft() + dice.Below(80), 7);
     const CPoint boundary(area.width / 2, 0);
     const CPoint button(area.closeButtonRect.left + 3, area.closeButtonRect.top + 3);

@@ -35,7 +35,7 @@ int ToolType(Rig& rig);
 // In the window.
 int X(Rig& rig);
 int Y(Rig& rig);
-// Often on something that can be hit: a tool, a price, a legend, a boundary, a close button.
+// Often on something that can be hit: a tool, an order, a price, a legend, a boundary, a close button.
 CPoint Point(Rig& rig);
 
 double Price(Rig& rig);

@@ -64,6 +64,8 @@ Round::~Round() {
 void Round::Open(Rig& rig) {
     const ChartPeriod period = dice_.OneOf({ChartPeriod::Tick, ChartPeriod::Minute, ChartPeriod::Day});
     rig.panel->InitChart(static_cast<int>(period));
+    rig.panel->SetSymbolCode(0, "A");
+    rig.panel->SetOrdInfoShow(dice_.Below(2));
     FeedBars(rig, 0, 60);
     rig.panel->Calc();
     rig.panel->Draw();

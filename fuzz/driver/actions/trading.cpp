@@ -28,6 +28,24 @@ void PrepareOptimisation(SPanel& panel, int logic) {
         panel.ShowFrmOptimizeTime(main);
 }
 
+const char* OrderNo(Rig& rig) {
+    return rig.dice.OneOf({"1", "2", "3", "4", ""});
+}
+
+const char* Side(Rig& rig) {
+    return rig.dice.OneOf<const char*>({"매수"_kr, "매도"_kr, ""});
+}
+
+const char* Account(Rig& rig) {
+    return rig.dice.OneIn(6) ? "111" : "";
+}
+
+double StopOrLimit(Rig& rig) {
+    return rig.dice.OneIn(2) ? 0.0 : Price(rig);
+}
+
+constexpr void (SPanel::*kShowOneOrder)(int, int) = &SPanel::ShowFrmOrdInfoDlg;
+constexpr void (SPanel::*kShowPickedOrders)() = &SPanel::ShowFrmOrdInfoDlg;
 constexpr void (SPanel::*kAddAccounts)(CString, CString) = &SPanel::SetAccountList;
 constexpr void (SPanel::*kSendSignal)(int, const char*) = &SPanel::SetPacket;
 
@@ -54,6 +72,30 @@ Actions TradingActions() {
         Call("SetAccountList", kAddAccounts, Accounts, Text),
         Call("SetAccountListFromFile", &SPanel::SetAccountListFromFile, FileName).Seldom(),
         Call("ShowFrmSelAccListDlg", &SPanel::ShowFrmSelAccListDlg).Seldom(),
+
+        Call("SetOrdInfo", &SPanel::SetOrdInfo, OrderNo, SymbolCode, Count, Side, Price, Key, Account, Below<3>,
+             StopOrLimit, StopOrLimit, Text, Text)
+            .Often(),
+        Call("DelOrdInfo", &SPanel::DelOrdInfo, OrderNo),
+        Call("DeleteOrderInfoAll", &SPanel::DeleteOrderInfoAll).Seldom(),
+        Call("SetCurFXAcctNo", &SPanel::SetCurFXAcctNo, Account),
+        Call("SetOrdInfoShow", &SPanel::SetOrdInfoShow, MostlyOn).Often(2),
+        Call("SetOrdEntryPosShow", &SPanel::SetOrdEntryPosShow, MostlyOn),
+        Call("SetOrdUnClearPosShow", &SPanel::SetOrdUnClearPosShow, MostlyOn),
+        Call("SetOrdPriceLineShow", &SPanel::SetOrdPriceLineShow, MostlyOn),
+        Call("SetChartOrdPosStart", &SPanel::SetChartOrdPosStart, Flag),
+        Call("SendOrdInfoPos", &SPanel::SendOrdInfoPos, Flag),
+        Call("IsOrdInfoDoubleClicked", &SPanel::IsOrdInfoDoubleClicked),
+        Call("ShowFrmOrdInfoDlg", kShowOneOrder, AreaNo, Below<4>),
+        Call("ShowFrmOrdInfoDlg", kShowPickedOrders),
+        Call("DeleteOrderInfo", &SPanel::DeleteOrderInfo),
+
+        Call("SetSRLineValue", &SPanel::SetSRLineValue, SymbolID, Below<kSRLineCount>, Price).Often(2),
+        Call("SetAlarmClose", &SPanel::SetAlarmClose, SymbolID, Price),
+        Call("CalcAlarmLine", &SPanel::CalcAlarmLine, SymbolID),
+        Call("CalcAlarmAlert", &SPanel::CalcAlarmAlert, SymbolID),
+        Call("CreateDestroyAlarmMsg", &SPanel::CreateDestroyAlarmMsg, Flag),
+        Call("ShowAlarmMsg", &SPanel::ShowAlarmMsg, Flag),
     };
 }
 
