@@ -73,9 +73,7 @@ void Terminal::Open(const Options& options) {
     if (histories.empty())
         histories.push_back(day ? PriceHistory{day->symbol, kOneMinute} : SampleFor(options));
 
-    Show(std::move(histories.front()));
-    for (std::size_t n = 1; n < histories.size(); ++n)
-        ShowOverlay(std::move(histories[n]));
+    Show(std::move(histories.front()), std::span(histories).subspan(1));
     if (!options.panelFile.empty())
         LoadPanel(options.panelFile);
     for (const std::string& name : options.indices)
@@ -84,15 +82,17 @@ void Terminal::Open(const Options& options) {
     if (options.priceType)
         panel_->SetChartPriceType(*options.priceType);
     panel_->Calc();
-    if (options.barsInView)
+    if (options.barsInView) {
+        panel_->SetShowAll(0);  // a special chart opens with all its columns in view
         panel_->SetDataSize(*options.barsInView);
+    }
     GoToEndOfFirstSymbol(*panel_);
     panel_->Draw();
     if (day)
         Play(std::move(*day), Playback::Replay);
 }
 
-void Terminal::Show(PriceHistory history) {
+void Terminal::Show(PriceHistory history, std::span<const PriceHistory> overlays) {
     StopPlaying();
     histories_.assign(1, std::move(history));
     const int symbolID = panel_->priceDataList.GetSymbolIDFromNo(0);
@@ -100,6 +100,9 @@ void Terminal::Show(PriceHistory history) {
     panel_->ClearData();
     FeedHistory(*panel_, symbolID, History());
     panel_->InitChart(static_cast<int>(History().length.period));
+    // The legend does not wrap before a symbol's title, so the symbols come first.
+    for (const PriceHistory& overlay : overlays)
+        ShowOverlay(overlay);
     AddFormula(*panel_, label::kPriceMovingAverage.c_str());
     AddFormula(*panel_, label::kVolume.c_str());
     panel_->Calc();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,7 @@ public:
     // Shows what the command line asks for, and starts its ticks. Throws InputError.
     void Open(const Options& options);
     // Another symbol, in the default layout: candles with their averages, and volume.
-    void Show(PriceHistory history);
+    void Show(PriceHistory history, std::span<const PriceHistory> overlays = {});
     // One more symbol, as a line over the first.
     void ShowOverlay(PriceHistory history);
     // A stored panel, filled with the prices that are on show: by name, or else in order. Throws InputError.
