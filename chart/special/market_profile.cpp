@@ -33,6 +33,30 @@ COLORREF ColourOf(char letter) {
     return kLetterColours[static_cast<BYTE>(letter - 'A') % std::size(kLetterColours)];
 }
 
+// From 0 to 255, as the eye weighs the three colours.
+int BrightnessOf(COLORREF colour) {
+    return (299 * GetRValue(colour) + 587 * GetGValue(colour) + 114 * GetBValue(colour)) / 1000;
+}
+
+// The wanted colour, unless a letter in it could not be told from its block.
+COLORREF LegibleOn(COLORREF block, COLORREF wanted) {
+    constexpr int kLeastContrast = 45;
+    constexpr int kMidGrey = 128;
+    if (std::abs(BrightnessOf(block) - BrightnessOf(wanted)) >= kLeastContrast)
+        return wanted;
+    return BrightnessOf(block) < kMidGrey ? kWhite : kBlack;
+}
+
+void DrawBlock(const SChart& chart, const CRect& box, char letter, bool holdsLetter) {
+    const COLORREF fill = ColourOf(letter);
+    chart.memDC->SetBrush(fill);
+    chart.FillRect(chart.memDC, box.left, box.top, box.right, box.bottom);
+    if (!holdsLetter)
+        return;
+    const ScopedTextColour ink(*chart.memDC, LegibleOn(fill, chart.Settings().titleTextColor));
+    chart.DrawTextA(chart.memDC, &letter, 1, &box, DT_CENTER | kMiddle);
+}
+
 int RightLimit(const SChart& chart) {
     return chart.PlotRight() - kInset;
 }
@@ -67,6 +91,9 @@ void DrawLetters(const SChart& chart, const SIndex& profile, const Columns& colu
     const ValueScale scale = chart.YScale();
     const int limit = RightLimit(chart);
     const int lastItem = letters.FindPrevNonZeroIndex(period.last);
+    // Less than half a letter would only blot out the colour that still tells it.
+    const CSize letterSize = chart.memDC->GetTextExtent("A");
+    const bool holdsLetter = 2 * blockHeight > letterSize.cy && 2 * columns.width > letterSize.cx;
 
     for (int bar = period.first; bar <= lastItem; ++bar) {
         const int block = ToInt(chart.profileBlockPos[bar]);
@@ -75,10 +102,7 @@ void DrawLetters(const SChart& chart, const SIndex& profile, const Columns& colu
             continue;
         const int top = scale.Y(close[bar]) - blockHeight / 2;
         const CRect box(left, top, std::min(left + columns.width, limit), top + blockHeight);
-        const char letter[] = {static_cast<char>(ToInt(letters[bar])), '\0'};
-        chart.memDC->SetBrush(ColourOf(letter[0]));
-        chart.FillRect(chart.memDC, box.left, box.top, box.right, box.bottom);
-        chart.DrawTextIn(letter, box, DT_CENTER | kMiddle);
+        DrawBlock(chart, box, static_cast<char>(ToInt(letters[bar])), holdsLetter);
 
         const ScopedTextColour red(*chart.memDC, kRed);
         if (profile.values[kProfilePeriodLine][bar] == 1.0) {
@@ -111,21 +135,21 @@ double ClearanceAround(const SChart& chart, const SPriceData& data, double price
 // The column of texts and brackets beside the longest rows.
 class InfoColumn {
 public:
-    InfoColumn(const SChart& chart, int left)
+    InfoColumn(const SChart& chart, int left, double centrePrice)
         : chart_(chart),
           scale_(chart.YScale()),
           left_(left),
+          centreY_(scale_.Y(centrePrice)),
           lineHeight_(chart.GetTextHeight(chart.memDC, label::kPriceRange.c_str())),
           nameWidth_(chart.GetTextWidth(chart.memDC, label::kUpperBound.c_str())) {}
 
-    void DrawCentre(double price) const {
+    void DrawCentre() const {
         const ScopedTextColour red(*chart_.memDC, kRed);
-        const int y = scale_.Y(price);
-        DrawCut(label::kCenter, y - lineHeight_, DT_BOTTOM | DT_SINGLELINE);
-        DrawCut(label::kPriceRange, y, 0);
+        DrawCut(label::kCenter, centreY_ - lineHeight_, DT_BOTTOM | DT_SINGLELINE);
+        DrawCut(label::kPriceRange, centreY_, 0);
     }
 
-    void DrawRange(const char* name, double from, double to, int letters) const {
+    void DrawRange(const char* name, bool onTop, double from, double to, int letters) const {
         constexpr int kTextGap = 4;
         const int spine = left_ + nameWidth_ / 2;
         if (spine > RightLimit(chart_))
@@ -138,7 +162,12 @@ public:
 
         const int textLeft = spine + kTextGap;
         const int textRight = textLeft + std::max(nameWidth_, chart_.GetTextWidth(chart_.memDC, name));
-        const int y = scale_.Y((from + to) * 0.5);
+        if (textRight > chart_.PlotRight())
+            return;
+        // The name is centred on y and the count ends two lines below it; both keep off the centre's two lines.
+        const int middle = scale_.Y((from + to) * 0.5);
+        const int y = onTop ? std::min(middle, centreY_ - 3 * lineHeight_)
+                            : std::max(middle, centreY_ + 3 * lineHeight_ / 2);
         chart_.DrawTextIn(name, {textLeft, y - lineHeight_, textRight, y + lineHeight_}, DT_CENTER | kMiddle);
         chart_.DrawTextIn(Formatted("%d%s", letters, "개"_kr),
                           {textLeft, y + lineHeight_, textRight, y + 2 * lineHeight_}, DT_CENTER | DT_NOCLIP);
@@ -154,6 +183,7 @@ private:
     const SChart& chart_;
     ValueScale scale_;
     int left_;
+    int centreY_;
     int lineHeight_;
     int nameWidth_;
 };
@@ -210,8 +240,8 @@ void SChart::DrawMarketProfileInfo(int bar, int n, int firstBlock, int blockWidt
         return;
     const int control = PointOfControl(*this, bar, n, longest);
     const double price = data->close[control];
-    const InfoColumn info(*this, Columns{bar, left, firstBlock, blockWidth}.LeftOf(longest + 1));
-    info.DrawCentre(price);
+    const InfoColumn info(*this, Columns{bar, left, firstBlock, blockWidth}.LeftOf(longest + 1), price);
+    info.DrawCentre();
     if (scaleMax < scaleMin)
         return;
 
@@ -222,8 +252,8 @@ void SChart::DrawMarketProfileInfo(int bar, int n, int firstBlock, int blockWidt
     const ValueRange closes = data->close.GetRange(period.first, period.last);
     const double clearance = ClearanceAround(*this, *data, price);
     memDC->SetPen(CPen::Solid(kGrey));
-    info.DrawRange(label::kUpperBound, closes.max, std::min(closes.max, price + clearance), above);
-    info.DrawRange(label::kLowerBound, price - clearance, std::min(closes.min, price - clearance), below);
+    info.DrawRange(label::kUpperBound, !invertScale, closes.max, std::min(closes.max, price + clearance), above);
+    info.DrawRange(label::kLowerBound, invertScale, price - clearance, std::min(closes.min, price - clearance), below);
     memDC->SetPen(CPen::Solid(kBlack));
 }
 

@@ -206,6 +206,39 @@ TEST_F(SpecialArea, ProfileBlocksDoNotCoverTheNextRowAndNeedNoVolume) {
     EXPECT_THAT(Texts(), IsSupersetOf({"X", "1개", "2개"}));
 }
 
+TEST_F(SpecialArea, ProfileLettersKeepTheTitleColourWhereItCanBeRead) {
+    Show(PriceChartType::MarketProfile, HalfHours(20240102, {100, 101, 102, 103, 104, 105, 106, 107}), "30");
+    const auto colourOf = [&](const char* letter, COLORREF title) {
+        Settings().titleTextColor = title;
+        Redraw();
+        for (const DrawnText& text : host.DrawnTexts())
+            if (text.text == letter)
+                return text.colour;
+        return kGrey;
+    };
+    EXPECT_EQ(colourOf("A", kBlack), kBlack);
+    EXPECT_EQ(colourOf("H", kBlack), kWhite) << "on dark red";
+    EXPECT_EQ(colourOf("H", kSilver), kSilver);
+    EXPECT_EQ(colourOf("D", kWhite), kBlack) << "on pale yellow";
+}
+
+TEST_F(SpecialArea, ProfileRangesKeepOffTheCentreAndTinyBlocksHaveNoLetter) {
+    Show(PriceChartType::MarketProfile, HalfHours(20240102, {100, 101, 100, 99}), "30");
+    panel.SetPriceMinMax(static_cast<int>(ScaleMode::Fixed), 0, 200);
+    for (const int inverted : {0, 1}) {
+        Chart().SetInvertY(0, inverted);
+        Redraw();
+        EXPECT_THAT(Texts(), Not(Contains("A")));
+        ASSERT_THAT(Texts(), IsSupersetOf({"Center", "Up bound", "Down bound", "1개", "1개"}));
+        const auto texts = host.DrawnTexts();
+        for (const DrawnText& centre : texts)
+            for (const DrawnText& other : texts)
+                if (&other != &centre && (centre.text == "Center" || centre.text == "Price Range")) {
+                    EXPECT_TRUE(centre.shown.Intersected(other.shown).IsRectEmpty()) << other.text;
+                }
+    }
+}
+
 TEST_F(SpecialArea, ProfileRowsFollowTheFeedAsAFullPassWould) {
     Show(PriceChartType::MarketProfile, MinuteBars(10), "30");
     std::mt19937 random(5);
