@@ -69,7 +69,7 @@ ValueRange WidenedBySpecialChart(ValueRange range, const SChart& chart, int n, c
 
     // These two place their points on exactly this range, and the labels must agree with them.
     if (property.chartType == PriceChartType::CounterClock)
-        return WithGap(Widened(range, results[2].GetRange()));
+        return WithGap(Widened(range, results[kCurvePriceLine].GetRange()));
     if (property.chartType == PriceChartType::Plot)
         return WithGap(Widened(range, data.close.GetRange()));
 
@@ -78,10 +78,11 @@ ValueRange WidenedBySpecialChart(ValueRange range, const SChart& chart, int n, c
         return WithGap(WithGap(Widened(range, data.close.GetRange(bars.first, bars.last))));
     }
 
+    const SVector& keys = results[kColumnKeyLine];
     const BarRange columns = property.priceScaleMode == ScaleMode::AllBars
-                                 ? BarRange{results[0].GetStartIndex(), results[0].GetSize() - 1}
+                                 ? BarRange{keys.GetStartIndex(), keys.GetSize() - 1}
                                  : chart.panel->VisibleBars();
-    for (const SVector* ends : {&results[2], &results[3]})
+    for (const SVector* ends : {&results[kColumnStartLine], &results[kColumnEndLine]})
         range = Padded(Widened(range, ends->GetRange(columns.first, columns.last)), chart.Settings().gapRatio);
     return range;
 }

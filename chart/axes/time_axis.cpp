@@ -17,7 +17,7 @@ namespace {
 // The key of each bar, or of each column of a special chart.
 const SVector& AxisKeys(const SPanel& panel) {
     const SIndex* special = panel.specialMode ? panel.specialChart->IndexAt(0) : nullptr;
-    return special ? special->values[0] : panel.dateAxis;
+    return special ? special->values[kColumnKeyLine] : panel.dateAxis;
 }
 
 // The grid and the footer both ask here, so that the lines meet the ticks. Leaves the label font selected.
@@ -115,7 +115,7 @@ void SChart::DrawFooter() {
     const SPriceData& prices = *panel->priceDataList.GetCurSlectedData();
     const PriceChartType type = prices.priceProperty.chartType;
     if (const SIndex* curve = panel->specialChart->IndexAt(0); curve && type == PriceChartType::CounterClock)
-        return DrawFooterMinMax(curve->values[3]);
+        return DrawFooterMinMax(curve->values[kCurveVolumeLine]);
     if (type == PriceChartType::Plot)
         return DrawFooterMinMax(prices.volume);
 

@@ -3,19 +3,18 @@
 #include <veladraw/foundation/mem_dc.h>
 #include <veladraw/panel.h>
 #include <veladraw/velalib/number_format.h>
-#include <veladraw/velalib/scales.h>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
+#include "chart/axes/value_axis.h"
 #include "chart/scales.h"
 
 namespace vela {
 namespace {
 
 constexpr int kMaxBoxes = 10'000;
-constexpr int kMaxLabels = 40;
 
 struct Column {
     double start;
@@ -218,34 +217,25 @@ void SChart::DrawRenko() {
 }
 
 void SChart::DrawPointAndFigureLabel() {
-    constexpr double kMinSpan = 0.0001;
-    constexpr double kSmallestStep = 0.01;
     const int n = std::max(selectedIndex, 0);
     if (!IndexAt(n))
         return;
     const ValueRange range = indices[0]->GetRange(0, indices[0]->values[kColumnKeyLine].GetSize() - 1);
     scaleMin = range.min;
     scaleMax = range.max;
-    const int intervals = GetGridCount();
-    if (range.max - range.min < kMinSpan || intervals <= 0)
+    auto step = LabelStep(range, GetGridCount());
+    if (!step)
         return;
-
     const SPriceData* prices = indices[n]->kind == IndexKind::Price ? GetCurPriceData(n) : nullptr;
-    const double rawStep = (range.max - range.min) / intervals;
-    double step = GetNearestTickValue(rawStep, GetNewTickValue(rawStep));
-    if (step == 0.0)
-        step = kSmallestStep;
     if (prices)
-        step = std::max(GetNearestTickValue(step, prices->tickSize), prices->tickSize);
+        step = StepInTicks(*step, prices->tickSize, prices->tickSize);
 
     memDC->SetBkMode(TRANSPARENT);
-    const double top = GetNearestTickValue(range.max, step);
-    for (int count = 0; count < kMaxLabels; ++count) {
-        if (const double value = top - count * step; range.Contains(value)) {
-            const SString text =
-                prices ? GetTickFullFormat(value, prices->tickSize) : GetValueFullFormat(value, range.min, range.max);
-            DrawInStrips(*this, text, YScale().Y(value));
-        }
+    const ValueAxis axis(*this, range);
+    for (const double value : axis.Marks(*step)) {
+        const SString text =
+            prices ? GetTickFullFormat(value, prices->tickSize) : GetValueFullFormat(value, range.min, range.max);
+        DrawInStrips(*this, text, axis.Y(value));
     }
 }
 
