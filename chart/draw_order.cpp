@@ -154,6 +154,7 @@ void SChart::DrawGround() {
     drawStart = panel->GetStartIndex();
     SetLabelWidth();
     rightLabelBoxes.clear();
+    wrappedLegendBox = {};
 
     const SChartProperty& settings = Settings();
     ClearScreen(memDC);

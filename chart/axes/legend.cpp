@@ -215,6 +215,8 @@ void SChart::DrawChartTitle() {
     bool showsSystem = false;
     for (const LegendEntry& entry : legend.Entries()) {
         DrawEntry(*this, entry);
+        if (entry.box.top > kLegendIndent)
+            wrappedLegendBox = wrappedLegendBox.United(entry.box);
         showsSystem |=
             indices[entry.index]->kind == IndexKind::System && entry.decoration != LegendEntry::Decoration::Marker;
     }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 
+#include "chart/axes/legend.h"
 #include "chart/scales.h"
 #include "siblings/velacalc/special/bars.h"
 
@@ -68,14 +69,17 @@ void DrawExtreme(const SChart& chart, const SPriceData& data, const Extreme& ext
 
     chart.UseColour(extreme.colour);
     chart.memDC->SetTextColor(extreme.colour);
+    const auto writeAt = [&](int left) {
+        chart.TextOutA(chart.memDC, left, TopClearOfLegend(chart, {CPoint(left, top), size}), text);
+    };
     const BarScale scale = chart.XScale();
     if (const int left = scale.Start(slot); left - size.cx - kArrowLength >= chart.PlotLeft()) {
         chart.DrawRightArrow(left, ToPixel(middle), kArrowHead);
-        chart.TextOutA(chart.memDC, left - size.cx - kArrowLength - kArrowHead, top, text);
+        writeAt(left - size.cx - kArrowLength - kArrowHead);
     } else {
         const int right = scale.Start(slot + 1);
         chart.DrawLeftArrow(right, ToPixel(middle), kArrowHead);
-        chart.TextOutA(chart.memDC, right + kArrowLength, top, text);
+        writeAt(right + kArrowLength);
     }
 }
 

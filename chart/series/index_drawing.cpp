@@ -3,11 +3,13 @@
 #include <veladraw/foundation/labels.h>
 #include <veladraw/foundation/mem_dc.h>
 #include <veladraw/panel.h>
+#include <veladraw/velalib/market.h>
 #include <veladraw/velalib/number_format.h>
 
 #include <algorithm>
 
 #include "chart/axes/last_value.h"
+#include "chart/axes/legend.h"
 #include "chart/scales.h"
 
 namespace vela {
@@ -76,7 +78,7 @@ int LastVisibleItem(const SChart& chart, const SVector& dates, const SVector& va
 }
 
 bool TradesInContracts(const SPriceData* data) {
-    return data && (data->marketType == 3 || data->marketType == 4);
+    return data && (data->marketType == kFuturesMarket || data->marketType == kOptionsMarket);
 }
 
 // The last visible volume, and how it compares with the one before.
@@ -100,7 +102,9 @@ void DrawVolumeText(const SChart& chart, const SIndex& index) {
     chart.memDC->SetTextColor(settings.titleTextColor);
     chart.memDC->SetBkMode(TRANSPARENT);
     const int top = kTextMargin + (index.showTitle ? chart.GetTextHeight(chart.memDC, "1") : 0);
-    chart.DrawTextIn(text, {chart.PlotLeft() + kTextMargin, top, chart.PlotRight(), chart.height});
+    CRect box(chart.PlotLeft() + kTextMargin, top, chart.PlotRight(), chart.height);
+    box.top = TopClearOfLegend(chart, box);
+    chart.DrawTextIn(text, box);
 }
 
 }  // namespace

@@ -166,8 +166,8 @@ public:
             return;
         // The name is centred on y and the count ends two lines below it; both keep off the centre's two lines.
         const int middle = scale_.Y((from + to) * 0.5);
-        const int y = onTop ? std::min(middle, centreY_ - 3 * lineHeight_)
-                            : std::max(middle, centreY_ + 3 * lineHeight_ / 2);
+        const int y =
+            onTop ? std::min(middle, centreY_ - 3 * lineHeight_) : std::max(middle, centreY_ + 3 * lineHeight_ / 2);
         chart_.DrawTextIn(name, {textLeft, y - lineHeight_, textRight, y + lineHeight_}, DT_CENTER | kMiddle);
         chart_.DrawTextIn(Formatted("%d%s", letters, "개"_kr),
                           {textLeft, y + lineHeight_, textRight, y + 2 * lineHeight_}, DT_CENTER | DT_NOCLIP);

@@ -58,6 +58,7 @@ public:
     int drawStart = 0;        // the first visible bar at the last Draw
     int selectedIndex = -1;
     std::vector<CRect> rightLabelBoxes;  // of the value labels in the picture
+    CRect wrappedLegendBox;              // around the legend's texts below its first line
 
     // The value scale in force, as the last SetMinMax left it.
     double scaleMin = 0.0;

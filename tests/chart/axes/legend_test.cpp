@@ -58,6 +58,17 @@ TEST_F(Legend, ATextIsCutAtThePlotsEdgeAndTheNextStartsANewLine) {
     EXPECT_EQ(HitAt(texts[2].box.BottomRight()), 2);
 }
 
+TEST_F(Legend, TheHighestPriceIsWrittenBelowAWrappedLine) {
+    settings.showHighLow = 1;
+    settings.gapRatio = 0.02;
+    AddFormula("C").name = CString('W', 90);
+    AddFormula("L").name = CString('M', 90);
+    Redraw();
+    const auto texts = DrawnIn(kTop);
+    ASSERT_THAT(TextsIn(kTop), ElementsAre(testing::_, testing::_, HasSubstr("MMM"), HasSubstr("The Highest")));
+    EXPECT_EQ(texts[3].box.top, texts[2].box.bottom);
+}
+
 TEST_F(Legend, AnIndexWithoutLinesIsNamedAfterAMarker) {
     AddFormula("C").lineShown[0] = 0;
     Redraw();
