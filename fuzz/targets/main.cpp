@@ -19,7 +19,6 @@ extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, st
 namespace vela::fuzz {
 namespace {
 
-constexpr std::string_view kDigits = "0123456789";
 constexpr std::string_view kEdgeTexts[] = {
     "0",     "1",     "1",      "1",          "2",           "3",          "4",     "5",      "13",     "-1",
     "-2",    "50",    "255",    "1000000",    "0.5",         "0.000001",   "1e15",  "1e308",  "-1e308", "1e-320",
@@ -47,11 +46,13 @@ Stage& TheStage() {
 
 // Chance alone rarely spells an extreme number, and those are what readers forget.
 void ReplaceNumber(std::string& text, std::minstd_rand& random) {
-    // Digits that end a name or a key stay.
-    const std::size_t separator = text.find_first_of("=,|;([\t ", random() % text.size());
-    if (separator == text.npos || kDigits.find(text[separator + 1]) == kDigits.npos)
+    // Digits that end a name or a key stay; a value may be empty.
+    const std::size_t separator = text.find_first_of("=,|;([\t", random() % text.size());
+    if (separator == text.npos)
         return;
-    const std::size_t end = std::min(text.find_first_not_of(".0123456789", separator + 1), text.size());
+    const std::size_t end = std::min(text.find_first_not_of(" -.0123456789", separator + 1), text.size());
+    if (end == separator + 1 && text[end] != '\n')
+        return;
     text.replace(separator + 1, end - separator - 1, kEdgeTexts[random() % std::size(kEdgeTexts)]);
 }
 
@@ -100,9 +101,9 @@ extern "C" VELA_API int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::si
 
 extern "C" VELA_API std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
                                                         unsigned seed) {
-    constexpr std::size_t kBytesPerChange = 200;
+    constexpr std::size_t kBytesPerChange = 60;
     std::minstd_rand random(seed);
-    if (size < sizeof(double) || random() % 2 == 0)
+    if (size < sizeof(double) || random() % 3 == 0)
         return LLVMFuzzerMutate(data, size, maxSize);
 
     std::string input(data, data + size);

@@ -1,3 +1,4 @@
+#include <veladraw/chart.h>
 #include <veladraw/velalib/archive.h>
 
 #include "fuzz/targets/targets.h"
@@ -16,6 +17,26 @@ void FeedAll(SPanel& panel) {
     panel.GetAllUserIndexID(ids);
     for (const UINT id : ids)
         panel.InitUserIndexResult(static_cast<int>(id), 0);
+}
+
+void Trade(SPanel& panel) {
+    panel.SetReplayDate("20300102");
+    for (const int time : {90005, 91000}) {
+        const tagChartRealData tick{.time = time, .price = 50000.0, .volume = 1.0};
+        panel.UpdateReplayRealPriceData(panel.GetBasePriceDataID(), &tick, 0);
+    }
+}
+
+// A dialog shows what the file gave, and writes it back.
+void ConfirmADialog(Stage& stage, SPanel& panel, std::size_t choice) {
+    stage.host.GetDesktop().ScriptForm();
+    SChart& area = *panel.Area(0);
+    switch (choice % 4) {
+        case 0: panel.ShowFrmChartProperty(); break;
+        case 1: panel.ShowFrmPriceProperty(panel.GetBasePriceDataID()); break;
+        case 2: panel.ShowFrmIndexSetting(panel.GetChartCount() - 1, 0); break;
+        default: area.selectedTool = area.Tools().empty() ? -1 : 0; area.DoubleClickedDrawingTool(0, 0);
+    }
 }
 
 void AddExtra(SPanel& panel, int choice) {
@@ -38,6 +59,9 @@ bool RunPanelFile(Stage& stage, std::string_view input) {
         return false;
     FeedAll(*panel);
     Show(*panel);
+    Trade(*panel);
+    ConfirmADialog(stage, *panel, input.size());
+    panel->Calc();
     panel->Grow();
     CLmArchiveArray again;
     panel->Store(again);

@@ -1,5 +1,7 @@
 #include "fuzz/targets/stage.h"
 
+#include <veladraw/chart.h>
+
 #include <fstream>
 
 #include "host/feeding.h"
@@ -12,6 +14,7 @@ namespace {
 constexpr CPoint kFirst{70, 70};
 constexpr CPoint kSecond{130, 40};
 constexpr CPoint kThird{170, 60};
+constexpr CPoint kFourth{190, 90};
 
 void Drag(SPanel& panel, CPoint from, CPoint to) {
     panel.MouseMove(0, from.x, from.y);
@@ -64,8 +67,8 @@ void FeedBars(SPanel& panel, int symbolID) {
 void PlaceTool(SPanel& panel, int type) {
     panel.SetDrawingToolType(type);
     Drag(panel, kFirst, kSecond);
-    for (const CPoint click : {kSecond, kThird})
-        if (panel.toolTracking)
+    for (const CPoint click : {kThird, kFourth})
+        if (panel.Area(0)->toolBeingCreated || panel.toolTracking)
             Drag(panel, click, click);
     panel.SetDrawingToolType(DrawingToolType::Select);
 }
