@@ -39,10 +39,10 @@ void ConfirmADialog(Stage& stage, SPanel& panel, std::size_t choice) {
     }
 }
 
-void AddExtra(SPanel& panel, int choice) {
+void AddExtra(Stage& stage, SPanel& panel, int choice) {
     switch (choice % 6) {
         case 0: panel.AddIndex("MACD", kNewArea, IndexKind::Technical, kSelectedSymbol); break;
-        case 1: panel.AddIndex("MA Cross", kAreaByKind, IndexKind::System, kSelectedSymbol); break;
+        case 1: stage.AddFormula(panel, "MA Cross", IndexKind::System); break;
         case 2: panel.AddIndex("MA Trend", kAreaByKind, IndexKind::BullBear, kSelectedSymbol); break;
         case 3: panel.AddUserIndex("Host's", kNewArea, static_cast<int>(IndexKind::User)); break;
         case 4: panel.AddDataSet(0); break;
@@ -74,7 +74,7 @@ Seeds PanelFileSeeds(Stage& stage) {
     for (int n = 0; n < 2 * kPriceChartTypeCount; ++n) {
         const bool withTools = n < kPriceChartTypeCount;
         const auto panel = stage.PricePanel(n % 4 == 1 ? ChartPeriod::Minute : ChartPeriod::Day);
-        AddExtra(*panel, n);
+        AddExtra(stage, *panel, n);
         Show(*panel);
         for (int tool = 0; withTools && tool < kToolsPerSeed; ++tool)
             PlaceTool(*panel, n * kToolsPerSeed + tool);

@@ -38,7 +38,7 @@ bool ShowAsFormulas(Stage& stage, std::string_view input) {
         if (!formula.isUsers || ++shown > kMostFormulas)
             continue;
         const auto panel = stage.PricePanel();
-        panel->AddIndex(formula.name, kAreaByKind, kind, kSelectedSymbol);
+        stage.AddFormula(*panel, formula.name, kind);
         Show(*panel);
     }
     return DB(file.Path(), 0).Save() && shown > 0;

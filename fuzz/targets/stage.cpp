@@ -42,6 +42,12 @@ std::unique_ptr<SPanel> Stage::PricePanel(ChartPeriod period) {
     return panel;
 }
 
+void Stage::AddFormula(SPanel& panel, const char* name, IndexKind kind) {
+    if (kind == IndexKind::System)
+        host.GetDesktop().ScriptForm();
+    panel.AddIndex(name, kAreaByKind, kind, kSelectedSymbol);
+}
+
 InputFile::InputFile(const CString& path, std::string_view bytes) : path_(path) {
     // Not WriteWholeFile, which waits for the disk.
     std::ofstream(path.Std(), std::ios::binary) << bytes;

@@ -21,6 +21,8 @@ public:
     std::unique_ptr<SPanel> EmptyPanel();
     // Candles with bars, not yet calculated.
     std::unique_ptr<SPanel> PricePanel(ChartPeriod period = ChartPeriod::Day);
+    // Where its kind belongs; the settings that a system asks for are confirmed.
+    void AddFormula(SPanel& panel, const char* name, IndexKind kind);
 
     // In the formula folder.
     CString PathOf(const char* name) const { return host.Folder() + name; }

@@ -61,6 +61,7 @@ bool RunTickRecords(Stage& stage, std::string_view input) {
     panel->SetReplayDate(kDate);
     panel->SetChartCycle(0, setup.cycle);
     panel->SetMarketType(setup.marketType % kMarketTypeCount, 0);
+    stage.AddFormula(*panel, "MA Cross", IndexKind::System);
     const int userIndex = AddUserIndex(*panel, period);
     panel->SetChartPriceType(setup.priceType % kPriceChartTypeCount);
 

@@ -25,8 +25,8 @@ TEST_F(Endurance, TicksWithRedrawsTakeNoMemory) {
     panel.SetBounds(0, 0, 240, 180);
     ShowBars(MinuteBars(60));
     AddIndex("MACD");
+    host.GetDesktop().ScriptForm();
     AddIndex("MA Cross", kAreaByKind, IndexKind::System);
-    panel.useSystemTrading = panel.systemTrading = 1;
     panel.SetDataSize(20);
     // So few new bars that the series have room for them.
     panel.SetChartCycle(0, 10);
@@ -52,6 +52,7 @@ TEST_F(Endurance, PanelsGiveBackAllThatTheyTook) {
     {
         ToolRig source;
         source.AddIndex("MACD");
+        source.host.GetDesktop().ScriptForm();
         source.AddIndex("MA Cross", kAreaByKind, IndexKind::System);
         source.DrawTool(DrawingToolType::FibonacciRetracement);
         ASSERT_TRUE(source.panel.Store(file));

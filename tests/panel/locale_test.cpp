@@ -12,6 +12,12 @@
 namespace vela::test {
 namespace {
 
+struct GermanPunctuation : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
 // German numbers, "1.234,5", for the C library and for streams alike. Few machines have the locale, so it is made.
 class ScopedCommaLocale {
 public:
@@ -19,8 +25,9 @@ public:
         const CString command = "localedef -i de_DE -f ISO-8859-1 '" + folder_.Path() + "comma'";
         EXPECT_EQ(std::system(command), 0) << "needs Debian's locales package";
         setenv("LOCPATH", folder_.Path(), 1);
+        // Not by name: the C library leaks a few bytes when it looks one up for C++ with LOCPATH set.
+        std::locale::global(std::locale(std::locale::classic(), new GermanPunctuation));
         EXPECT_TRUE(std::setlocale(LC_ALL, "comma"));
-        std::locale::global(std::locale("comma"));
     }
     ~ScopedCommaLocale() {
         std::locale::global(std::locale::classic());
