@@ -5,8 +5,8 @@
 
 namespace vela {
 
-// Widths are measured in the smallest volume, so all of them are redone when that changes. Otherwise
-// the work starts at the first volume that changed.
+// Widths are measured in the smallest volume (of a long history's finished bars), so all of them are redone
+// when that changes. Otherwise the work starts at the first volume that changed.
 class BarWidthTracker {
 public:
     // Gives each bar a width and a left edge, and answers the mean width.
@@ -14,7 +14,7 @@ public:
 
 private:
     SeriesWatch volume_;
-    double smallestVolume_ = 0.0;
+    double unit_ = 0.0;
 };
 
 }  // namespace vela

@@ -105,6 +105,27 @@ TEST(BarWidths, AreMeasuredInTheSmallestVolume) {
     EXPECT_EQ(BarWidthTracker().Update({}, widths, positions), 1.0);
 }
 
+TEST(BarWidths, GrowingLastBarOfALongHistoryKeepsItsShareAndLeavesTheOthersAlone) {
+    constexpr int kLast = 10000;
+    SVector volume;
+    for (int bar = 0; bar < kLast; ++bar)
+        volume.Add(500 + bar % 7);
+    BarWidthTracker tracker;
+    SVector widths;
+    SVector positions;
+    SeriesWatch watch;
+    tracker.Update(volume, widths, positions);
+    watch.TakeChange(widths);
+
+    volume.Add(0);
+    for (const double traded : {1, 20, 499, 800}) {
+        volume.Update(traded, 0);
+        tracker.Update(volume, widths, positions);
+        EXPECT_EQ(watch.TakeChange(widths), kLast) << traded;
+        EXPECT_DOUBLE_EQ(widths[kLast] / widths[0], traded / 500);
+    }
+}
+
 TEST(BarWidths, KeptUpToDateTheyEqualAFullPass) {
     std::mt19937 random(9);
     BarWidthTracker tracker;
