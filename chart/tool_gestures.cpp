@@ -324,4 +324,15 @@ bool ReleaseTools(SChart& chart, CPoint at) {
     return Gesture(chart, 0, at).Release();
 }
 
+void PutDownSignalTool(SChart& chart) {
+    const SDrawingTool* tool = chart.ToolAt(chart.selectedTool);
+    if (!tool || !tool->signalObject || !tool->liveDrawing || chart.toolBeingCreated)
+        return;
+    chart.hitPart = tool->dragPart;
+    const CPoint grip = chart.hitPart == ToolHitPart::Start ? tool->start.pixel
+                        : chart.hitPart == ToolHitPart::End ? tool->end.pixel
+                                                            : tool->anchor;
+    ReleaseTools(chart, grip - chart.Origin());
+}
+
 }  // namespace vela

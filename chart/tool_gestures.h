@@ -17,4 +17,7 @@ std::optional<bool> MoveTools(SChart& chart, UINT flags, CPoint at);
 // Whether the release ended a step of the selected tool.
 bool ReleaseTools(SChart& chart, CPoint at);
 
+// Ends the drag of a signal tool whose release never came, where the tool is now. Left in motion it would never fire.
+void PutDownSignalTool(SChart& chart);
+
 }  // namespace vela

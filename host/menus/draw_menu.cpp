@@ -17,10 +17,7 @@ CString NameOf(DrawingToolType type) {
 }
 
 MenuItem Mode(SPanel& panel, DrawingToolType type) {
-    return Choice(NameOf(type), panel.ArmedTool() == type, [&panel, type] {
-        panel.tradingToolMode = 0;
-        panel.SetDrawingToolType(type);
-    });
+    return Choice(NameOf(type), panel.ArmedTool() == type, [&panel, type] { panel.SetDrawingToolType(type); });
 }
 
 MenuItem Action(SPanel& panel, DrawingToolType type) {

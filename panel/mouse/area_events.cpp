@@ -1,6 +1,7 @@
 // The areas get every event first, for their drawing tools and order lines.
 #include <utility>
 
+#include "chart/tool_gestures.h"
 #include "panel/areas/area_walk.h"
 #include "panel/areas/lookup.h"
 #include "panel/mouse/cursors.h"
@@ -35,9 +36,11 @@ bool ShowDiscardCursor(const MouseEvent& mouse) {
 
 bool OfferPressToAreas(const MouseEvent& mouse) {
     SPanel& panel = mouse.panel;
-    for (SChart& area : AreaWalk::Shown(panel))
+    for (SChart& area : AreaWalk::Shown(panel)) {
+        PutDownSignalTool(area);
         if (!area.toolBeingCreated)
             area.selectedTool = -1;
+    }
     if (panel.specialMode) {
         // A market profile takes no tools, and it is the one special chart that zooms to a band.
         if (SelectedType(panel) == PriceChartType::MarketProfile)

@@ -33,6 +33,7 @@ void SPanel::MouseDown(UINT nFlags, int x, int y) {
     mouseDownPoint = mouse.at;
     // A drag whose release never came must not end with that of this press.
     toolMoving = boundaryDrag = indexDrag = areaDrag = 0;
+    EndCrossHairDrag(*this);
 
     if (OfferPressToAreas(mouse) || ClickSignalIndex(mouse) || PressCloseButton(mouse))
         return;

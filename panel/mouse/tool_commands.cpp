@@ -26,6 +26,12 @@ void DeleteEveryTool(SPanel& panel) {
         area.DeleteAllDrawingTool();
 }
 
+void Arm(SPanel& panel, int type) {
+    panel.drawingToolType = type;
+    // A signal line that was asked for and never drawn must not turn the next tool into one.
+    panel.tradingToolMode = 0;
+}
+
 void OpenStampPicker(SPanel& panel) {
     panel.iconPicker = std::make_unique<CLmIconPickDlg>(nullptr);
     panel.iconPicker->onPick = [&panel](int type) { panel.SetDrawingToolType(type); };
@@ -76,23 +82,22 @@ void SPanel::SetDrawingToolType(int type) {
         Draw();
     } else if (command == DrawingToolType::StampPicker) {
         OpenStampPicker(*this);
-        drawingToolType = static_cast<int>(DrawingToolType::Select);
+        Arm(*this, static_cast<int>(DrawingToolType::Select));
     } else {
-        drawingToolType = type;
+        Arm(*this, type);
     }
     AbandonUnfinishedTools(*this);
 }
 
 void SPanel::SetDrawingToolTrading(int type) {
-    const SPriceData* data = priceDataList.GetCurSlectedData();
-    if (!data || data->GetBarCount() == 0)
+    if (GetBasePriceData()->GetBarCount() == 0)
         return;
     SetDrawingToolType(DrawingToolType::Select);
     const auto wanted = static_cast<DrawingToolType>(type);
     if (wanted == DrawingToolType::TrendLine || wanted == DrawingToolType::HorizontalLine) {
-        tradingToolMode = 1;
         SetDrawingToolType(wanted);
-    } else if (SChart* area = Area(GetPriceChartNo(-1)); area && wanted == DrawingToolType::TimeLine) {
+        tradingToolMode = 1;
+    } else if (SChart* area = Area(GetPriceChartNo(kSelectedSymbol)); area && wanted == DrawingToolType::TimeLine) {
         AddTimeLine(*this, *area);
         Draw();
     }

@@ -99,7 +99,6 @@ TEST_F(SignalTools, HostHearsOfRegistrationAndOfAMoveButNotOfAClick) {
     EXPECT_EQ(panel.ArmedTool(), Type::Select);
 
     const CPoint grip = line.start.pixel;
-    panel.tradingToolMode = 0;
     Click(grip);
     EXPECT_THAT(ToolNotices(), IsEmpty());
     Drag(grip, grip + CPoint(0, 30));
@@ -203,7 +202,6 @@ TEST_F(SignalTools, OnlyTheLivePriceOfTheConfirmedSymbolFires) {
     Prices().symbolCode = "A005930";
     EXPECT_THAT(signals, IsEmpty()) << "another symbol";
 
-    panel.tradingToolMode = 0;
     Redraw();
     const CPoint grip = line.start.pixel;
     const CPoint below(grip.x, PixelOf(0, close).y + 10);
@@ -216,6 +214,24 @@ TEST_F(SignalTools, OnlyTheLivePriceOfTheConfirmedSymbolFires) {
     EXPECT_THAT(signals, IsEmpty()) << "the line dragged across the price";
 
     Tick(line.start.value - 1);
+    EXPECT_THAT(signals, SizeIs(1));
+}
+
+TEST_F(SignalTools, LineWhoseDragIsCutShortByAnotherPressIsReportedAndStillFires) {
+    const SDrawingTool& line = LineAbove();
+    const CPoint grip = line.start.pixel;
+    ToolNotices();
+    Press(grip);
+    Pull(grip - CPoint(0, 15));
+    const double level = line.start.value;
+    const CPoint elsewhere = panel.ToWindow(grip + CPoint(0, 60));
+    panel.MouseDown(MK_LBUTTON | MK_RBUTTON, elsewhere.x, elsewhere.y);
+    panel.MouseUp(0, elsewhere.x, elsewhere.y);
+    EXPECT_EQ(line.start.value, level);
+    EXPECT_THAT(ToolNotices(), ElementsAre(StartsWith("1\t 24\t")));
+
+    Tick(close);
+    Tick(level + 50);
     EXPECT_THAT(signals, SizeIs(1));
 }
 

@@ -37,6 +37,13 @@ TEST_P(MouseCommands, AnotherCommandWipesAToolThatStillWaitsForClicks) {
     EXPECT_EQ(ChangesSince(before), 0);
 }
 
+TEST_P(MouseCommands, SignalLineThatWasNeverDrawnDoesNotMakeTheNextToolOne) {
+    for (const Type type : {Type::Rectangle, Type::TrendLine}) {
+        panel.SetDrawingToolTrading(static_cast<int>(Type::TrendLine));
+        EXPECT_FALSE(DrawTool(type).signalObject);
+    }
+}
+
 TEST_P(MouseCommands, OneStampPickerArmsWhatIsPicked) {
     panel.SetDrawingToolType(Type::TrendLine);
     panel.SetDrawingToolType(Type::StampPicker);

@@ -170,6 +170,11 @@ TEST_P(Gestures, CloseButtonDeletesItsAreaAtTheRelease) {
     for (const int chartNo : {0, 2, 1})
         Click(buttonOf(chartNo));
     EXPECT_EQ(Layout(), "Price|MACD");
+
+    Area(1).closeButton = Settings().crossHairOnDrag = 1;
+    Press(FreeSpace(0), MK_RBUTTON);
+    Click(buttonOf(1));
+    EXPECT_EQ(Layout(), "Price") << "a context menu has swallowed the release before";
 }
 
 TEST_P(Gestures, RubberBandZoomsAndADoubleClickUndoesIt) {
