@@ -70,7 +70,7 @@ CRect SChart::PlotClip(bool fullHeight) const {
     const int left = x + leftLabelWidth + 1;
     const int right = std::max(x + PlotRight() - 1, left);
     const int top = fullHeight ? 1 : y + 1;
-    const int bottom = fullHeight ? panel->bounds.height - panel->footerHeight : y + height;
+    const int bottom = fullHeight ? panel->FooterTop() : y + height;
     return {left, top, right, std::max(bottom, top)};
 }
 

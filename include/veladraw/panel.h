@@ -570,7 +570,8 @@ public:
     // ---- Drawing tools
 
     // A DrawingToolType: what the next presses place, until another is set. DeleteSelected (without a selection, the
-    // newest tool), DeleteAll and StampPicker act at once. A tool that still waits for clicks is given up.
+    // newest tool), DeleteAll and StampPicker act at once. A tool that still waits for clicks is given up, and
+    // what is armed here is never a signal tool.
     void SetDrawingToolType(int type);
     void SetDrawingToolType(DrawingToolType type) { SetDrawingToolType(static_cast<int>(type)); }
     // Needs bars. Makes the next trend line or horizontal line a signal tool, or adds a time line at once through its
@@ -725,6 +726,8 @@ public:
     // Inside the library a point counts from the panel's corner; members that the host calls convert.
     CPoint ToPanel(CPoint inWindow) const;
     CPoint ToWindow(CPoint inPanel) const;
+    // The row at which the areas end and the time axis begins.
+    int FooterTop() const { return bounds.height - footerHeight; }
 
     // For loops that never reach the host; the others use AreaWalk.
     std::span<const std::unique_ptr<SChart>> Areas() const {

@@ -21,15 +21,11 @@ void MeasureFooter(SPanel& panel) {
     panel.footerHeight = panel.chartProperty->showFooter ? panel.footerChart->GetFooterHeight() : 0;
 }
 
-int FooterTop(const SPanel& panel) {
-    return panel.bounds.height - panel.footerHeight;
-}
-
 Arranged PlaceAreas(SPanel& panel) {
     std::vector<SChartProp*> areas;
     for (const auto& area : panel.Areas())
         areas.push_back(area.get());
-    const Arranged arranged = Arrange(panel.chartProperty->align, {panel.bounds.width, FooterTop(panel)}, areas);
+    const Arranged arranged = Arrange(panel.chartProperty->align, {panel.bounds.width, panel.FooterTop()}, areas);
     if (arranged == Arranged::Done)
         for (const auto& area : panel.Areas())
             area->SetBounds(area->x, area->y, area->width, area->height);
@@ -62,7 +58,7 @@ int AreaAt(const SPanel& panel, CPoint point) {
 }
 
 int BoundaryAt(const SPanel& panel, CPoint point) {
-    if (point.y >= 0 && point.y > FooterTop(panel)) {
+    if (point.y >= 0 && point.y > panel.FooterTop()) {
         const int above = FindAreaOver(panel, point.x, true, [](const SChart&) { return true; });
         return above >= 0 ? above + 1 : -1;
     }
@@ -72,11 +68,11 @@ int BoundaryAt(const SPanel& panel, CPoint point) {
 }
 
 void PlaceSpecialArea(SPanel& panel) {
-    panel.specialChart->SetBounds(0, 0, panel.bounds.width, FooterTop(panel));
+    panel.specialChart->SetBounds(0, 0, panel.bounds.width, panel.FooterTop());
 }
 
 void PlaceFooter(SPanel& panel, int x, int width) {
-    panel.footerChart->SetBounds(x, FooterTop(panel), width, panel.footerHeight - 1);
+    panel.footerChart->SetBounds(x, panel.FooterTop(), width, panel.footerHeight - 1);
 }
 
 int SPanel::GetChartNo(int x, int y) {
@@ -96,7 +92,7 @@ void SPanel::SetBounds(int x, int y, int width, int height) {
     dirty = 1;
     memDC->SetBitmapSize(bounds.width, bounds.height);
     PlaceSpecialArea(*this);
-    footerChart->SetBounds(0, FooterTop(*this), bounds.width, footerHeight);
+    footerChart->SetBounds(0, FooterTop(), bounds.width, footerHeight);
 }
 
 void SPanel::ResizeChart() {

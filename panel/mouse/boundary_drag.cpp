@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "panel/layout/arrangement.h"
 #include "panel/layout/layout.h"
 #include "panel/mouse/cursors.h"
 #include "panel/mouse/gestures.h"
@@ -12,7 +13,6 @@ namespace vela {
 namespace {
 
 constexpr int kEdgeClearance = 2;
-constexpr int kLeastHeight = 10;
 constexpr int kLineWidth = 2;
 constexpr COLORREF kLineColour = RGB(128, 128, 128);
 
@@ -20,8 +20,8 @@ struct Neighbours {
     SChart& upper;
     SChart& lower;
 
-    int Highest() const { return upper.y + kLeastHeight; }
-    int Lowest() const { return lower.y + lower.height - kLeastHeight; }
+    int Highest() const { return upper.y + kMinAreaSize; }
+    int Lowest() const { return lower.y + lower.height - kMinAreaSize; }
 };
 
 std::optional<Neighbours> DraggedPair(const SPanel& panel) {
@@ -51,8 +51,7 @@ void Split(const Neighbours& pair, int y) {
 
 int DraggableBoundaryAt(const MouseEvent& mouse) {
     const SPanel& panel = mouse.panel;
-    const int footerTop = panel.bounds.height - panel.footerHeight;
-    if (panel.specialMode || mouse.at.y <= kEdgeClearance || mouse.at.y >= footerTop - kEdgeClearance)
+    if (panel.specialMode || mouse.at.y <= kEdgeClearance || mouse.at.y >= panel.FooterTop() - kEdgeClearance)
         return -1;
     const int boundary = BoundaryAt(panel, mouse.at);
     return boundary > 0 ? boundary : -1;

@@ -28,8 +28,7 @@ bool IsOn(const SPanel& panel) {
 
 CRect ReachOf(const SPanel& panel) {
     const SChartProperty& settings = *panel.chartProperty;
-    return {settings.leftLabelWidth + 1, 1, panel.bounds.width - settings.rightLabelWidth - 1,
-            panel.bounds.height - panel.footerHeight - 1};
+    return {settings.leftLabelWidth + 1, 1, panel.bounds.width - settings.rightLabelWidth - 1, panel.FooterTop() - 1};
 }
 
 // Drawn twice with not-xor, a line removes itself. With a context each, the screen has only thin strips to update.

@@ -6,6 +6,7 @@
 #include <concepts>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <ranges>
 #include <string>
@@ -45,6 +46,7 @@ private:
     template <class Range>
     static std::vector<CString> TextsOf(const Range& items) {
         std::vector<CString> texts;
+        texts.reserve(static_cast<std::size_t>(std::distance(std::begin(items), std::end(items))));
         for (const auto& item : items)
             texts.push_back(FormText(item).text);
         return texts;

@@ -58,7 +58,8 @@ constexpr int TimeToSec(int hhmmss) {
 }
 constexpr int SecToTime(int seconds) {
     const int hours = seconds / 3600;
-    return ToInt(hours * 10000.0 + seconds % 3600 / 60 * 100 + seconds % 60);
+    const int mmss = seconds % 3600 / 60 * 100 + seconds % 60;
+    return ToInt(hours * 10000.0 + mmss);
 }
 
 // The key that many minutes later, in the long form; the date follows when midnight is passed.
