@@ -81,7 +81,7 @@ int SChart::GetX2Pos2X(int atX, int /*count*/) const {
 }
 
 int SChart::GetXPos(double value, double min, double max) const {
-    const double offset = max == min ? GetChartWidth() / 2 : GetChartWidth() * (value - min) / (max - min);
+    const double offset = max == min ? GetChartWidth() / 2.0 : GetChartWidth() * (value - min) / (max - min);
     return ToPixel(PlotLeft() + offset);
 }
 
