@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "siblings/velacalc/records/stored_fields.h"
+
 namespace vela {
 namespace {
 
@@ -20,7 +22,7 @@ constexpr int kFirstTypeWithoutDefaults = 50;
 void ListPen(FieldList& field, ToolStyle& style) {
     field("LineColor", style.lineColor);
     field("LineStyle", style.lineStyle);
-    field("LineWidth", style.lineWidth);
+    ListPenWidth(field, "LineWidth", style.lineWidth);
     field("TextColor", style.textColor);
 }
 

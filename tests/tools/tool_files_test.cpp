@@ -45,7 +45,7 @@ TEST_F(ToolFiles, MissingKeysGetPlainDefaultsAndWildOnesAreBroughtIntoRange) {
     archive.SetCategory("DrawingTool");
     archive.SetInt("DrawingToolType", 1);
     archive.SetStr("lfFaceName", CString('f', 40));
-    for (const char* key : {"IndexNo", "PosArray.size", "StartJump", "StartPointX"})
+    for (const char* key : {"IndexNo", "PosArray.size", "StartJump", "StartPointX", "LineWidth"})
         archive.SetInt(key, INT_MAX);
     for (const char* key : {"ExpNo", "ValueArray.size", "EndPosX", "EndPointX"})
         archive.SetInt(key, INT_MIN);
