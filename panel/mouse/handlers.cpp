@@ -78,7 +78,9 @@ void SPanel::MouseUp(UINT nFlags, int x, int y) {
     dirty = 1;
     mouseDownPoint = mouse.at;
 
-    if (OfferReleaseToAreas(mouse) || ReleaseCloseButton(mouse))
+    // An order is cancelled on the value strip, where the close buttons lie too.
+    const bool heldOrder = ordDragging || ordPosStart;
+    if (OfferReleaseToAreas(mouse) || (!heldOrder && ReleaseCloseButton(mouse)))
         return;
     DropBoundary(mouse);
     DropIndexOrArea(mouse);

@@ -166,6 +166,11 @@ TEST_P(Gestures, CloseButtonDeletesItsAreaAtTheRelease) {
     Release({300, 100});
     EXPECT_EQ(ChangesSince(before), 0);
 
+    panel.SetChartOrdPosStart(1);
+    Hover({300, 100});
+    Click(buttonOf(1));
+    EXPECT_EQ(Layout(), "Price|RSI|MACD") << "an order was let go there";
+
     Area(2).closeButton = 0;
     for (const int chartNo : {0, 2, 1})
         Click(buttonOf(chartNo));
