@@ -87,12 +87,12 @@ void CalcIndex(SChart& chart, int n, int init) {
 
 // The host may add or delete tools in answer to a signal.
 void EvaluateSignalTools(SChart& chart) {
-    if (std::ranges::none_of(chart.Tools(), &SDrawingTool::signalObject))
+    if (std::ranges::none_of(chart.Tools(), &SDrawingTool::BlSignalObject))
         return;
     const SPanel::KeepAlive keepAlive(*chart.panel);
     const auto tools = chart.tools;
     for (SDrawingTool* tool : std::span(tools).first(chart.toolCount))
-        if (tool->signalObject && tool->IsListed())
+        if (tool->BlSignalObject && tool->IsListed())
             tool->EvaluateSignal();
 }
 
@@ -103,7 +103,7 @@ void SChart::Calc(int init) {
     for (int n = 0; n < indexCount; ++n)
         CalcIndex(*this, n, init);
     for (SDrawingTool* tool : Tools())
-        if (!tool->signalObject && tool->Kind().placement == Placement::Fitted && tool->createStage <= 0)
+        if (!tool->BlSignalObject && tool->Kind().placement == Placement::Fitted && tool->CreateStage <= 0)
             tool->RefitIfChanged();
     EvaluateSignalTools(*this);
 }

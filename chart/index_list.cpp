@@ -120,8 +120,8 @@ std::unique_ptr<SIndex> SChart::TakeOut(int n) {
     leftLabelIndex = LabelIndexWithout(leftLabelIndex, n);
     rightLabelIndex = LabelIndexWithout(rightLabelIndex, n);
     for (SDrawingTool* tool : Tools())
-        if (tool->indexNo >= n)
-            tool->indexNo = std::max(tool->indexNo - 1, 0);
+        if (tool->IndexNo >= n)
+            tool->IndexNo = std::max(tool->IndexNo - 1, 0);
     selectedIndex = -1;
     drawnRanges_->Forget();
     return index;

@@ -82,7 +82,7 @@ public:
         }
         const bool editable = tool->editable != 0;
         if (editable) {
-            tool->dragPart = chart_.hitPart;
+            tool->DragPart = chart_.hitPart;
             tool->liveDrawing = 0;
             tool->OnMouseUp(inPanel_.x, inPanel_.y);
             EndStep(*tool);
@@ -102,17 +102,17 @@ private:
             return false;
         const bool measuresPrice = armed_ == Type::PriceChangeLine;
         if (measuresPrice)
-            tool->indexNo = std::max(chart_.FindIndex(IndexKind::Price), 0);
+            tool->IndexNo = std::max(chart_.FindIndex(IndexKind::Price), 0);
         Begin(*tool);
         if (measuresPrice)
-            tool->abovePrice = tool->start.value > BaseValueAtStart(*tool);
+            tool->BlAbovePrice = tool->start.value > BaseValueAtStart(*tool);
         DrawOnWindow(*tool, R2_NOTXORPEN);
         return true;
     }
 
     static double BaseValueAtStart(const SDrawingTool& tool) {
         const SPriceData* data = tool.IndexPriceData();
-        const bool isPrice = data && tool.chart->IndexAt(tool.indexNo)->kind == IndexKind::Price;
+        const bool isPrice = data && tool.Chart->IndexAt(tool.IndexNo)->kind == IndexKind::Price;
         return (isPrice ? data->close : tool.MeasuredSeries())[tool.start.pos];
     }
 
@@ -176,24 +176,24 @@ private:
     }
 
     void DrawPickedUp(SDrawingTool& tool) {
-        tool.lineColor ^= kWhite;
-        tool.reverse = 1;
+        tool.LineColor ^= kWhite;
+        tool.BlReverse = 1;
         panel_.Draw();
-        tool.lineColor ^= kWhite;
-        tool.reverse = 0;
+        tool.LineColor ^= kWhite;
+        tool.BlReverse = 0;
     }
 
     bool CopyTool() {
         const SDrawingTool* source = ToolUnderMouse();
         if (!source)
             return true;
-        if (!chart_.AddDrawingTool(source->type, source->signalObject))
+        if (!chart_.AddDrawingTool(source->type, source->BlSignalObject))
             return false;
         SDrawingTool& copy = *chart_.LastTool();
         const int offset = CopyOffset(*source);
         copy.CopyStyleFrom(*source);
-        copy.drawingToolNo = chart_.toolCount - 1;
-        copy.dragPart = ToolHitPart::Whole;
+        copy.DrawingToolNo = chart_.toolCount - 1;
+        copy.DragPart = ToolHitPart::Whole;
         copy.anchor = inPanel_;
         copy.OnMouseMove(flags_ | MK_LBUTTON, inPanel_.x + offset, inPanel_.y + offset);
 
@@ -244,7 +244,7 @@ private:
                 return false;
             preview->BeginCreate(inPanel_.x, inPanel_.y);
         }
-        preview->reverse = 0;
+        preview->BlReverse = 0;
         return Follow(*preview);
     }
 
@@ -252,7 +252,7 @@ private:
     bool Drag(SDrawingTool& tool) {
         if (!tool.editable || (chart_.toolBeingCreated && IsStamp(tool.type)))
             return false;
-        tool.dragPart = chart_.hitPart;
+        tool.DragPart = chart_.hitPart;
         Follow(tool);
         EndStep(tool);
         return true;
@@ -263,7 +263,7 @@ private:
         tool.OnMouseMove(flags_, inPanel_.x, inPanel_.y);
         DrawOnWindow(tool, R2_NOTXORPEN);
         // A signal tool stays live until its release, so that a line in motion is told from one in force.
-        tool.liveDrawing = tool.signalObject != 0;
+        tool.liveDrawing = tool.BlSignalObject != 0;
         return Tracked();
     }
 
@@ -296,7 +296,7 @@ private:
 
     SDrawingTool* WaveAtStage(int stage) const {
         SDrawingTool* last = chart_.LastTool();
-        return armed_ == Type::ElliottWave && last && last->createStage == stage ? last : nullptr;
+        return armed_ == Type::ElliottWave && last && last->CreateStage == stage ? last : nullptr;
     }
 
     // The host may delete the area in answer to a notice.
@@ -326,9 +326,9 @@ bool ReleaseTools(SChart& chart, CPoint at) {
 
 void PutDownSignalTool(SChart& chart) {
     const SDrawingTool* tool = chart.ToolAt(chart.selectedTool);
-    if (!tool || !tool->signalObject || !tool->liveDrawing || chart.toolBeingCreated)
+    if (!tool || !tool->BlSignalObject || !tool->liveDrawing || chart.toolBeingCreated)
         return;
-    chart.hitPart = tool->dragPart;
+    chart.hitPart = tool->DragPart;
     const CPoint grip = chart.hitPart == ToolHitPart::Start ? tool->start.pixel
                         : chart.hitPart == ToolHitPart::End ? tool->end.pixel
                                                             : tool->anchor;

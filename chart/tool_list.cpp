@@ -16,11 +16,11 @@ namespace {
 constexpr int kLimitMessageMilliseconds = 1000;
 
 void MakeSignalTool(SDrawingTool& tool, SPriceData* data) {
-    tool.signalObject = 1;
+    tool.BlSignalObject = 1;
     tool.signalID = static_cast<int>(tool.type);
     tool.signalName = tool.MakeUniqueName(tool.signalID);
-    tool.extendLeft = 0;
-    tool.extendRight = 1;
+    tool.BlExtendLeft = 0;
+    tool.BlExtendRight = 1;
     tool.signalDateTime = data ? data->dateTime.Last() : 0.0;
     tool.SetBaseData(data);
 }
@@ -34,8 +34,8 @@ int SChart::AddDrawingTool(int type, int asSignalTool) {
         return 0;
     }
     auto tool = std::make_unique<SDrawingTool>(type, 1);
-    tool->chart = this;
-    tool->drawingToolNo = toolCount;
+    tool->Chart = this;
+    tool->DrawingToolNo = toolCount;
     tool->liveDrawing = 1;
     if (asSignalTool)
         MakeSignalTool(*tool, panel->priceDataList.GetCurSlectedData());
@@ -73,7 +73,7 @@ int SChart::ToolNo(const SDrawingTool* tool) const {
 }
 
 void SChart::SetDrawingToolState(int toolNo) {
-    if (const SDrawingTool* tool = ToolAt(toolNo); tool && toolBeingCreated && tool->createStage < 1) {
+    if (const SDrawingTool* tool = ToolAt(toolNo); tool && toolBeingCreated && tool->CreateStage < 1) {
         toolBeingCreated = 0;
         lastAddedTool = -1;
     }
@@ -112,14 +112,14 @@ int SChart::ContainedDrawingTool(int toolNo, int atX, int atY) {
     const ToolHitPart part = tool->HitTest(0, x + GetX2Pos2X(atX, panel->visibleCount), y + ToPixel(atY));
     if (part == ToolHitPart::None)
         return 0;
-    hitPart = tool->dragPart = part;
+    hitPart = tool->DragPart = part;
     return 1;
 }
 
 void SChart::DrawDrawingTool(CDC* dc, int rop) {
     const SPanel::KeepAlive keepAlive(*panel);
     for (int toolNo = 0; toolNo < toolCount; ++toolNo)
-        DrawDrawingToolNo(toolNo, dc, rop, tools[toolNo]->changeVal != 1);
+        DrawDrawingToolNo(toolNo, dc, rop, tools[toolNo]->BlChangeVal != 1);
 }
 
 void SChart::DrawDrawingToolNo(int toolNo, CDC* dc, int rop, int reproject) {
@@ -129,7 +129,7 @@ void SChart::DrawDrawingToolNo(int toolNo, CDC* dc, int rop, int reproject) {
     const SPanel::KeepAlive keepAlive(*panel);
     const ScopedClip clip(*dc, PlotClip(tool->Kind().Is(kFullHeight)));
     if (reproject) {
-        RecallMinMax(tool->indexNo);
+        RecallMinMax(tool->IndexNo);
         tool->CalcPointPixels();
     }
     tool->Draw(dc, rop);

@@ -24,8 +24,8 @@ SDrawingTool::SDrawingTool(DrawingToolType toolType, int loadIniDefaults) : type
     font.lfHeight = kFontHeight;
     font.SetFace(FontFaceText);
     SetTypeDefaults(type);
-    createStage = Kind().stage;
-    extendRight = type == DrawingToolType::FibonacciRetracement;
+    CreateStage = Kind().stage;
+    BlExtendRight = type == DrawingToolType::FibonacciRetracement;
     if (loadIniDefaults)
         LoadIniDefaults();
 }
@@ -36,9 +36,9 @@ SDrawingTool::~SDrawingTool() {
 
 void SDrawingTool::SetTypeDefaults(DrawingToolType toolType) {
     const ToolKind::Look& look = KindOf(toolType).look;
-    lineColor = look.line;
-    lineWidth = look.width;
-    textColor = look.text;
+    LineColor = look.line;
+    LineWidth = look.width;
+    TextColor = look.text;
 }
 
 void SDrawingTool::CopyStyleFrom(const SDrawingTool& source) {
@@ -53,30 +53,30 @@ void SDrawingTool::CopyStyleFrom(const SDrawingTool& source) {
 void SDrawingTool::CopyStyleTo(const SDrawingTool& source) {
     ToolStyle style = source;
     style.font = font;
-    style.textAlign = textAlign;
+    style.TextAlign = TextAlign;
     style.fibLevels = fibLevels;
-    style.showFibPrice = showFibPrice;
-    style.showFibPercent = showFibPercent;
+    style.BlShowFibPrice = BlShowFibPrice;
+    style.BlShowFibPercent = BlShowFibPercent;
     static_cast<ToolStyle&>(*this) = style;
 
     type = source.type;
     start = source.start;
     end = source.end;
     third = source.third;
-    channelOffset = source.channelOffset;
-    text = source.text;
+    ChannelOffset = source.ChannelOffset;
+    Text = source.Text;
 
-    chart = source.chart;
-    indexNo = source.indexNo;
-    expNo = source.expNo;
-    indexChosen = source.indexChosen;
-    drawingToolNo = source.drawingToolNo;
+    Chart = source.Chart;
+    IndexNo = source.IndexNo;
+    ExpNo = source.ExpNo;
+    IndexChosen = source.IndexChosen;
+    DrawingToolNo = source.DrawingToolNo;
 
     liveDrawing = source.liveDrawing;
-    createStage = source.createStage;
-    dragPart = source.dragPart;
+    CreateStage = source.CreateStage;
+    DragPart = source.DragPart;
     anchor = source.anchor;
-    alarmWnd = source.alarmWnd;
+    AlarmWnd = source.AlarmWnd;
 }
 
 const ToolKind& SDrawingTool::Kind() const {
@@ -88,22 +88,22 @@ int SDrawingTool::PointCount() const {
 }
 
 bool SDrawingTool::IsListed() const {
-    return chart && chart->ToolNo(this) >= 0;
+    return Chart && Chart->ToolNo(this) >= 0;
 }
 
 SPriceData* SDrawingTool::IndexPriceData() const {
-    return chart->GetCurPriceData(indexNo);
+    return Chart->GetCurPriceData(IndexNo);
 }
 
 const SVector& SDrawingTool::MeasuredSeries() const {
-    const SIndex* index = chart->IndexAt(indexNo);
+    const SIndex* index = Chart->IndexAt(IndexNo);
     if (!index)
         return NoSeries();
     if (index->kind != IndexKind::Price)
-        return IsIndexLine(expNo) ? index->values[expNo] : NoSeries();
-    if (chart->panel->specialMode)
+        return IsIndexLine(ExpNo) ? index->values[ExpNo] : NoSeries();
+    if (Chart->panel->specialMode)
         return index->values[kColumnEndLine];
-    const SPriceData* data = chart->panel->priceDataList.GetCurSlectedData();
+    const SPriceData* data = Chart->panel->priceDataList.GetCurSlectedData();
     return data ? data->close : NoSeries();
 }
 
@@ -116,7 +116,7 @@ double SDrawingTool::SnappedPrice(SnapPrice snap, int position) const {
     const SPriceData* data = IndexPriceData();
     if (!data)
         return 0.0;
-    const SVector& axis = chart->panel->dateAxis;
+    const SVector& axis = Chart->panel->dateAxis;
     const int bar = data->dateTime.FindNearPos(axis[std::min(std::max(position, 0), axis.GetSize() - 1)]);
     const std::array prices{&data->close, &data->open, &data->high, &data->low};
     const auto series = static_cast<unsigned>(snap);
@@ -124,15 +124,15 @@ double SDrawingTool::SnappedPrice(SnapPrice snap, int position) const {
 }
 
 double SDrawingTool::GetXPos(int dataIndex) const {
-    SPanel& panel = *chart->panel;
+    SPanel& panel = *Chart->panel;
     const int slot = ToPixel(static_cast<double>(dataIndex) - panel.GetStartIndex());
-    const double width = panel.variableWidth ? chart->GetXJump(slot, panel.visibleCount) : chart->Settings().barSpacing;
-    return chart->x + ToPixel(chart->GetXStart(slot, panel.visibleCount) + 0.5 * width);
+    const double width = panel.variableWidth ? Chart->GetXJump(slot, panel.visibleCount) : Chart->Settings().barSpacing;
+    return Chart->x + ToPixel(Chart->GetXStart(slot, panel.visibleCount) + 0.5 * width);
 }
 
 double SDrawingTool::GetYPos(int dataIndex) const {
     const SPriceData* data = IndexPriceData();
-    return chart->GetYPos(data ? data->close[dataIndex] : 0.0, chart->scaleMin, chart->scaleMax);
+    return Chart->GetYPos(data ? data->close[dataIndex] : 0.0, Chart->scaleMin, Chart->scaleMax);
 }
 
 SBaseData* SDrawingTool::GetPointValue(ToolQuery query, double* value) const {
@@ -148,7 +148,7 @@ SBaseData* SDrawingTool::GetPointValue(ToolQuery query, double* value) const {
 }
 
 SBaseData* SDrawingTool::GetPriceData(ToolQuery query) const {
-    return query == ToolQuery::PriceData && chart ? chart->panel->priceDataList.GetCurSlectedData() : nullptr;
+    return query == ToolQuery::PriceData && Chart ? Chart->panel->priceDataList.GetCurSlectedData() : nullptr;
 }
 
 }  // namespace vela

@@ -44,7 +44,7 @@ double LargestResidual(const SVector& series, const FittedLine& line, int low, i
     return largest;
 }
 
-double ChannelOffset(DrawingToolType type, const SVector& series, const FittedLine& line, int low, int high) {
+double HalfHeight(DrawingToolType type, const SVector& series, const FittedLine& line, int low, int high) {
     switch (type) {
         case DrawingToolType::RegressionChannel: return LargestResidual(series, line, low, high);
         case DrawingToolType::StdDevChannel: return series.GetStdev(low, high);
@@ -78,18 +78,18 @@ void CalcRegressionChannel(DrawingToolType type, const SVector* series, double* 
         *endValue = line.At(high);
         *startPos = low;
         *endPos = high;
-        *offset = ChannelOffset(type, *series, line, low, high);
+        *offset = HalfHeight(type, *series, line, low, high);
     }
 }
 
 void SDrawingTool::Refit() {
     int startPos = start.pos;
     int endPos = end.pos;
-    CalcRegressionChannel(type, &MeasuredSeries(), &start.value, &end.value, &startPos, &endPos, &channelOffset);
+    CalcRegressionChannel(type, &MeasuredSeries(), &start.value, &end.value, &startPos, &endPos, &ChannelOffset);
     if (startPos != start.pos)
-        PutAtBar(start, startPos, chart->panel->dateAxis);
+        PutAtBar(start, startPos, Chart->panel->dateAxis);
     if (endPos != end.pos)
-        PutAtBar(end, endPos, chart->panel->dateAxis);
+        PutAtBar(end, endPos, Chart->panel->dateAxis);
     fittedBars_ = {start.pos, end.pos};
 }
 

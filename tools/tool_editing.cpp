@@ -32,14 +32,14 @@ void SetValues(SDrawingTool& tool, double startValue, double endValue) {
 }
 
 void SpanScale(SDrawingTool& tool) {
-    const SChart& chart = *tool.chart;
+    const SChart& chart = *tool.Chart;
     const double inset = (chart.scaleMax - chart.scaleMin) * kHandleInset;
     SetValues(tool, chart.scaleMax - inset, chart.scaleMin + inset);
 }
 
 // A square cell, a tenth of the view wide.
 void PlaceGridCell(SDrawingTool& tool, CPoint corner, double barWidth) {
-    const int count = tool.chart->panel->visibleCount;
+    const int count = tool.Chart->panel->visibleCount;
     const int side = ToPixel(barWidth * (count < 20 ? 1 : count / 10));
     Place(tool, {kStartPoint}, corner);
     Place(tool, {kEndPoint}, corner + CPoint(side, 0));
@@ -54,9 +54,9 @@ void PlaceStamp(SDrawingTool& tool, CPoint corner) {
 }
 
 void LevelWithDragged(SDrawingTool& tool) {
-    if (tool.dragPart != ToolHitPart::Start && tool.dragPart != ToolHitPart::End)
+    if (tool.DragPart != ToolHitPart::Start && tool.DragPart != ToolHitPart::End)
         return;
-    const ToolPoint dragged = tool.dragPart == ToolHitPart::Start ? tool.start : tool.end;
+    const ToolPoint dragged = tool.DragPart == ToolHitPart::Start ? tool.start : tool.end;
     tool.start.pixel.y = tool.end.pixel.y = dragged.pixel.y;
     tool.start.value = tool.end.value = dragged.value;
 }
@@ -68,8 +68,8 @@ int PointOf(ToolHitPart part) {
 
 // Keeps the points where the type wants them, and suggests the part to drag next.
 ToolHitPart Settle(SDrawingTool& tool, CPoint mouse) {
-    const SChart& chart = *tool.chart;
-    const int stage = tool.createStage;
+    const SChart& chart = *tool.Chart;
+    const int stage = tool.CreateStage;
     switch (tool.Kind().placement) {
         case Placement::TimeLines:
             if (stage == 1)
@@ -120,9 +120,9 @@ ToolHitPart Settle(SDrawingTool& tool, CPoint mouse) {
 // A later press of an unfinished tool fixes what has been following the mouse.
 void FixNextPoints(SDrawingTool& tool, CPoint mouse) {
     switch (tool.Kind().placement) {
-        case Placement::Grid: PlaceGridCell(tool, mouse, tool.chart->XScale().Jump(0)); break;
+        case Placement::Grid: PlaceGridCell(tool, mouse, tool.Chart->XScale().Jump(0)); break;
         case Placement::Wave:
-            if (tool.createStage == 2)
+            if (tool.CreateStage == 2)
                 Place(tool, {kEndPoint, kThirdPoint}, mouse);
             [[fallthrough]];
         case Placement::ThreeClicks:
@@ -132,20 +132,20 @@ void FixNextPoints(SDrawingTool& tool, CPoint mouse) {
         default:  // a horizontal line too waits for the release
             return;
     }
-    --tool.createStage;
+    --tool.CreateStage;
 }
 
 void ExtendStroke(SDrawingTool& tool, CPoint mouse) {
     // The stroke hangs on the date of the start, so that has to be the date of its first point.
-    if (tool.posArray.IsEmpty())
+    if (tool.PosArray.IsEmpty())
         Place(tool, {kStartPoint}, mouse);
     ToolPoint reached{.pixel = mouse};
     TakeOwnPixel(tool, reached);
-    const int last = tool.posArray.GetSize() - 1;
-    if (last >= 0 && tool.posArray[last] == reached.pos && tool.valueArray[last] == reached.value)
+    const int last = tool.PosArray.GetSize() - 1;
+    if (last >= 0 && tool.PosArray[last] == reached.pos && tool.ValueArray[last] == reached.value)
         return;
-    tool.posArray.Add(reached.pos);
-    tool.valueArray.Add(reached.value);
+    tool.PosArray.Add(reached.pos);
+    tool.ValueArray.Add(reached.value);
 }
 
 void MoveWhole(SDrawingTool& tool, CPoint mouse) {
@@ -165,15 +165,15 @@ void MoveWhole(SDrawingTool& tool, CPoint mouse) {
 void Drag(SDrawingTool& tool, CPoint mouse) {
     if (tool.Kind().placement == Placement::Freehand)
         ExtendStroke(tool, mouse);
-    else if (tool.dragPart == ToolHitPart::Whole)
+    else if (tool.DragPart == ToolHitPart::Whole)
         MoveWhole(tool, mouse);
-    else if (const int point = PointOf(tool.dragPart); point >= 0)
+    else if (const int point = PointOf(tool.DragPart); point >= 0)
         Place(tool, {point}, mouse);
 }
 
 // Every mouse step works on the scale of the tool's own index.
 CPoint BeginStep(SDrawingTool& tool, int x, int y) {
-    tool.chart->RecallMinMax(tool.indexNo);
+    tool.Chart->RecallMinMax(tool.IndexNo);
     return {ToPixel(x), ToPixel(y)};
 }
 
@@ -182,7 +182,7 @@ CPoint BeginStep(SDrawingTool& tool, int x, int y) {
 ToolHitPart SDrawingTool::BeginCreate(int x, int y) {
     anchor = BeginStep(*this, x, y);
     Place(*this, {kStartPoint, kEndPoint, kThirdPoint}, anchor);
-    createStage = Kind().Is(kPreviewed) || Kind().Is(kMovesWhole) ? 1 : createStage - 1;
+    CreateStage = Kind().Is(kPreviewed) || Kind().Is(kMovesWhole) ? 1 : CreateStage - 1;
     if (type == DrawingToolType::RayUp || type == DrawingToolType::RayDown)
         Place(*this, {kEndPoint}, anchor + CPoint(kRayReach, type == DrawingToolType::RayUp ? -kRayReach : kRayReach));
     UpdatePoints(x, y);
@@ -191,15 +191,15 @@ ToolHitPart SDrawingTool::BeginCreate(int x, int y) {
 
 ToolHitPart SDrawingTool::OnMouseDown(int x, int y) {
     anchor = press = BeginStep(*this, x, y);
-    if (createStage > 0) {
+    if (CreateStage > 0) {
         FixNextPoints(*this, press);
-        if (type == DrawingToolType::Triangle && createStage == 0) {
+        if (type == DrawingToolType::Triangle && CreateStage == 0) {
             ShowIndexSelectDialog();
             ShowRetracementDialog();
         }
     }
-    dragPart = type == DrawingToolType::Pencil ? ToolHitPart::None : UpdatePoints(x, y);
-    return dragPart;
+    DragPart = type == DrawingToolType::Pencil ? ToolHitPart::None : UpdatePoints(x, y);
+    return DragPart;
 }
 
 void SDrawingTool::OnMouseMove(UINT nFlags, int x, int y) {
@@ -208,13 +208,13 @@ void SDrawingTool::OnMouseMove(UINT nFlags, int x, int y) {
         Drag(*this, mouse);
 
     const ToolKind& kind = Kind();
-    const bool awaitsClick = createStage == 1;
+    const bool awaitsClick = CreateStage == 1;
     if (awaitsClick && kind.placement == Placement::Wave) {
-        dragPart = ToolHitPart::Third;
+        DragPart = ToolHitPart::Third;
         UpdatePoints(x, y);
     } else if (awaitsClick && kind.Is(kMovesWhole)) {
         UpdatePoints(x, y);
-        dragPart = ToolHitPart::Whole;
+        DragPart = ToolHitPart::Whole;
     } else if (kind.Is(kSettles) || (awaitsClick && kind.Is(kPreviewed))) {
         UpdatePoints(x, y);
     }
@@ -222,10 +222,10 @@ void SDrawingTool::OnMouseMove(UINT nFlags, int x, int y) {
 
 ToolHitPart SDrawingTool::OnMouseUp(int x, int y) {
     const Placement placement = Kind().placement;
-    if (placement == Placement::Wave ? createStage == 2 : placement != Placement::ThreeClicks)
-        --createStage;
-    const bool completed = createStage == 0;
-    createStage = std::max(createStage, 0);
+    if (placement == Placement::Wave ? CreateStage == 2 : placement != Placement::ThreeClicks)
+        --CreateStage;
+    const bool completed = CreateStage == 0;
+    CreateStage = std::max(CreateStage, 0);
     if (completed && Kind().Is(kAsksForIndex))
         ShowIndexSelectDialog();
 
@@ -234,7 +234,7 @@ ToolHitPart SDrawingTool::OnMouseUp(int x, int y) {
         suggested = IsStamp(type) ? UpdatePoints(start.pixel.x, start.pixel.y) : UpdatePoints(x, y);
     if (type == DrawingToolType::Triangle && completed)
         ShowRetracementDialog();
-    if (signalObject && createStage == 0)
+    if (BlSignalObject && CreateStage == 0)
         ReleaseSignalTool(completed, {x, y});
     return suggested;
 }
@@ -242,7 +242,7 @@ ToolHitPart SDrawingTool::OnMouseUp(int x, int y) {
 ToolHitPart SDrawingTool::UpdatePoints(int x, int y) {
     const CPoint mouse = BeginStep(*this, x, y);
     for (int point : {kStartPoint, kEndPoint, kThirdPoint})
-        if (dragPart == ToolHitPart::Whole || point == PointOf(dragPart))
+        if (DragPart == ToolHitPart::Whole || point == PointOf(DragPart))
             TakeOwnPixel(*this, Point(point));
     return Settle(*this, mouse);
 }

@@ -20,27 +20,27 @@ constexpr char kEscapedNewline[] = "^_n^";
 constexpr int kFirstTypeWithoutDefaults = 50;
 
 void ListPen(FieldList& field, ToolStyle& style) {
-    field("LineColor", style.lineColor);
-    field("LineStyle", style.lineStyle);
-    ListPenWidth(field, "LineWidth", style.lineWidth);
-    field("TextColor", style.textColor);
+    field("LineColor", style.LineColor);
+    field("LineStyle", style.LineStyle);
+    ListPenWidth(field, "LineWidth", style.LineWidth);
+    field("TextColor", style.TextColor);
 }
 
 void ListExtensions(FieldList& field, ToolStyle& style) {
-    field("BlExtendLeft", style.extendLeft);
-    field("BlExtendRight", style.extendRight);
+    field("BlExtendLeft", style.BlExtendLeft);
+    field("BlExtendRight", style.BlExtendRight);
 }
 
 void ListFill(FieldList& field, ToolStyle& style) {
-    field("BlFillPoly", style.fillPoly);
-    field("FillPolyColor", style.fillPolyColor);
+    field("BlFillPoly", style.BlFillPoly);
+    field("FillPolyColor", style.FillPolyColor);
 }
 
 void ListFibonacci(FieldList& field, ToolStyle& style) {
     for (int level = 1; level < kFibLevelCount - 1; ++level)
         field("FibPercent" + SString(level), style.fibLevels[level]);
-    field("BlShowFibPercent", style.showFibPercent);
-    field("BlShowFibPrice", style.showFibPrice);
+    field("BlShowFibPercent", style.BlShowFibPercent);
+    field("BlShowFibPrice", style.BlShowFibPrice);
 }
 
 void ListFont(FieldList& field, LOGFONT& font) {
@@ -75,10 +75,10 @@ struct TypeDefaults {
     void ListFields(FieldList& field) {
         ListPen(field, tool);
         ListExtensions(field, tool);
-        field("BlShowNumber", tool.showNumber);
+        field("BlShowNumber", tool.BlShowNumber);
         field("StartType", tool.start.snap);
         field("EndType", tool.end.snap);
-        field("TextAlign", tool.textAlign);
+        field("TextAlign", tool.TextAlign);
         ListFill(field, tool);
         ListFibonacci(field, tool);
     }
@@ -88,29 +88,29 @@ struct StoredTool {
     SDrawingTool& tool;
 
     void ListFields(FieldList& field) {
-        field("BlReverse", tool.reverse);
+        field("BlReverse", tool.BlReverse);
         ListPen(field, tool);
-        field("BlShowNumber", tool.showNumber);
+        field("BlShowNumber", tool.BlShowNumber);
         field("DrawingToolType", tool.type);
         ListExtensions(field, tool);
         ListFill(field, tool);
         ListData(field);
         ListText(field);
-        field("IndexNo", tool.indexNo);
-        field("ExpNo", tool.expNo);
-        field("DrawingToolNo", tool.drawingToolNo);
-        field("TextAlign", tool.textAlign);
-        field("BlSignalObject", tool.signalObject);
+        field("IndexNo", tool.IndexNo);
+        field("ExpNo", tool.ExpNo);
+        field("DrawingToolNo", tool.DrawingToolNo);
+        field("TextAlign", tool.TextAlign);
+        field("BlSignalObject", tool.BlSignalObject);
         ListPlaces(field);
         ListFibonacci(field, tool);
         ListFont(field, tool.font);
         // Stored files depend on the elements of the one list being named after its size key.
-        ListStroke(field, "PosArray.size", "PosArray.size", tool.posArray);
-        ListStroke(field, "ValueArray.size", "ValueArray", tool.valueArray);
-        field("AlarmWnd", tool.alarmWnd);
+        ListStroke(field, "PosArray.size", "PosArray.size", tool.PosArray);
+        ListStroke(field, "ValueArray.size", "ValueArray", tool.ValueArray);
+        field("AlarmWnd", tool.AlarmWnd);
         // The panel reads it to find the area, before there is a tool.
         if (!field.IsLoading())
-            field("ChartNo", tool.chartNo);
+            field("ChartNo", tool.ChartNo);
     }
 
     void ListData(FieldList& field) {
@@ -126,17 +126,17 @@ struct StoredTool {
     }
 
     void ListText(FieldList& field) {
-        CString escaped = EscapeNewlines(tool.text);
+        CString escaped = EscapeNewlines(tool.Text);
         field("Text", escaped);
         if (field.IsLoading())
-            tool.text = UnescapeNewlines(escaped);
+            tool.Text = UnescapeNewlines(escaped);
     }
 
     void ListPlaces(FieldList& field) {
         field("StartPosX", tool.start.pos);
         field("EndPosX", tool.end.pos);
         field("ThirdPosX", tool.third.pos);
-        field("BlChangeVal", tool.changeVal);
+        field("BlChangeVal", tool.BlChangeVal);
         field("StartPointX", tool.start.pixel.x);
         field("StartPointY", tool.start.pixel.y);
         field("EndPointX", tool.end.pixel.x);
@@ -158,13 +158,13 @@ void ResetToNew(SDrawingTool& tool, DrawingToolType type) {
 
 // Bars and pixels end up small enough to be added to each other.
 void BringIntoRange(SDrawingTool& tool) {
-    const int indexCount = tool.chart ? tool.chart->indexCount : kMaxIndices;
-    tool.indexNo = std::clamp(tool.indexNo, 0, std::max(indexCount - 1, 0));
-    tool.expNo = std::clamp(tool.expNo, 0, kIndexLineCount - 1);
+    const int indexCount = tool.Chart ? tool.Chart->indexCount : kMaxIndices;
+    tool.IndexNo = std::clamp(tool.IndexNo, 0, std::max(indexCount - 1, 0));
+    tool.ExpNo = std::clamp(tool.ExpNo, 0, kIndexLineCount - 1);
     for (ToolPoint* point : tool.Points())
         for (int* number : {&point->pos, &point->jump, &point->pixel.x, &point->pixel.y})
             *number = ToPixel(*number);
-    for (int& pos : tool.posArray)
+    for (int& pos : tool.PosArray)
         pos = ToPixel(pos);
 }
 
@@ -211,7 +211,7 @@ bool SDrawingTool::SaveIniDefaults() const {
     for (const SString& key : file.GetKeys(section))
         file.DeleteKey(section, key);
     StoreFields(file, TypeDefaults{const_cast<SDrawingTool&>(*this)});
-    return file.Save();
+    return file.SaveIniFile();
 }
 
 void SDrawingTool::Store(CLmArchive& archive, int number) const {

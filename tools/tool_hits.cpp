@@ -19,18 +19,18 @@ ToolHitPart PartAt(SDrawingTool& tool, bool force, CPoint at) {
     for (int point = tool.PointCount() - 1; point >= 0; --point)
         if (force || SquareContainsPoint(tool.Point(point).pixel, kHandleReach, at))
             return static_cast<ToolHitPart>(point + 1);
-    if (force || NearLine(at, tool.start.pixel, tool.end.pixel) || tool.hitList.ContainsPoint(at))
+    if (force || NearLine(at, tool.start.pixel, tool.end.pixel) || tool.HitList.ContainsPoint(at))
         return ToolHitPart::Whole;
-    return tool.type == DrawingToolType::CycleLines && tool.createStage == 1 ? ToolHitPart::End : ToolHitPart::None;
+    return tool.type == DrawingToolType::CycleLines && tool.CreateStage == 1 ? ToolHitPart::End : ToolHitPart::None;
 }
 
 ToolHitPart PartToDrag(const SDrawingTool& tool, ToolHitPart hit) {
     const ToolKind& kind = tool.Kind();
-    const bool unfinished = tool.createStage == 1 || tool.createStage == 2;
+    const bool unfinished = tool.CreateStage == 1 || tool.CreateStage == 2;
     if (unfinished && kind.placement == Placement::ThreeClicks)
         return ToolHitPart::None;
     if (unfinished && kind.placement == Placement::Wave)
-        return tool.createStage == 2 ? ToolHitPart::End : ToolHitPart::Third;
+        return tool.CreateStage == 2 ? ToolHitPart::End : ToolHitPart::Third;
     if (hit != ToolHitPart::None && (kind.Is(kMovesWhole) || IsStamp(tool.type)))
         return ToolHitPart::Whole;
     return hit;
@@ -39,7 +39,7 @@ ToolHitPart PartToDrag(const SDrawingTool& tool, ToolHitPart hit) {
 bool IsOnMark(const SDrawingTool& tool, int x, int y) {
     const SPriceData* data = tool.IndexPriceData();
     const auto holds = [&](const SVector& marks) {
-        return !marks.IsEmpty() && tool.chart->ContainedSignal(x, y, data->dateTime, marks) >= 0;
+        return !marks.IsEmpty() && tool.Chart->ContainedSignal(x, y, data->dateTime, marks) >= 0;
     };
     return data && (holds(tool.buyMarks) || holds(tool.sellMarks));
 }
@@ -47,12 +47,12 @@ bool IsOnMark(const SDrawingTool& tool, int x, int y) {
 }  // namespace
 
 ToolHitPart SDrawingTool::HitTest(int force, int x, int y) {
-    if (signalObject && type == DrawingToolType::TimeLine && LabelContainsPoint(x, y))
+    if (BlSignalObject && type == DrawingToolType::TimeLine && LabelContainsPoint(x, y))
         return ToolHitPart::Label;
-    if (signalObject && IsOnMark(*this, x, y))
+    if (BlSignalObject && IsOnMark(*this, x, y))
         return ToolHitPart::SignalMark;
-    dragPart = PartToDrag(*this, PartAt(*this, force != 0, {x, y}));
-    return dragPart;
+    DragPart = PartToDrag(*this, PartAt(*this, force != 0, {x, y}));
+    return DragPart;
 }
 
 SString SDrawingTool::SignalLabel() const {
@@ -60,7 +60,7 @@ SString SDrawingTool::SignalLabel() const {
 }
 
 CFont SDrawingTool::LabelFont() const {
-    return {chart->Settings().labelFontFace, chart->Settings().titleFontSize};
+    return {Chart->Settings().labelFontFace, Chart->Settings().titleFontSize};
 }
 
 CRect SDrawingTool::TimeLineRow() const {
@@ -68,7 +68,7 @@ CRect SDrawingTool::TimeLineRow() const {
     ruler.SelectObject(LabelFont());
     int textWidth = 0;
     int rowsFromHere = 0;
-    for (const SDrawingTool* tool : chart->Tools()) {
+    for (const SDrawingTool* tool : Chart->Tools()) {
         if (tool->type != DrawingToolType::TimeLine)
             continue;
         textWidth = std::max(textWidth, ruler.GetTextExtent(tool->SignalLabel()).cx);
@@ -76,8 +76,8 @@ CRect SDrawingTool::TimeLineRow() const {
             ++rowsFromHere;
     }
     const int rowHeight = ruler.GetTextExtent(signalName).cy + 1;
-    const int right = chart->x + chart->PlotRight() - kLegendMargin;
-    const int top = chart->y + chart->height - (rowsFromHere + 1) * rowHeight;
+    const int right = Chart->x + Chart->PlotRight() - kLegendMargin;
+    const int top = Chart->y + Chart->height - (rowsFromHere + 1) * rowHeight;
     return {right - textWidth - rowHeight, top, right, top + rowHeight};
 }
 

@@ -25,7 +25,7 @@ double ValueOfRow(const ValueScale& scale, int y) {
 }
 
 void PutAt(SDrawingTool& tool, ToolPoint& point, int slot, int y) {
-    const SChart& chart = *tool.chart;
+    const SChart& chart = *tool.Chart;
     PutAtBar(point, std::max(ToPixel(1.0 * slot + chart.panel->GetStartIndex()), 0), chart.panel->dateAxis);
     point.value = tool.type == DrawingToolType::AngleLine ? tool.SnappedPrice(point.snap, point.pos)
                                                           : ValueOfRow(chart.YScale(), y - chart.y);
@@ -46,7 +46,7 @@ int BarJumpedFrom(const SDrawingTool& tool, const ToolPoint& point) {
     const double key =
         data ? GetCandleDateTime(kMarketOfBarKeys, static_cast<int>(data->period), data->cycle, point.date)
              : point.date;
-    const SVector& axis = tool.chart->panel->dateAxis;
+    const SVector& axis = tool.Chart->panel->dateAxis;
     const int exact = axis.FindPos(point.date, point.pos - point.jump);
     return exact >= 0 ? exact : axis.FindPosFromLast(key);
 }
@@ -61,7 +61,7 @@ void PutAtBar(ToolPoint& point, int pos, const SVector& axis) {
 }
 
 void FindBar(const SDrawingTool& tool, ToolPoint& point) {
-    const SPanel& panel = *tool.chart->panel;
+    const SPanel& panel = *tool.Chart->panel;
     // Between one feed and the next there is nothing to find, and the date must not be lost.
     if (panel.dateAxis.IsEmpty())
         return;
@@ -76,22 +76,22 @@ void FindBar(const SDrawingTool& tool, ToolPoint& point) {
 }
 
 void TakeOwnPixel(SDrawingTool& tool, ToolPoint& point) {
-    const BarScale scale = tool.chart->XScale();
-    const int x = point.pixel.x - tool.chart->x;
+    const BarScale scale = tool.Chart->XScale();
+    const int x = point.pixel.x - tool.Chart->x;
     const int beforeView = x - scale.Start(0);
     PutAt(tool, point, beforeView < 0 ? ToPixel(std::floor(beforeView / scale.Jump(0))) : scale.SlotAt(x),
           point.pixel.y);
 }
 
 void SDrawingTool::SetPointFromPixel(int point, int x, int y) {
-    PutAt(*this, Point(point), chart->XScale().SlotAt(ToPixel(x) - chart->x), ToPixel(y));
+    PutAt(*this, Point(point), Chart->XScale().SlotAt(ToPixel(x) - Chart->x), ToPixel(y));
 }
 
 void SDrawingTool::CalcPointPixel(int point) {
     ToolPoint& moved = Point(point);
     FindBar(*this, moved);
-    const int slot = ToPixel(1.0 * moved.pos - chart->panel->GetStartIndex());
-    moved.pixel = chart->Origin() + CPoint(chart->XScale().Centre(slot), chart->YScale().Y(moved.value));
+    const int slot = ToPixel(1.0 * moved.pos - Chart->panel->GetStartIndex());
+    moved.pixel = Chart->Origin() + CPoint(Chart->XScale().Centre(slot), Chart->YScale().Y(moved.value));
     if (IsStamp(type))
         end.pixel = start.pixel + CPoint(kStampSide, kStampSide);
 }

@@ -26,13 +26,13 @@ bool Confirmed(CDialog& dialog) {
 double ValueToShow(const SDrawingTool& tool, double value) {
     constexpr double kIndexStep = 0.0001;
     const SPriceData* data = tool.IndexPriceData();
-    const bool isPrice = data && tool.chart->IndexAt(tool.indexNo)->kind == IndexKind::Price;
+    const bool isPrice = data && tool.Chart->IndexAt(tool.IndexNo)->kind == IndexKind::Price;
     return RoundWithTick(value, isPrice ? data->tickSize : kIndexStep);
 }
 
 // Edits the style, the dates, and the values of the first `valueCount` points.
 bool Edit(SDrawingTool& tool, CFrmToolBase& dialog, int valueCount) {
-    const SVector& axis = tool.chart->panel->dateAxis;
+    const SVector& axis = tool.Chart->panel->dateAxis;
     dialog.type = tool.type;
     dialog.style = tool;
     for (int n : {kStartPoint, kEndPoint, kThirdPoint}) {
@@ -70,9 +70,9 @@ bool EditGrid(SDrawingTool& tool) {
     dialog.cellValue = ValueToShow(tool, tool.third.value - tool.start.value);
     if (!Edit(tool, dialog, 1))
         return false;
-    PutAtBar(tool.end, std::max(ToPixel(1.0 * tool.start.pos + dialog.cellBars), 0), tool.chart->panel->dateAxis);
+    PutAtBar(tool.end, std::max(ToPixel(1.0 * tool.start.pos + dialog.cellBars), 0), tool.Chart->panel->dateAxis);
     tool.third.value = tool.start.value + dialog.cellValue;
-    tool.changeVal = 1;
+    tool.BlChangeVal = 1;
     return true;
 }
 
@@ -96,11 +96,11 @@ void EditProperties(SDrawingTool& tool) {
     const auto editor = kEditors[static_cast<int>(tool.Kind().dialog)];
     if (!editor)
         return;
-    SChart& chart = *tool.chart;
+    SChart& chart = *tool.Chart;
     if (editor(tool) && tool.IsListed()) {
         if (tool.Kind().placement == Placement::Fitted)
             tool.Refit();
-        chart.RecallMinMax(tool.indexNo);
+        chart.RecallMinMax(tool.IndexNo);
         tool.CalcPointPixels();
     }
     if (tool.type != DrawingToolType::TextBox)
@@ -138,7 +138,7 @@ int SChart::DoubleClickedDrawingTool(int /*atX*/, int /*atY*/) {
     if (!tool)
         return 0;
     const SPanel::KeepAlive keepAlive(*panel);
-    if (tool->signalObject) {
+    if (tool->BlSignalObject) {
         if (tool->ShowTradingSettingDialog()) {
             selectedTool = -1;
             panel->SetDrawingToolType(DrawingToolType::Select);
@@ -155,33 +155,33 @@ int SChart::DoubleClickedDrawingTool(int /*atX*/, int /*atY*/) {
 
 bool SDrawingTool::ShowTextDialog() {
     CFrmTextSymbol dialog;
-    dialog.text = text;
-    dialog.textColor = textColor;
+    dialog.text = Text;
+    dialog.textColor = TextColor;
     dialog.font = font;
     if (!Confirmed(dialog))
         return false;
-    text = dialog.text;
-    textColor = dialog.textColor;
+    Text = dialog.text;
+    TextColor = dialog.textColor;
     font = dialog.font;
     return true;
 }
 
 void SDrawingTool::ShowIndexSelectDialog() {
-    if (indexChosen)
+    if (IndexChosen)
         return;
-    const std::vector<MeasurableLine> lines = MeasurableLines(*chart);
-    indexNo = expNo = 0;
+    const std::vector<MeasurableLine> lines = MeasurableLines(*Chart);
+    IndexNo = ExpNo = 0;
     if (lines.size() > 1) {
         CFrmToolSelect dialog;
         for (const MeasurableLine& line : lines)
             dialog.SetListItem(line.name);
         Confirmed(dialog);
         const MeasurableLine& chosen = lines[std::clamp(dialog.selectedRow, 0, static_cast<int>(lines.size()) - 1)];
-        indexNo = chart->IndexAt(chosen.indexNo) ? chosen.indexNo : 0;
-        expNo = chosen.expNo;
+        IndexNo = Chart->IndexAt(chosen.indexNo) ? chosen.indexNo : 0;
+        ExpNo = chosen.expNo;
     }
     UpdatePoints(anchor.x, anchor.y);
-    indexChosen = 1;
+    IndexChosen = 1;
 }
 
 void SDrawingTool::ShowRetracementDialog() const {

@@ -40,8 +40,8 @@ void CheckTools(const SChart& area) {
     for (int n = 0; n < area.toolCount; ++n) {
         const SDrawingTool* tool = area.tools[n];
         Require(tool && area.ToolNo(tool) == n, "an area lists each tool once");
-        Require(tool->chart == &area, "a tool knows its area");
-        Require(IsNumberOrNone(tool->indexNo, AtLeastOne(area.indexCount)), "a tool's index exists");
+        Require(tool->Chart == &area, "a tool knows its area");
+        Require(IsNumberOrNone(tool->IndexNo, AtLeastOne(area.indexCount)), "a tool's index exists");
     }
     Require(IsNumberOrNone(area.selectedTool, area.toolCount), "the selected tool exists");
     Require(!area.toolBeingCreated || area.ToolAt(area.lastAddedTool), "the tool under construction exists");

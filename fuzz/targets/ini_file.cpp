@@ -34,7 +34,7 @@ bool RunIniFile(Stage& stage, std::string_view input) {
         PlaceTool(*panel, type);
         Show(*panel);
     }
-    return file.Save() && sections.GetSize() > 0;
+    return file.SaveIniFile() && sections.GetSize() > 0;
 }
 
 Seeds IniFileSeeds(Stage& stage) {

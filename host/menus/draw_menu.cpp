@@ -38,7 +38,7 @@ Menu SignalLines(SPanel& panel) {
         menu.push_back(Command(NameOf(type), [&panel, type] { panel.SetDrawingToolTrading(static_cast<int>(type)); }));
     for (int area = 0; area < panel.chartCount; ++area) {
         for (const SDrawingTool* tool : panel.Area(area)->Tools()) {
-            if (!tool->signalObject)
+            if (!tool->BlSignalObject)
                 continue;
             const CString name = tool->signalName;
             const auto edit = [&panel, area, name] { panel.ShowDrawingToolTrading(area, name); };

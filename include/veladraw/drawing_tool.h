@@ -24,7 +24,7 @@ constexpr int kThirdPoint = 2;
 // The first byte of a packet about a tool, as a digit.
 enum class ToolNotice { Registered, Changed, Fired, Removed, NotConfirmed };
 
-// Pixels count from the panel's corner. Whatever places, draws or tests a point needs `chart`.
+// Pixels count from the panel's corner. Whatever places, draws or tests a point needs `Chart`.
 class VELA_API SDrawingTool : public SDrawingObject, public ToolStyle {
 public:
     // With loadIniDefaults, the look that the user last saved for the type.
@@ -41,25 +41,25 @@ public:
     ToolPoint end;
     ToolPoint third;
 
-    SChart* chart = nullptr;
-    int indexNo = 0;        // the index of the area on whose scale the tool lies
-    int expNo = 0;          // the line of that index that the tool measures
-    int indexChosen = 0;    // the user has been asked for the two
-    int drawingToolNo = 0;  // its number in the area when it was added
-    int chartNo = 0;        // set by the panel before it stores the tool
+    SChart* Chart = nullptr;
+    int IndexNo = 0;        // the index of the area on whose scale the tool lies
+    int ExpNo = 0;          // the line of that index that the tool measures
+    int IndexChosen = 0;    // the user has been asked for the two
+    int DrawingToolNo = 0;  // its number in the area when it was added
+    int ChartNo = 0;        // set by the panel before it stores the tool
 
-    int createStage = 0;  // mouse steps still needed; 0 when complete
-    ToolHitPart dragPart = ToolHitPart::None;
+    int CreateStage = 0;  // mouse steps still needed; 0 when complete
+    ToolHitPart DragPart = ToolHitPart::None;
     CPoint anchor;  // the mouse at the last step of a drag
     CPoint press;
 
-    int reverse = 0;             // drawn picked up: in the inverted colour and without labels
-    int abovePrice = 1;          // the bracket of a price change line is on top
-    int changeVal = 0;           // 1: drawn from its pixels as they stand
-    double channelOffset = 0.0;  // half the height of a regression channel, as a value
+    int BlReverse = 0;           // drawn picked up: in the inverted colour and without labels
+    int BlAbovePrice = 1;        // the bracket of a price change line is on top
+    int BlChangeVal = 0;         // 1: drawn from its pixels as they stand
+    double ChannelOffset = 0.0;  // half the height of a regression channel, as a value
 
-    int signalObject = 0;  // a signal tool
-    int alarmWnd = 0;      // its signal asks the host for an alarm window
+    int BlSignalObject = 0;  // a signal tool
+    int AlarmWnd = 0;        // its signal asks the host for an alarm window
 
     // ---- Type and surroundings -------------------------------------------------------------------------------------
 
@@ -75,7 +75,7 @@ public:
 
     // Of the tool's index; null when that or its price data is gone.
     SPriceData* IndexPriceData() const;
-    // What a fit or a triangle mark measures: the closes, the columns of a special chart, or line expNo of the index.
+    // What a fit or a triangle mark measures: the closes, the columns of a special chart, or line ExpNo of the index.
     const SVector& MeasuredSeries() const;
     // The price that the point's `snap` names, at the bar nearest to a position of the date axis.
     double GetSnapPrice(int point, int position) const;
@@ -128,7 +128,7 @@ public:
     // The same, but only when its bars or their values are no longer those of the last fit.
     void RefitIfChanged();
 
-    // Sets dragPart, unless the answer is Label or SignalMark. With `force`, the last point that the type uses.
+    // Sets DragPart, unless the answer is Label or SignalMark. With `force`, the last point that the type uses.
     ToolHitPart HitTest(int force, int x, int y);
     // The legend row of a time line: its swatch, as wide as the row is high, and then its text.
     CRect TimeLineRow() const;
@@ -149,7 +149,7 @@ public:
 
     // ---- Drawing ---------------------------------------------------------------------------------------------------
 
-    // Draws the tool from its pixels under R2_COPYPEN or R2_NOTXORPEN, and lists the pieces in hitList. Leaves the
+    // Draws the tool from its pixels under R2_COPYPEN or R2_NOTXORPEN, and lists the pieces in HitList. Leaves the
     // scale of its index in force and `dc` at R2_COPYPEN. Nothing happens while the index has no dates.
     void Draw(CDC* dc, int rop);
     // The squares at the points of a selected tool.
@@ -217,8 +217,8 @@ private:
     void SendNotice(ToolNotice kind);
     void ReleaseSignalTool(bool completed, CPoint at);
 
-    // Lines in the pen in force; each leaves its record in hitList. A right ray goes on beyond b, a left one beyond a,
-    // and an extended line toward the sides of the screen that extendLeft and extendRight name.
+    // Lines in the pen in force; each leaves its record in HitList. A right ray goes on beyond b, a left one beyond a,
+    // and an extended line toward the sides of the screen that BlExtendLeft and BlExtendRight name.
     void DrawSegment(CDC* dc, CPoint a, CPoint b);
     void DrawRayRight(CDC* dc, CPoint a, CPoint b);
     void DrawRayLeft(CDC* dc, CPoint a, CPoint b);
@@ -244,9 +244,9 @@ private:
     void DrawCornerValues(CDC* dc) const;
     int DrawBracket(CDC* dc, bool above);
 
-    CPen Pen() const { return {lineStyle, lineWidth, lineColor}; }
-    CPen DottedPen() const { return {PS_DOT, lineWidth, lineColor}; }
-    bool ShowsValues() const { return showNumber && !reverse; }
+    CPen Pen() const { return {LineStyle, LineWidth, LineColor}; }
+    CPen DottedPen() const { return {PS_DOT, LineWidth, LineColor}; }
+    bool ShowsValues() const { return BlShowNumber && !BlReverse; }
     SString PriceText(double price) const;
     // The middle of the bar that many after a position of the date axis, and the row of a value on the scale in force.
     int ColumnOf(int position, int barsLater = 0) const;

@@ -22,14 +22,14 @@ constexpr int kTriangleSubPattern = 31;
 
 // Bars are those of price data 0, and may lie beyond its last one.
 struct PatternSegment {
-    int startBar = 0;
-    double startValue = 0.0;
-    int endBar = 0;
-    double endValue = 0.0;
-    int width = 3;
-    int style = PS_SOLID;
-    int tag = 0;  // the host's own
-    unsigned long color = kBlue;
+    int StartBar = 0;
+    double StartValue = 0.0;
+    int EndBar = 0;
+    double EndValue = 0.0;
+    int Width = 3;
+    int Style = PS_SOLID;
+    int Tag = 0;  // the host's own
+    unsigned long Color = kBlue;
 
     friend bool operator==(const PatternSegment&, const PatternSegment&) = default;
 };
@@ -42,10 +42,10 @@ public:
     // As new, but the sub-pattern stays.
     void Init();
 
-    int IsPattern(int code) const { return pattern_ == code; }
-    int IsSubPattern(int code) const { return subPattern_ == code; }
-    void SetPattern(int code) { pattern_ = code; }
-    void SetSubPattern(int code) { subPattern_ = code; }
+    int IsPattern(int code) const { return Pattern == code; }
+    int IsSubPattern(int code) const { return SubPattern == code; }
+    void SetPattern(int code) { Pattern = code; }
+    void SetSubPattern(int code) { SubPattern = code; }
 
     // Appends a segment and answers 0; -1 when the line is full.
     int AddValue(int startBar, double startValue, int endBar, double endValue, int width, int style, int tag,
@@ -53,18 +53,18 @@ public:
     // Fills the outputs that are not null and answers 0, also for a segment not in use; -1 outside 0 to 5.
     int GetValue(int i, int* startBar, double* startValue, int* endBar, double* endValue, int* width, int* style,
                  int* tag, unsigned long* color) const;
-    void ClearValue() { lineCount_ = 0; }
-    int GetLineCount() const { return lineCount_; }
-    std::span<const PatternSegment> Segments() const { return std::span(segments_).first(lineCount_); }
+    void ClearValue() { LineCount = 0; }
+    int GetLineCount() const { return LineCount; }
+    std::span<const PatternSegment> Segments() const { return std::span(segments_).first(LineCount); }
 
     // Whether a segment has an end among the bars first .. last, or reaches over them.
     int IsVisible(int first, int last) const;
 
 private:
-    int pattern_ = kNoPattern;
-    int subPattern_ = 0;
+    int Pattern = kNoPattern;
+    int SubPattern = 0;
     std::array<PatternSegment, kMaxSegments> segments_;
-    int lineCount_ = 0;
+    int LineCount = 0;
 };
 
 class VELA_API SPatternLineList {

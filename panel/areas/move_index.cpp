@@ -59,8 +59,8 @@ void DuplicateTools(const SChart& source, SChart& area) {
         area.AddDrawingTool(tool->type, 0);
         SDrawingTool& copy = *area.LastTool();
         copy.CopyStyleTo(*tool);
-        copy.chart = &area;
-        copy.indexNo = copy.createStage = copy.liveDrawing = 0;
+        copy.Chart = &area;
+        copy.IndexNo = copy.CreateStage = copy.liveDrawing = 0;
     }
     area.toolBeingCreated = 0;
     area.selectedTool = area.lastAddedTool = -1;

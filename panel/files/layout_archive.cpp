@@ -128,7 +128,7 @@ void SPanel::StoreDrawingTool(CLmArchive& archive) {
     int count = 0;
     for (int chartNo = 0; chartNo < chartCount; ++chartNo) {
         for (SDrawingTool* tool : charts[chartNo]->Tools()) {
-            tool->chartNo = chartNo;
+            tool->ChartNo = chartNo;
             tool->Store(archive, count++);
         }
     }
@@ -146,7 +146,7 @@ void SPanel::LoadDrawingTool(CLmArchive& archive) {
         area->toolBeingCreated = 0;
         area->lastAddedTool = area->selectedTool = -1;
         area->LastTool()->Load(archive, n);
-        area->LastTool()->createStage = 0;
+        area->LastTool()->CreateStage = 0;
     }
 }
 

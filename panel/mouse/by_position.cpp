@@ -134,7 +134,7 @@ void SPanel::OnTextEditEnd(int x1, int y1, int x2, int y2, int /*unused*/, int t
     SDrawingTool* tool = area ? area->ToolAt(toolNo) : nullptr;
     if (!tool || tool->type != DrawingToolType::TextBox)
         return;
-    tool->text = text;
+    tool->Text = text;
     tool->start.pixel = ToPanel({x1, y1});
     tool->end.pixel = ToPanel({x2, y2});
     Paint();

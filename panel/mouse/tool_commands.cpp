@@ -65,7 +65,7 @@ void AddTimeLine(SPanel& panel, SChart& area) {
 
 int SignalToolNo(const SChart* area, const CString& name) {
     for (int toolNo = 0; area && toolNo < area->toolCount; ++toolNo)
-        if (const SDrawingTool& tool = *area->tools[toolNo]; tool.signalObject && tool.signalName == name)
+        if (const SDrawingTool& tool = *area->tools[toolNo]; tool.BlSignalObject && tool.signalName == name)
             return toolNo;
     return -1;
 }
@@ -122,7 +122,7 @@ void SPanel::SetDrawingToolText(const char* text) {
         if (tool && tool->type != DrawingToolType::Rectangle)
             return;
         if (tool)
-            tool->text = text;
+            tool->Text = text;
     }
 }
 
@@ -132,7 +132,7 @@ void SPanel::MoveAllChartTool(int delta) {
         for (SDrawingTool* tool : area->Tools()) {
             for (ToolPoint* point : tool->Points())
                 move(point->pos);
-            for (int& pos : tool->posArray)
+            for (int& pos : tool->PosArray)
                 move(pos);
         }
     }
@@ -141,7 +141,7 @@ void SPanel::MoveAllChartTool(int delta) {
 void SPanel::ClearDrawingTool(int /*unused*/) {
     for (SChart& area : AreaWalk::All(*this))
         for (int toolNo = area.toolCount - 1; toolNo >= 0; --toolNo)
-            if (const SDrawingTool* tool = area.ToolAt(toolNo); tool && area.IndexAt(tool->indexNo))
+            if (const SDrawingTool* tool = area.ToolAt(toolNo); tool && area.IndexAt(tool->IndexNo))
                 area.DeleteDrawingTool(toolNo);
 }
 

@@ -72,14 +72,14 @@ bool CIniMemFile::DeleteKey(const CString& section, const CString& key) {
     return categories_.Find(section) && categories_.At(section).Remove(key);
 }
 
-bool CIniMemFile::Save() const {
+bool CIniMemFile::SaveIniFile() const {
     return !unreadable_ && WriteTextFile(path_, CString(kHeader) + '\n' + SectionsToText(categories_));
 }
 
 bool CIniFile::WriteString(const CString& section, const CString& key, const CString& value) const {
     CIniMemFile file(path_);
     file.WriteString(section, key, value);
-    return file.Save();
+    return file.SaveIniFile();
 }
 
 }  // namespace vela

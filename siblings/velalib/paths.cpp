@@ -105,7 +105,7 @@ bool CreateUserFiles() {
             const SString database = getUserDBFileName(kind, language);
             const SString ini = getIndexIniName(kind, 0, language);
             complete &= IsFile(database) || DB(database, 0).Save();
-            complete &= IsFile(ini) || CIniMemFile(ini).Save();
+            complete &= IsFile(ini) || CIniMemFile(ini).SaveIniFile();
         }
     }
     return complete;

@@ -29,19 +29,19 @@ Binding<double> AsPercent(double& ratio) {
 void CFrmToolBase::DeclareLine(Form& form) {
     form.SetTitle(getDrawingToolNameFromType(static_cast<int>(type)));
     form.Section(LangText{"선", "Line"});
-    PenFields(form, style.lineColor, style.lineStyle, style.lineWidth);
+    PenFields(form, style.LineColor, style.LineStyle, style.LineWidth);
 }
 
 void CFrmToolBase::DeclareExtensions(Form& form) {
-    form.Switch(LangText{"왼쪽 연장", "Extend left"}, style.extendLeft);
-    form.Switch(LangText{"오른쪽 연장", "Extend right"}, style.extendRight).Beside();
+    form.Switch(LangText{"왼쪽 연장", "Extend left"}, style.BlExtendLeft);
+    form.Switch(LangText{"오른쪽 연장", "Extend right"}, style.BlExtendRight).Beside();
 }
 
 void CFrmToolBase::DeclareNumbers(Form& form) {
     constexpr Type kLabelled[] = {Type::TrendLine, Type::ValueLine, Type::HorizontalLine, Type::Rectangle,
                                   Type::PriceChangeLine};
     if (std::ranges::count(kLabelled, type) > 0)
-        form.Switch(kShowValues, style.showNumber);
+        form.Switch(kShowValues, style.BlShowNumber);
 }
 
 void CFrmToolBase::DeclarePoints(Form& form, int count) {
@@ -64,9 +64,9 @@ void CFrmToolBase2::Declare(Form& form) {
     DeclareLine(form);
     DeclareNumbers(form);
     if (type == Type::Rectangle || type == Type::Ellipse) {
-        form.Switch(LangText{"채우기", "Fill"}, style.fillPoly);
-        form.Colour(LangText{"채우기 색", "Fill colour"}, style.fillPolyColor).EnabledIf([this] {
-            return style.fillPoly != 0;
+        form.Switch(LangText{"채우기", "Fill"}, style.BlFillPoly);
+        form.Colour(LangText{"채우기 색", "Fill colour"}, style.FillPolyColor).EnabledIf([this] {
+            return style.BlFillPoly != 0;
         });
     }
     DeclarePoints(form, 2);
@@ -104,16 +104,16 @@ void CFrmToolBase7::Declare(Form& form) {
     constexpr LangText kProjections[] = {
         {"같은 크기", "Equal waves"}, {"3파 연장", "Long third wave"}, {"5파 연장", "Long fifth wave"}};
     constexpr LangText kCorrections[] = {{"지그재그", "Zigzag"}, {"플랫", "Flat"}, {"삼각형", "Triangle"}};
-    projected_ = style.waveMode != WaveMode::ThreeWaves;
-    projection_ = projected_ ? static_cast<int>(style.waveMode) - 1 : 0;
+    projected_ = style.WaveMode != WaveShape::ThreeWaves;
+    projection_ = projected_ ? static_cast<int>(style.WaveMode) - 1 : 0;
 
     DeclareLine(form);
     form.Section(LangText{"파동", "Waves"});
     form.Switch(LangText{"5파까지 표시", "Five waves"}, projected_);
     form.Choice(LangText{"형태", "Shape"}, projection_, kProjections).EnabledIf([this] { return projected_; });
-    form.Choice(LangText{"조정 파동", "Correction"}, style.waveOption, kCorrections);
+    form.Choice(LangText{"조정 파동", "Correction"}, style.WaveOption, kCorrections);
     DeclarePoints(form, 3);
-    form.OnConfirm([this] { style.waveMode = static_cast<WaveMode>(projected_ ? projection_ + 1 : 0); });
+    form.OnConfirm([this] { style.WaveMode = static_cast<WaveShape>(projected_ ? projection_ + 1 : 0); });
 }
 
 void CFrmToolBase8::Declare(Form& form) {
@@ -122,7 +122,7 @@ void CFrmToolBase8::Declare(Form& form) {
     form.Section(kValue);
     form.Number(kValue, points[0].value);
     DeclareNumbers(form);
-    form.Choice(LangText{"표시 위치", "Label side"}, style.textAlign, kSides);
+    form.Choice(LangText{"표시 위치", "Label side"}, style.TextAlign, kSides);
 }
 
 void CFrmToolBase9::Declare(Form& form) {
@@ -133,11 +133,11 @@ void CFrmToolBase9::Declare(Form& form) {
         form.Number(LangText{"비율 ", "Level "}.c_str() + SString(level), AsPercent(style.fibLevels[level]));
     DeclarePoints(form, 2);
 
-    const auto labelled = [this] { return style.showNumber != 0; };
+    const auto labelled = [this] { return style.BlShowNumber != 0; };
     form.Section(LangText{"표시", "Labels"});
-    form.Switch(kShowValues, style.showNumber);
-    form.Switch(LangText{"가격", "Price"}, style.showFibPrice).EnabledIf(labelled);
-    form.Switch(LangText{"비율", "Percentage"}, style.showFibPercent).Beside().EnabledIf(labelled);
+    form.Switch(kShowValues, style.BlShowNumber);
+    form.Switch(LangText{"가격", "Price"}, style.BlShowFibPrice).EnabledIf(labelled);
+    form.Switch(LangText{"비율", "Percentage"}, style.BlShowFibPercent).Beside().EnabledIf(labelled);
 }
 
 void CFrmTextSymbol::Declare(Form& form) {

@@ -304,13 +304,13 @@ TEST_F(MovingIndices, SystemGoesWithItsPricesAndStaysActive) {
 TEST_F(MovingIndices, AreaOfItsOwnGetsCopiesOfTheTools) {
     AddIndex("RSI", 0);
     Area(0).AddDrawingTool(DrawingToolType::TrendLine, 0);
-    Area(0).LastTool()->text = "Support";
-    Area(0).LastTool()->indexNo = 1;
+    Area(0).LastTool()->Text = "Support";
+    Area(0).LastTool()->IndexNo = 1;
     panel.InsertIndex(1, 0, 1);
     ASSERT_EQ(std::pair(Area(0).toolCount, Area(1).toolCount), std::pair(1, 1));
-    EXPECT_EQ(Area(1).LastTool()->text, "Support");
-    EXPECT_EQ(Area(1).LastTool()->chart, &Area(1));
-    EXPECT_EQ(Area(1).LastTool()->indexNo + Area(1).toolBeingCreated, 0);
+    EXPECT_EQ(Area(1).LastTool()->Text, "Support");
+    EXPECT_EQ(Area(1).LastTool()->Chart, &Area(1));
+    EXPECT_EQ(Area(1).LastTool()->IndexNo + Area(1).toolBeingCreated, 0);
 }
 
 TEST_F(Areas, ToolsGoOneSelectedAtATimeOrWithAllData) {

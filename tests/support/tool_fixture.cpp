@@ -69,8 +69,8 @@ SDrawingTool& ToolRig::DrawTool(DrawingToolType type, CPoint first, CPoint secon
 }
 
 int ToolRig::DoubleClick(const SDrawingTool& tool) {
-    tool.chart->selectedTool = tool.chart->ToolNo(&tool);
-    return tool.chart->DoubleClickedDrawingTool(0, 0);
+    tool.Chart->selectedTool = tool.Chart->ToolNo(&tool);
+    return tool.Chart->DoubleClickedDrawingTool(0, 0);
 }
 
 void ToolRig::Deselect() {

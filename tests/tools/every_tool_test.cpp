@@ -79,7 +79,7 @@ protected:
             host.GetDesktop().ScriptForm([](FormUser& user) { user.Set("Text", "Two\nlines"); });
         SDrawingTool& tool = DrawTool(GetParam().type);
         // The archive does not keep on which side the bracket of a price change line is.
-        tool.abovePrice = 1;
+        tool.BlAbovePrice = 1;
         Redraw();
         return tool;
     }
@@ -109,7 +109,7 @@ TEST_P(EveryTool, IsCreatedDrawnHitMovedEditedStoredAndLoaded) {
     const CBitmap bare = Picture();
     SDrawingTool& tool = Create();
     ASSERT_EQ(Area(0).toolCount, 1);
-    EXPECT_EQ(tool.createStage, 0);
+    EXPECT_EQ(tool.CreateStage, 0);
     EXPECT_EQ(Area(0).toolBeingCreated, 0);
     EXPECT_GT(PixelsChangedSince(bare), 20);
 
@@ -147,7 +147,7 @@ TEST_P(EveryTool, IsCreatedDrawnHitMovedEditedStoredAndLoaded) {
 
     Area(0).AddDrawingTool(type, 0);
     Area(0).LastTool()->Load(archive, 0);
-    Area(0).LastTool()->createStage = 0;
+    Area(0).LastTool()->CreateStage = 0;
     panel.Calc();
     Deselect();
     EXPECT_EQ(PixelsChangedSince(stored), 0);

@@ -46,7 +46,7 @@ Path Expanding(BarPoint last) {
 std::string Outline(const SPatternLine& line) {
     CString text;
     for (const PatternSegment& s : line.Segments())
-        text += Formatted("%d:%.0f-%d:%.0f ", s.startBar, s.startValue, s.endBar, s.endValue);
+        text += Formatted("%d:%.0f-%d:%.0f ", s.StartBar, s.StartValue, s.EndBar, s.EndValue);
     return text.TrimRight().Std();
 }
 

@@ -55,7 +55,7 @@ protected:
         const Fit fit = FitOf(tool.type, series, tool.start.pos, tool.end.pos);
         EXPECT_EQ(tool.start.value, fit.startValue);
         EXPECT_EQ(tool.end.value, fit.endValue);
-        EXPECT_EQ(tool.channelOffset, fit.offset);
+        EXPECT_EQ(tool.ChannelOffset, fit.offset);
     }
 };
 
@@ -88,7 +88,7 @@ TEST_F(RegressionTool, AsksOnceWhichLineToFitAndStaysOnIt) {
         user.Cancel();
     });
     SDrawingTool& tool = DrawTool(Type::StdDevChannel);
-    EXPECT_EQ(Area(0).IndexAt(tool.indexNo), &rsi);
+    EXPECT_EQ(Area(0).IndexAt(tool.IndexNo), &rsi);
     ExpectFitted(tool, rsi.values[0]);
 
     const int endPos = tool.end.pos;

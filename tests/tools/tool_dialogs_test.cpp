@@ -32,16 +32,16 @@ TEST_F(ToolDialogs, ALineTakesItsPenAndPointsAndPassesThePenOnToTheNextOne) {
     EXPECT_EQ(Area(0).selectedTool, -1);
 
     const SDrawingTool& next = DrawTool(Type::TrendLine);
-    EXPECT_EQ(next.lineColor, kTeal);
-    EXPECT_EQ(next.lineStyle, PS_DOT);
-    EXPECT_EQ(next.extendRight, 1);
+    EXPECT_EQ(next.LineColor, kTeal);
+    EXPECT_EQ(next.LineStyle, PS_DOT);
+    EXPECT_EQ(next.BlExtendRight, 1);
 }
 
 TEST_F(ToolDialogs, ConfirmingKeepsAPointBeyondTheDataAndTheValueOfAnOscillator) {
     AddIndex("RSI", 0);
     panel.SetTickSize(0, 100);
     SDrawingTool& line = DrawTool(Type::TrendLine);
-    line.indexNo = Area(0).indexCount - 1;
+    line.IndexNo = Area(0).indexCount - 1;
     line.end = {.pos = 304, .date = DayKey(299), .jump = 5, .value = 30.25};
     Edit(line, nullptr);
     EXPECT_EQ(line.end.pos, 304);
@@ -68,8 +68,8 @@ TEST_F(ToolDialogs, LevelsShowAsPercentagesAndCancellingOnlySavesTheDefaults) {
 TEST_F(ToolDialogs, TheOtherDialogsTakeBackWhatIsTheirOwn) {
     SDrawingTool& box = DrawTool(Type::Rectangle);
     Edit(box, [](FormUser& user) { user.SetColour("Fill colour", kRed).Set("Show values", 0); });
-    EXPECT_EQ(box.fillPolyColor, kRed);
-    EXPECT_EQ(box.showNumber, 0);
+    EXPECT_EQ(box.FillPolyColor, kRed);
+    EXPECT_EQ(box.BlShowNumber, 0);
 
     SDrawingTool& fit = DrawTool(Type::RegressionLine);
     const double fitted = fit.end.value;
@@ -84,30 +84,30 @@ TEST_F(ToolDialogs, TheOtherDialogsTakeBackWhatIsTheirOwn) {
     EXPECT_EQ(grid.start.pixel, PixelOf(250, 10000));
     EXPECT_EQ(grid.end.pos, 257);
     EXPECT_EQ(grid.third.value, 10300);
-    EXPECT_EQ(grid.changeVal, 1);
+    EXPECT_EQ(grid.BlChangeVal, 1);
 
     SDrawingTool& wave = DrawTool(Type::ElliottWave);
     Edit(wave, [](FormUser& user) { user.Set("Shape", "Long fifth wave").In("Third point").Set("Value", 9900); });
-    EXPECT_EQ(wave.waveMode, WaveMode::LongFifth);
+    EXPECT_EQ(wave.WaveMode, WaveShape::LongFifth);
     EXPECT_EQ(wave.third.value, 9900);
     Edit(wave, [](FormUser& user) { user.Set("Five waves", 0); });
-    EXPECT_EQ(wave.waveMode, WaveMode::ThreeWaves);
+    EXPECT_EQ(wave.WaveMode, WaveShape::ThreeWaves);
 
     SDrawingTool& level = DrawTool(Type::HorizontalLine);
     Edit(level, [](FormUser& user) { user.Set("Value", 10050).Set("Label side", "Right"); });
     EXPECT_EQ(level.start.value, 10050);
-    EXPECT_EQ(level.textAlign, 1);
+    EXPECT_EQ(level.TextAlign, 1);
 }
 
 TEST_F(ToolDialogs, ATextBoxIsWrittenAtOnceAndStaysSelectedAfterAnEdit) {
-    EXPECT_EQ(DrawTool(Type::TextBox).text, "");
+    EXPECT_EQ(DrawTool(Type::TextBox).Text, "");
     host.GetDesktop().ScriptForm(
         [](FormUser& user) { user.Set("Text", "Buy\nhere").SetFont("Font", CFont("Arial", 20).GetLogFont()); });
     SDrawingTool& box = DrawTool(Type::TextBox);
     EXPECT_EQ(box.font, CFont("Arial", 20).GetLogFont());
 
     Edit(box, [](FormUser& user) { user.Set("Text", user.Text("Text") + "!"); });
-    EXPECT_EQ(box.text, "Buy\nhere!");
+    EXPECT_EQ(box.Text, "Buy\nhere!");
     EXPECT_EQ(Area(0).selectedTool, 1);
 }
 

@@ -25,8 +25,8 @@ protected:
         Area(0).DeleteAllDrawingTool();
         Area(0).AddDrawingTool(type, 0);
         SDrawingTool& tool = *Area(0).LastTool();
-        tool.createStage = tool.liveDrawing = 0;
-        tool.lineWidth = 1;
+        tool.CreateStage = tool.liveDrawing = 0;
+        tool.LineWidth = 1;
         tool.start.pixel = start;
         tool.end.pixel = end;
         tool.third.pixel = third;
@@ -48,7 +48,7 @@ protected:
         sheet.TrackTexts();
         CDC dc(sheet);
         tool.Draw(&dc, R2_COPYPEN);
-        return {tool.hitList.begin(), tool.hitList.end()};
+        return {tool.HitList.begin(), tool.HitList.end()};
     }
 
     std::vector<std::string> LabelsOf(SDrawingTool& tool) {
@@ -82,13 +82,13 @@ TEST_F(ToolDrawing, ALineIsExtendedToTheSideOfTheScreenWhicheverWayItWasDrawn) {
     for (int sides = 0; sides < 4; ++sides) {
         for (bool backward : {false, true}) {
             SDrawingTool& tool = Make(Type::TrendLine, backward ? right : left, backward ? left : right);
-            tool.extendLeft = sides & 1;
-            tool.extendRight = sides / 2;
+            tool.BlExtendLeft = sides & 1;
+            tool.BlExtendRight = sides / 2;
             Draw(tool);
             EXPECT_TRUE(Inked(250, 250));
-            for (auto [at, extended] : {std::pair{20, tool.extendLeft}, {550, tool.extendRight}}) {
+            for (auto [at, extended] : {std::pair{20, tool.BlExtendLeft}, {550, tool.BlExtendRight}}) {
                 EXPECT_EQ(Inked(at, at), extended) << sides << backward;
-                EXPECT_EQ(tool.hitList.ContainsPoint({at, at}), extended) << sides << backward;
+                EXPECT_EQ(tool.HitList.ContainsPoint({at, at}), extended) << sides << backward;
             }
         }
     }
@@ -118,28 +118,28 @@ TEST_F(ToolDrawing, ALineShowsItsPriceItsAngleOrItsSignalAsItsStateAsks) {
     EXPECT_THAT(LabelsOf(tool), ElementsAre("12,345"));
     EXPECT_EQ(sheet.Texts().at(0).colour, RGB(254, 253, 252));
 
-    tool.signalObject = tool.liveDrawing = 1;
+    tool.BlSignalObject = tool.liveDrawing = 1;
     tool.signalName = "Up";
     EXPECT_THAT(LabelsOf(tool), ElementsAre("12,345", "45.00˚"));
     tool.liveDrawing = 0;
-    tool.reverse = 1;
+    tool.BlReverse = 1;
     EXPECT_THAT(LabelsOf(tool), ElementsAre("Up(Test Application)"));
 
     EXPECT_EQ(Draw(Make(Type::ValueLine)).size(), 2u);
     EXPECT_THAT(LabelsOf(Make(Type::ValueLine, {100, -5})), IsEmpty());
-    EXPECT_EQ(Area(0).LastTool()->hitList.GetSize(), 1);
+    EXPECT_EQ(Area(0).LastTool()->HitList.GetSize(), 1);
 }
 
 TEST_F(ToolDrawing, AWaveIsContinuedAsItsModeSays) {
-    const std::pair<WaveMode, std::vector<CPoint>> cases[] = {
-        {WaveMode::ThreeWaves, {{210, 340}}},
-        {WaveMode::FiveWaves, {{210, 340}, {220, 380}, {270, 280}}},
-        {WaveMode::LongThird, {{210, 272}, {220, 312}, {270, 212}}},
-        {WaveMode::LongFifth, {{210, 340}, {220, 380}, {270, 212}}},
+    const std::pair<WaveShape, std::vector<CPoint>> cases[] = {
+        {WaveShape::ThreeWaves, {{210, 340}}},
+        {WaveShape::FiveWaves, {{210, 340}, {220, 380}, {270, 280}}},
+        {WaveShape::LongThird, {{210, 272}, {220, 312}, {270, 212}}},
+        {WaveShape::LongFifth, {{210, 340}, {220, 380}, {270, 212}}},
     };
     for (const auto& [mode, expected] : cases) {
         SDrawingTool& tool = Make(Type::ElliottWave, {100, 500}, {150, 400}, {160, 440});
-        tool.waveMode = mode;
+        tool.WaveMode = mode;
         const auto waves = Draw(tool);
         ASSERT_EQ(waves.size(), expected.size() + 2);
         for (std::size_t n = 0; n < expected.size(); ++n)
@@ -158,8 +158,8 @@ TEST_F(ToolDrawing, FansAndArcsMeasureTheirRatiosFromTheFarPoint) {
         SDrawingTool& arcs = Make(Type::FibonacciArc, start, {400, 300});
         Draw(arcs);
         const int onArc = side > 0 ? 399 : 200;
-        EXPECT_TRUE(Inked(400, onArc) && arcs.hitList.ContainsPoint({400, onArc})) << start.y;
-        EXPECT_FALSE(Inked(400, 599 - onArc) || arcs.hitList.ContainsPoint({400, 599 - onArc})) << start.y;
+        EXPECT_TRUE(Inked(400, onArc) && arcs.HitList.ContainsPoint({400, onArc})) << start.y;
+        EXPECT_FALSE(Inked(400, 599 - onArc) || arcs.HitList.ContainsPoint({400, 599 - onArc})) << start.y;
     }
 }
 
@@ -170,11 +170,11 @@ TEST_F(ToolDrawing, ARetracementCountsItsLevelsFromTheEnd) {
     tool.end.value = 200;
     EXPECT_EQ(Draw(tool).at(1).a, CPoint(200, 147));
     EXPECT_EQ(LabelsOf(tool).at(1), "176.2(23.80%) ");
-    tool.showFibPercent = 0;
+    tool.BlShowFibPercent = 0;
     EXPECT_EQ(LabelsOf(tool).at(6), "100.0 ");
-    tool.showFibPrice = 0;
+    tool.BlShowFibPrice = 0;
     EXPECT_THAT(LabelsOf(tool), IsEmpty());
-    EXPECT_EQ(tool.hitList.GetSize(), 7);
+    EXPECT_EQ(tool.HitList.GetSize(), 7);
 }
 
 TEST_F(ToolDrawing, TimeCountsTakeTheStartAsTheirFirstBar) {
@@ -201,8 +201,8 @@ TEST_F(ToolDrawing, CyclesAndGridsFillTheViewAndNoMoreWhereverTheyStart) {
     const CPoint crossing = grid.start.pixel;
     grid.start.pixel = crossing + CPoint(-100000 * cell.x, 100000 * cell.y);
     EXPECT_EQ(Draw(grid).size(), near.size());
-    EXPECT_TRUE(grid.hitList.ContainsPoint(crossing));
-    EXPECT_FALSE(grid.hitList.ContainsPoint(crossing + CPoint(cell.x / 2, 0)));
+    EXPECT_TRUE(grid.HitList.ContainsPoint(crossing));
+    EXPECT_FALSE(grid.HitList.ContainsPoint(crossing + CPoint(cell.x / 2, 0)));
 }
 
 TEST_F(ToolDrawing, DivisionsAndMarksTakeTheirValuesFromTheBars) {
@@ -223,16 +223,16 @@ TEST_F(ToolDrawing, DivisionsAndMarksTakeTheirValuesFromTheBars) {
 TEST_F(ToolDrawing, AFilledShapeLetsTheChartShowThroughASolidOutline) {
     for (Type type : {Type::Rectangle, Type::Ellipse}) {
         SDrawingTool& tool = Make(type);
-        tool.fillPolyColor = kRed;
+        tool.FillPolyColor = kRed;
         sheet = CBitmap(800, 600, kBlack);
         CDC dc(sheet);
         tool.Draw(&dc, R2_COPYPEN);
         EXPECT_EQ(sheet.GetPixel(200, 200), InvertedColour(kRed));
-        EXPECT_EQ(sheet.GetPixel(100, 200), tool.lineColor);
+        EXPECT_EQ(sheet.GetPixel(100, 200), tool.LineColor);
         EXPECT_EQ(dc.GetROP2(), R2_COPYPEN);
         EXPECT_EQ(dc.GetCurrentBrush(), CBrush());
 
-        tool.fillPoly = 0;
+        tool.BlFillPoly = 0;
         EXPECT_EQ(Draw(tool).size(), 1u);
         EXPECT_FALSE(Inked(200, 200));
     }
@@ -251,11 +251,11 @@ TEST_F(ToolDrawing, ATextBoxFitsItsLines) {
         {std::string(500, '\n') + "S&W", {1, 500 * line.cy}},
     };
     for (const auto& [text, size] : cases) {
-        tool.text = text.c_str();
+        tool.Text = text.c_str();
         Draw(tool);
         EXPECT_EQ(tool.end.pixel - tool.start.pixel, size + CPoint(10, 10)) << text;
     }
-    tool.text = "S&W\r\ni";
+    tool.Text = "S&W\r\ni";
     EXPECT_THAT(LabelsOf(tool), ElementsAre("S&W", "i"));
 }
 
@@ -272,7 +272,7 @@ TEST_F(ToolDrawing, MeasuringToolsTellWhatThePriceDid) {
         LabelsOf(analysis),
         ElementsAre("The Number of the Candle : 4", "Advance and Decline : -150, -12.50%", "High Price : 1,200",
                     "Low Price : 950", testing::MatchesRegex("Average price : 1,06[23]"), "2020/01/06 ~ 2020/01/09"));
-    analysis.reverse = 1;
+    analysis.BlReverse = 1;
     EXPECT_THAT(LabelsOf(analysis), IsEmpty());
 }
 
@@ -317,12 +317,12 @@ TEST_F(ToolDrawing, NoPointIsTooWildToLeaveTheLabelsAndTheAxisAlone) {
     for (int type = 0; type <= 52; ++type) {
         for (double value : {1e300, -infinity, infinity - infinity}) {
             SDrawingTool& tool = MakeOnBars(static_cast<Type>(type), 0, kMaxPixel);
-            tool.start.value = tool.channelOffset = value;
+            tool.start.value = tool.ChannelOffset = value;
             tool.end.value = -value;
-            tool.extendLeft = 1;
-            tool.posArray.Add(INT32_MIN);
-            tool.posArray.Add(INT32_MAX);
-            tool.valueArray.SetSize(2);
+            tool.BlExtendLeft = 1;
+            tool.PosArray.Add(INT32_MIN);
+            tool.PosArray.Add(INT32_MAX);
+            tool.ValueArray.SetSize(2);
             panel.Draw();
             for (int y = 0; y < 600; y += 3)
                 ASSERT_EQ(host.Pixel(770, y), plain.GetPixel(770, y)) << type << ' ' << value;

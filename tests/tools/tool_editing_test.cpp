@@ -62,8 +62,8 @@ TEST_F(ToolEditing, EachTypePutsItsPointsWhereItsRuleWantsThem) {
     }
 
     const double close = Prices().close[250];
-    EXPECT_EQ(DrawTool(Type::PriceChangeLine, PixelOf(250, close) - CPoint(0, 5)).abovePrice, 1);
-    EXPECT_EQ(DrawTool(Type::PriceChangeLine, PixelOf(250, close) + CPoint(0, 5)).abovePrice, 0);
+    EXPECT_EQ(DrawTool(Type::PriceChangeLine, PixelOf(250, close) - CPoint(0, 5)).BlAbovePrice, 1);
+    EXPECT_EQ(DrawTool(Type::PriceChangeLine, PixelOf(250, close) + CPoint(0, 5)).BlAbovePrice, 0);
 }
 
 TEST_F(ToolEditing, ATremorInTheLastClickOfAWaveMovesNoPoint) {
@@ -103,9 +103,9 @@ TEST_F(ToolEditing, APencilCollectsEachNewPointAndIsNeverPickedUp) {
     for (CPoint point : {Snapped(kSecond), Snapped(kSecond) + CPoint(1, 0), kThird})
         Pull(point);
     Release(kThird);
-    ASSERT_EQ(Last().posArray.GetSize(), 2);
-    EXPECT_EQ(PixelOf(Last().posArray[1], Last().valueArray[1]), Snapped(kThird));
-    EXPECT_EQ(Last().start.pos, Last().posArray[0]);
+    ASSERT_EQ(Last().PosArray.GetSize(), 2);
+    EXPECT_EQ(PixelOf(Last().PosArray[1], Last().ValueArray[1]), Snapped(kThird));
+    EXPECT_EQ(Last().start.pos, Last().PosArray[0]);
 
     Arm(Type::Select);
     EXPECT_FALSE(Press(kSecond));
@@ -117,7 +117,7 @@ TEST_F(ToolEditing, APressPicksUpAHandleOrTheWholeToolUnlessItIsLocked) {
     Drag({400, 201}, {420, 100});
     EXPECT_EQ(line.start.pixel, Snapped({200, 200}));
     EXPECT_EQ(line.end.pixel, Snapped({420, 100}));
-    EXPECT_EQ(line.lineColor, kMagenta);
+    EXPECT_EQ(line.LineColor, kMagenta);
 
     Drag({310, 150}, {310, 187});
     EXPECT_EQ(line.start.pixel, Snapped({200, 237}));
@@ -136,7 +136,7 @@ TEST_F(ToolEditing, APressPicksUpAHandleOrTheWholeToolUnlessItIsLocked) {
 TEST_F(ToolEditing, MovingKeepsTheShapeOfALineThatStartsLeftOfTheViewOnAnotherScale) {
     AddIndex("RSI", 0);
     SDrawingTool& line = DrawTool(Type::TrendLine);
-    line.indexNo = Area(0).indexCount - 1;
+    line.IndexNo = Area(0).indexCount - 1;
     line.start = {.date = DayKey(20), .value = 50};
     line.end.value = 50;
     Redraw();

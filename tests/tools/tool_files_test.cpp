@@ -13,10 +13,10 @@ using ToolFiles = ToolTest;
 
 TEST_F(ToolFiles, KeysHaveTheFormsThatStoredFilesUse) {
     SDrawingTool tool(Type::Pencil, 0);
-    tool.text = "one\ntwo";
-    tool.posArray = {4, 5, 7};
-    tool.valueArray = {1.5, 2.5, 0.1};
-    tool.chartNo = 3;
+    tool.Text = "one\ntwo";
+    tool.PosArray = {4, 5, 7};
+    tool.ValueArray = {1.5, 2.5, 0.1};
+    tool.ChartNo = 3;
     tool.quantity = 12;
     CLmArchive archive;
     tool.Store(archive, 2);
@@ -33,11 +33,11 @@ TEST_F(ToolFiles, KeysHaveTheFormsThatStoredFilesUse) {
     SDrawingTool loaded(Type::TrendLine, 0);
     loaded.Load(archive, 2);
     EXPECT_EQ(loaded.type, Type::Pencil);
-    EXPECT_EQ(loaded.text, tool.text);
-    EXPECT_EQ(loaded.posArray, tool.posArray);
-    EXPECT_EQ(loaded.valueArray, tool.valueArray);
+    EXPECT_EQ(loaded.Text, tool.Text);
+    EXPECT_EQ(loaded.PosArray, tool.PosArray);
+    EXPECT_EQ(loaded.ValueArray, tool.ValueArray);
     EXPECT_EQ(loaded.quantity, 12);
-    EXPECT_EQ(loaded.chartNo, 0);
+    EXPECT_EQ(loaded.ChartNo, 0);
 }
 
 TEST_F(ToolFiles, MissingKeysGetPlainDefaultsAndWildOnesAreBroughtIntoRange) {
@@ -52,14 +52,14 @@ TEST_F(ToolFiles, MissingKeysGetPlainDefaultsAndWildOnesAreBroughtIntoRange) {
 
     SDrawingTool& tool = DrawTool(Type::TrendLine);
     tool.Load(archive, -1);
-    EXPECT_EQ(tool.lineColor, kBlue);
-    EXPECT_EQ(tool.lineWidth, 1);
+    EXPECT_EQ(tool.LineColor, kBlue);
+    EXPECT_EQ(tool.LineWidth, 1);
     EXPECT_EQ(tool.start.date, 0.0);
     EXPECT_EQ(tool.font.Face().size(), 31U);
-    EXPECT_EQ(tool.indexNo, Area(0).indexCount - 1);
-    EXPECT_EQ(tool.expNo, 0);
-    EXPECT_LT(tool.posArray.GetSize(), 20);
-    EXPECT_TRUE(tool.valueArray.IsEmpty());
+    EXPECT_EQ(tool.IndexNo, Area(0).indexCount - 1);
+    EXPECT_EQ(tool.ExpNo, 0);
+    EXPECT_LT(tool.PosArray.GetSize(), 20);
+    EXPECT_TRUE(tool.ValueArray.IsEmpty());
     EXPECT_EQ(tool.baseData, &Prices());
     Redraw();
 }
@@ -71,18 +71,18 @@ TEST_F(ToolFiles, DefaultsAreKeptByTypeInEitherLanguageButNotForStamps) {
     EXPECT_FALSE(FileExist(path));
 
     SDrawingTool levels(Type::FibonacciRetracement, 1);
-    EXPECT_EQ(levels.lineColor, RGB(128, 128, 255));
-    EXPECT_EQ(levels.extendRight, 1);
+    EXPECT_EQ(levels.LineColor, RGB(128, 128, 255));
+    EXPECT_EQ(levels.BlExtendRight, 1);
     levels.fibLevels[5] = 0.786;
-    levels.extendRight = 0;
+    levels.BlExtendRight = 0;
     SDrawingTool angle(Type::AngleLine, 1);
     angle.end.snap = SnapPrice::High;
     ASSERT_TRUE(levels.SaveIniDefaults() && angle.SaveIniDefaults());
 
     const ScopedLanguage korean(kKorean);
     EXPECT_EQ(SDrawingTool(Type::FibonacciRetracement, 1).fibLevels, levels.fibLevels);
-    EXPECT_EQ(SDrawingTool(Type::FibonacciRetracement, 1).extendRight, 0);
-    EXPECT_EQ(SDrawingTool(Type::FibonacciRetracement, 0).extendRight, 1);
+    EXPECT_EQ(SDrawingTool(Type::FibonacciRetracement, 1).BlExtendRight, 0);
+    EXPECT_EQ(SDrawingTool(Type::FibonacciRetracement, 0).BlExtendRight, 1);
     EXPECT_EQ(SDrawingTool(Type::AngleLine, 1).end.snap, SnapPrice::High);
     EXPECT_EQ(SDrawingTool(Type::TrendLine, 1).end.snap, SnapPrice::Close);
 }

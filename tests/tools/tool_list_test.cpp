@@ -45,12 +45,12 @@ TEST_F(ToolList, ToolsOfADeletedIndexMoveToTheOneBefore) {
         AddIndex(name, 0);
     for (int indexNo : {0, 1, 2, 3}) {
         Area(0).AddDrawingTool(Type::Ray, 0);
-        Area(0).LastTool()->indexNo = indexNo;
+        Area(0).LastTool()->IndexNo = indexNo;
     }
     Area(0).DeleteIndex(2);
     std::vector<int> indexNos;
     for (const SDrawingTool* tool : Area(0).Tools())
-        indexNos.push_back(tool->indexNo);
+        indexNos.push_back(tool->IndexNo);
     EXPECT_THAT(indexNos, testing::ElementsAre(0, 1, 1, 2));
 }
 

@@ -22,11 +22,11 @@ void BarsToPoints(const SPanel& panel, SDrawingTool& tool) {
 BarLines::BarLines(SPanel& panel)
     : panel_(panel), keepAlive_(panel), unclipped_(*panel.memDC, nullptr), tool_(DrawingToolType::TrendLine, 0) {
     const IndexPlace prices = FindIndex(panel, IsBasePriceChart);
-    tool_.chart = prices.area;
-    tool_.indexNo = prices.indexNo;
-    tool_.showNumber = 0;
-    if (tool_.chart)
-        tool_.chart->RecallMinMax(tool_.indexNo);
+    tool_.Chart = prices.area;
+    tool_.IndexNo = prices.indexNo;
+    tool_.BlShowNumber = 0;
+    if (tool_.Chart)
+        tool_.Chart->RecallMinMax(tool_.IndexNo);
 }
 
 BarRange BarLines::BarsInView() const {
@@ -34,18 +34,18 @@ BarRange BarLines::BarsInView() const {
     const SVector& axis = panel_.dateAxis;
     const int first = panel_.GetStartIndex();
     // Lines go on into the margin right of the last visible bar.
-    const int slots = tool_.chart ? tool_.chart->GetX2Pos(tool_.chart->PlotRight(), panel_.visibleCount) : 0;
+    const int slots = tool_.Chart ? tool_.Chart->GetX2Pos(tool_.Chart->PlotRight(), panel_.visibleCount) : 0;
     const int last = std::min(first + slots + 1, axis.GetSize() - 1);
     return {keys.LowerBound(axis[first]) - 1, keys.LowerBound(axis[last])};
 }
 
 void BarLines::Draw(BarPoint from, BarPoint to, const CPen& pen) {
-    const SChart* area = tool_.chart;
+    const SChart* area = tool_.Chart;
     if (!area)
         return;
-    tool_.lineStyle = pen.style;
-    tool_.lineWidth = pen.width;
-    tool_.lineColor = pen.colour;
+    tool_.LineStyle = pen.style;
+    tool_.LineWidth = pen.width;
+    tool_.LineColor = pen.colour;
     tool_.start = {.pos = from.bar, .value = from.value};
     tool_.end = {.pos = to.bar, .value = to.value};
     BarsToPoints(panel_, tool_);

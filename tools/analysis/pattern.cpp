@@ -124,8 +124,8 @@ void SPattern::Draw() {
         if (!line.IsVisible(view.first, view.last))
             continue;
         for (const PatternSegment& segment : line.Segments())
-            painter.Draw({segment.startBar, segment.startValue}, {segment.endBar, segment.endValue},
-                         CPen(segment.style, segment.width, static_cast<COLORREF>(segment.color)));
+            painter.Draw({segment.StartBar, segment.StartValue}, {segment.EndBar, segment.EndValue},
+                         CPen(segment.Style, segment.Width, static_cast<COLORREF>(segment.Color)));
     }
 }
 

@@ -5,16 +5,16 @@
 namespace vela {
 
 void SPatternLine::Init() {
-    pattern_ = kNoPattern;
+    Pattern = kNoPattern;
     segments_.fill({});
-    lineCount_ = 0;
+    LineCount = 0;
 }
 
 int SPatternLine::AddValue(int startBar, double startValue, int endBar, double endValue, int width, int style, int tag,
                            unsigned long color) {
-    if (lineCount_ == kMaxSegments)
+    if (LineCount == kMaxSegments)
         return -1;
-    segments_[lineCount_++] = {startBar, startValue, endBar, endValue, width, style, tag, color};
+    segments_[LineCount++] = {startBar, startValue, endBar, endValue, width, style, tag, color};
     return 0;
 }
 
@@ -27,21 +27,21 @@ int SPatternLine::GetValue(int i, int* startBar, double* startValue, int* endBar
             *output = value;
     };
     const PatternSegment& segment = segments_[i];
-    give(startBar, segment.startBar);
-    give(startValue, segment.startValue);
-    give(endBar, segment.endBar);
-    give(endValue, segment.endValue);
-    give(width, segment.width);
-    give(style, segment.style);
-    give(tag, segment.tag);
-    give(color, segment.color);
+    give(startBar, segment.StartBar);
+    give(startValue, segment.StartValue);
+    give(endBar, segment.EndBar);
+    give(endValue, segment.EndValue);
+    give(width, segment.Width);
+    give(style, segment.Style);
+    give(tag, segment.Tag);
+    give(color, segment.Color);
     return 0;
 }
 
 int SPatternLine::IsVisible(int first, int last) const {
     const auto among = [=](int bar) { return bar >= first && bar <= last; };
     return std::ranges::any_of(Segments(), [&](const PatternSegment& segment) {
-        return among(segment.startBar) || among(segment.endBar) || (segment.startBar < first && segment.endBar > last);
+        return among(segment.StartBar) || among(segment.EndBar) || (segment.StartBar < first && segment.EndBar > last);
     });
 }
 

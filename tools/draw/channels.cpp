@@ -14,8 +14,8 @@ namespace {
 // Highs and lows count for a price chart, though everything else measures its closes.
 ValueRange MeasuredRange(const SDrawingTool& tool) {
     const auto [from, to] = std::minmax(tool.start.pos, tool.end.pos);
-    SPanel& panel = *tool.chart->panel;
-    const bool ofPrices = tool.chart->IndexAt(tool.indexNo)->kind == IndexKind::Price && !panel.specialMode;
+    SPanel& panel = *tool.Chart->panel;
+    const bool ofPrices = tool.Chart->IndexAt(tool.IndexNo)->kind == IndexKind::Price && !panel.specialMode;
     const ValueRange range =
         ofPrices ? panel.GetBasePriceData()->GetPriceRange(from, to) : tool.MeasuredSeries().GetRange(from, to);
     return range.IsEmpty() ? ValueRange{0.0, 0.0} : range;
@@ -32,15 +32,15 @@ double MedianSlope(std::array<CPoint, 3> points) {
 }  // namespace
 
 void SDrawingTool::DrawRegressionLine(CDC* dc) {
-    if (createStage == 0)
+    if (CreateStage == 0)
         DrawExtendedLine(dc, start.pixel, end.pixel);
     DrawRangeMarkers(dc, {start.pixel.x, 0}, {end.pixel.x, 0});
 }
 
 void SDrawingTool::DrawRegressionChannel(CDC* dc) {
-    if (createStage == 0) {
+    if (CreateStage == 0) {
         DrawExtendedLine(dc, start.pixel, end.pixel);
-        for (double offset : {channelOffset, -channelOffset})
+        for (double offset : {ChannelOffset, -ChannelOffset})
             DrawExtendedLine(dc, {start.pixel.x, RowOf(start.value + offset)},
                              {end.pixel.x, RowOf(end.value + offset)});
     }
@@ -62,7 +62,7 @@ void SDrawingTool::DrawDivisions(CDC* dc, int parts) {
     CalcPointPixel(kStartPoint);
     CalcPointPixel(kEndPoint);
 
-    if (createStage == 0) {
+    if (CreateStage == 0) {
         for (int part = 0; part <= parts; ++part) {
             const int row = Between(start.pixel.y, end.pixel.y, static_cast<double>(part) / parts);
             DrawExtendedLine(dc, {start.pixel.x, row}, {end.pixel.x, row});
@@ -81,7 +81,7 @@ void SDrawingTool::DrawRangeMarkers(CDC* dc, CPoint first, CPoint second) {
 }
 
 void SDrawingTool::DrawPitchfork(CDC* dc) {
-    if (createStage != 0) {
+    if (CreateStage != 0) {
         DrawPlacedPoints(dc);
         return;
     }

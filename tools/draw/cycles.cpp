@@ -40,7 +40,7 @@ void SDrawingTool::DrawFibonacciTimeZone(CDC* dc) {
 
 void SDrawingTool::DrawNumberedTimeLines(CDC* dc) {
     const ScopedRop inverting(*dc, R2_NOTXORPEN);
-    const int numberRow = chart->y + chart->height - LabelHeight(*dc) - kNumberMargin;
+    const int numberRow = Chart->y + Chart->height - LabelHeight(*dc) - kNumberMargin;
     const auto drawNumbered = [&](int bar, int side) {
         const int column = ColumnOf(start.pos, side * (bar - 1));
         DrawColumn(dc, {column, start.pixel.y});
@@ -69,7 +69,7 @@ void SDrawingTool::DrawCycleLines(CDC* dc) {
         const ScopedPen dotted(*dc, DottedPen());
         DrawColumn(dc, start.pixel);
     }
-    for (int x = FirstRepeatFrom(0, start.pixel.x, period); x <= chart->panel->bounds.width; x += period) {
+    for (int x = FirstRepeatFrom(0, start.pixel.x, period); x <= Chart->panel->bounds.width; x += period) {
         if (x != start.pixel.x)
             DrawColumn(dc, {x, start.pixel.y});
     }
@@ -85,7 +85,7 @@ void SDrawingTool::DrawGannGrid(CDC* dc) {
     const int cellHeight = std::max(1, std::abs(RowOf(third.value) - RowOf(start.value)));
 
     // The diagonals cross on every row that is whole cells away from the start, so a near one serves as well.
-    const PanelBounds& surface = chart->panel->bounds;
+    const PanelBounds& surface = Chart->panel->bounds;
     const bool inView = start.pixel.y >= 0 && start.pixel.y <= surface.height;
     const int row = inView ? start.pixel.y : FirstRepeatFrom(0, start.pixel.y, cellHeight);
     const int overhang = ToPixel(static_cast<double>(std::max(surface.height, row)) * cellWidth / cellHeight);

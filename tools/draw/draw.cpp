@@ -53,25 +53,25 @@ CPoint SlidOnto(CSize surface, CPoint point, double slope) {
 }  // namespace
 
 void SDrawingTool::Draw(CDC* dc, int rop) {
-    const SIndex* index = chart ? chart->IndexAt(indexNo) : nullptr;
+    const SIndex* index = Chart ? Chart->IndexAt(IndexNo) : nullptr;
     if (!dc || !index || index->GetDate().IsEmpty())
         return;
-    if (signalObject)
+    if (BlSignalObject)
         DrawSignals();
 
     // A pencil adds to what it drew before; any other tool in motion first wipes its last picture from the window.
     const bool freehand = type == Type::Pencil;
     if (liveDrawing && !freehand)
-        chart->panel->Paint();
+        Chart->panel->Paint();
 
-    hitList.Clear();
-    chart->RecallMinMax(indexNo);
-    textColor = InvertedColour(chart->Settings().backColor);
+    HitList.Clear();
+    Chart->RecallMinMax(IndexNo);
+    TextColor = InvertedColour(Chart->Settings().backColor);
 
     const ScopedPen pen(*dc, Pen());
-    const ScopedBrush brush(*dc, CBrush(lineColor));
+    const ScopedBrush brush(*dc, CBrush(LineColor));
     const ScopedFont labelFont(*dc, LabelFont());
-    const ScopedTextColour labelColour(*dc, textColor);
+    const ScopedTextColour labelColour(*dc, TextColor);
     const ScopedBkMode transparent(*dc, TRANSPARENT);
     dc->SetROP2(freehand || liveDrawing ? R2_COPYPEN : rop);
     if (const auto routine = Kind().draw)
@@ -83,49 +83,49 @@ void SDrawingTool::DrawHandles(CDC* dc, int rop) const {
     if (!dc || type == Type::TimeLine)
         return;
     const ScopedPen pen(*dc, Pen());
-    const ScopedBrush brush(*dc, CBrush(lineColor));
+    const ScopedBrush brush(*dc, CBrush(LineColor));
     const auto drawHandle = [dc](CPoint at) { dc->Rectangle(CRect(at, at).Inflated(kHandleReach, kHandleReach)); };
 
     dc->SetROP2(rop);
     drawHandle(start.pixel);
     if (type != Type::ValueLine)
         drawHandle(end.pixel);
-    if (type == Type::GannGrid || (PointCount() == 3 && createStage == 0))
+    if (type == Type::GannGrid || (PointCount() == 3 && CreateStage == 0))
         drawHandle(third.pixel);
     dc->SetROP2(R2_COPYPEN);
 }
 
 void SDrawingTool::DrawSegment(CDC* dc, CPoint a, CPoint b) {
-    hitList.Add(a, b);
+    HitList.Add(a, b);
     Stroke(dc, a, b);
 }
 
 void SDrawingTool::DrawRayRight(CDC* dc, CPoint a, CPoint b) {
-    hitList.Add(a, b, HitShape::Line, LineExtension::BeyondB);
-    CPoint beyond = FarPoint(a, b, 1, SurfaceOf(*chart));
+    HitList.Add(a, b, HitShape::Line, LineExtension::BeyondB);
+    CPoint beyond = FarPoint(a, b, 1, SurfaceOf(*Chart));
     ClipLine(a, beyond);
     Stroke(dc, a, beyond);
 }
 
 void SDrawingTool::DrawRayLeft(CDC* dc, CPoint a, CPoint b) {
-    hitList.Add(a, b, HitShape::Line, LineExtension::BeyondA);
-    CPoint behind = FarPoint(a, b, -1, SurfaceOf(*chart));
+    HitList.Add(a, b, HitShape::Line, LineExtension::BeyondA);
+    CPoint behind = FarPoint(a, b, -1, SurfaceOf(*Chart));
     ClipLine(behind, a);
     Stroke(dc, behind, b);
 }
 
 void SDrawingTool::DrawInfiniteLine(CDC* dc, CPoint a, CPoint b) {
-    hitList.Add(a, b, HitShape::Line, LineExtension::Both);
-    CPoint behind = FarPoint(a, b, -1, SurfaceOf(*chart));
-    CPoint beyond = FarPoint(a, b, 1, SurfaceOf(*chart));
+    HitList.Add(a, b, HitShape::Line, LineExtension::Both);
+    CPoint behind = FarPoint(a, b, -1, SurfaceOf(*Chart));
+    CPoint beyond = FarPoint(a, b, 1, SurfaceOf(*Chart));
     ClipLine(behind, beyond);
     Stroke(dc, behind, beyond);
 }
 
 void SDrawingTool::DrawExtendedLine(CDC* dc, CPoint a, CPoint b) {
     const bool rightward = a.x <= b.x;
-    const bool beyondA = (rightward ? extendLeft : extendRight) != 0;
-    const bool beyondB = (rightward ? extendRight : extendLeft) != 0;
+    const bool beyondA = (rightward ? BlExtendLeft : BlExtendRight) != 0;
+    const bool beyondB = (rightward ? BlExtendRight : BlExtendLeft) != 0;
     if (beyondA && beyondB)
         DrawInfiniteLine(dc, a, b);
     else if (beyondA)
@@ -143,14 +143,14 @@ void SDrawingTool::DrawCrossMark(CDC* dc, CPoint at) {
 
 // Of a tool that takes three clicks.
 void SDrawingTool::DrawPlacedPoints(CDC* dc) {
-    if (createStage == 1 || createStage == 2)
+    if (CreateStage == 1 || CreateStage == 2)
         DrawCrossMark(dc, start.pixel);
-    if (createStage == 1)
+    if (CreateStage == 1)
         DrawCrossMark(dc, end.pixel);
 }
 
 void SDrawingTool::ClipLine(CPoint& a, CPoint& b) const {
-    const CSize surface = SurfaceOf(*chart);
+    const CSize surface = SurfaceOf(*Chart);
     const double dx = static_cast<double>(b.x) - a.x;
     const double dy = static_cast<double>(b.y) - a.y;
     for (CPoint* point : {&a, &b}) {
@@ -164,7 +164,7 @@ void SDrawingTool::ClipLine(CPoint& a, CPoint& b) const {
 }
 
 void SDrawingTool::DrawLabelText(CDC* dc, CPoint at, UINT format, const char* label) const {
-    const CPoint limit = chart->Origin() + CPoint(chart->PlotRight() - kLabelMargin, SurfaceOf(*chart).cy);
+    const CPoint limit = Chart->Origin() + CPoint(Chart->PlotRight() - kLabelMargin, SurfaceOf(*Chart).cy);
     if (const CRect box(at, limit); !box.IsRectEmpty())
         dc->DrawText(label, box, format | DT_NOPREFIX);
 }
@@ -172,7 +172,7 @@ void SDrawingTool::DrawLabelText(CDC* dc, CPoint at, UINT format, const char* la
 void SDrawingTool::DrawSignalLabel(CDC* dc, CPoint at, UINT format) const {
     const SString label = SignalLabel();
     DrawLabelText(dc, at, format, label);
-    if (chart->ToolAt(chart->selectedTool) == this) {
+    if (Chart->ToolAt(Chart->selectedTool) == this) {
         const ScopedOrigin bold(*dc, dc->GetViewportOrg() - CPoint(1, 0));
         DrawLabelText(dc, at, format, label);
     }
@@ -188,7 +188,7 @@ int SDrawingTool::ColumnOf(int position, int barsLater) const {
 }
 
 int SDrawingTool::RowOf(double value) const {
-    return chart->y + chart->GetYPos(value, chart->scaleMin, chart->scaleMax);
+    return Chart->y + Chart->GetYPos(value, Chart->scaleMin, Chart->scaleMax);
 }
 
 }  // namespace vela

@@ -28,9 +28,9 @@ void SDrawingTool::DrawTrendLine(CDC* dc) {
     if (ShowsValues())
         DrawEndValue(dc, PriceText(end.value));
 
-    if (liveDrawing && !reverse) {
+    if (liveDrawing && !BlReverse) {
         DrawAngle(dc);
-    } else if (!liveDrawing && signalObject && showSignalLabel) {
+    } else if (!liveDrawing && BlSignalObject && showSignalLabel) {
         const CSize size = dc->GetTextExtent(SignalLabel());
         const int clearOfLine = start.pixel.y <= end.pixel.y ? -MulDiv(size.cy, 3, 2) : size.cy / 2;
         DrawSignalLabel(dc, start.pixel + CPoint(-size.cx / 2 - kStartLabelGap, clearOfLine), DT_LEFT);
@@ -45,7 +45,7 @@ void SDrawingTool::DrawAngleLine(CDC* dc) {
     DrawExtendedLine(dc, start.pixel, end.pixel);
     if (ShowsValues())
         DrawEndValue(dc, GetNumberFullFmt(end.value));
-    if (showNumber || (liveDrawing && !reverse))
+    if (BlShowNumber || (liveDrawing && !BlReverse))
         DrawAngle(dc);
 }
 
@@ -68,11 +68,11 @@ void SDrawingTool::DrawHorizontalLine(CDC* dc) {
     const int row = start.pixel.y;
     DrawInfiniteLine(dc, {0, row}, {10, row});
 
-    const UINT side = textAlign ? DT_RIGHT : DT_LEFT;
+    const UINT side = TextAlign ? DT_RIGHT : DT_LEFT;
     if (ShowsValues())
-        DrawLabelText(dc, {LabelColumn(*chart), row - LabelHeight(*dc) - kLabelGap}, side, PriceText(start.value));
-    if (signalObject && showSignalLabel)
-        DrawSignalLabel(dc, {LabelColumn(*chart), row + kLabelGap}, side);
+        DrawLabelText(dc, {LabelColumn(*Chart), row - LabelHeight(*dc) - kLabelGap}, side, PriceText(start.value));
+    if (BlSignalObject && showSignalLabel)
+        DrawSignalLabel(dc, {LabelColumn(*Chart), row + kLabelGap}, side);
 }
 
 void SDrawingTool::DrawVerticalLine(CDC* dc) {
@@ -83,11 +83,11 @@ void SDrawingTool::DrawValueLine(CDC* dc) {
     DrawColumn(dc, start.pixel);
     // The tool reaches over all areas, but its value means nothing in the others.
     const int row = start.pixel.y;
-    if (row < chart->y || row > chart->y + chart->height)
+    if (row < Chart->y || row > Chart->y + Chart->height)
         return;
     DrawInfiniteLine(dc, start.pixel, start.pixel + CPoint(10, 0));
     if (ShowsValues()) {
-        const CPoint at(LabelColumn(*chart), row - LabelHeight(*dc) - kLabelGap);
+        const CPoint at(LabelColumn(*Chart), row - LabelHeight(*dc) - kLabelGap);
         DrawLabelText(dc, at, DT_LEFT, GetNumberFullFmt(start.value));
     }
 }
@@ -102,13 +102,13 @@ void SDrawingTool::DrawCrossLine(CDC* dc) {
 }
 
 void SDrawingTool::DrawElliottWave(CDC* dc) {
-    if (createStage > 2)
+    if (CreateStage > 2)
         return;
     DrawSegment(dc, start.pixel, end.pixel);
-    if (createStage > 1)
+    if (CreateStage > 1)
         return;
     DrawSegment(dc, end.pixel, third.pixel);
-    if (createStage > 0 || waveMode < WaveMode::ThreeWaves || waveMode > WaveMode::LongFifth)
+    if (CreateStage > 0 || WaveMode < WaveShape::ThreeWaves || WaveMode > WaveShape::LongFifth)
         return;
 
     CPoint tip = third.pixel;
@@ -119,21 +119,21 @@ void SDrawingTool::DrawElliottWave(CDC* dc) {
         DrawSegment(dc, tip, next);
         tip = next;
     };
-    repeat(start.pixel, end.pixel, waveMode == WaveMode::LongThird);
-    if (waveMode != WaveMode::ThreeWaves) {
+    repeat(start.pixel, end.pixel, WaveMode == WaveShape::LongThird);
+    if (WaveMode != WaveShape::ThreeWaves) {
         repeat(end.pixel, third.pixel, false);
-        repeat(start.pixel, end.pixel, waveMode == WaveMode::LongFifth);
+        repeat(start.pixel, end.pixel, WaveMode == WaveShape::LongFifth);
     }
 }
 
 void SDrawingTool::DrawPencil(CDC* dc) {
-    const int count = std::min(posArray.GetSize(), valueArray.GetSize());
+    const int count = std::min(PosArray.GetSize(), ValueArray.GetSize());
     if (count < 2)
         return;
     // The positions are those of the day it was drawn; its first point stays on its date.
-    const double first = start.jump > 0 ? start.pos : chart->panel->dateAxis.FindNearPos(start.date);
-    const int shift = ToInt(first - posArray[0]);
-    const auto pixelOf = [&](int n) { return CPoint(ColumnOf(posArray[n], shift), RowOf(valueArray[n])); };
+    const double first = start.jump > 0 ? start.pos : Chart->panel->dateAxis.FindNearPos(start.date);
+    const int shift = ToInt(first - PosArray[0]);
+    const auto pixelOf = [&](int n) { return CPoint(ColumnOf(PosArray[n], shift), RowOf(ValueArray[n])); };
 
     CPoint from = pixelOf(0);
     for (int n = 1; n < count; ++n) {
@@ -146,7 +146,7 @@ void SDrawingTool::DrawPencil(CDC* dc) {
 void SDrawingTool::DrawTimeLine(CDC* dc) {
     const CRect row = TimeLineRow();
     const int side = row.Height();
-    dc->FillSolidRect(row.left, row.top + side / 4, side, side / 3, lineColor);
+    dc->FillSolidRect(row.left, row.top + side / 4, side, side / 3, LineColor);
     DrawSignalLabel(dc, {row.left + side, row.top}, DT_LEFT);
 }
 

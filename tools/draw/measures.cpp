@@ -28,10 +28,10 @@ public:
         const SPriceData* data = tool.IndexPriceData();
         if (!data)
             return std::nullopt;
-        const SVector& axis = tool.chart->panel->dateAxis;
+        const SVector& axis = tool.Chart->panel->dateAxis;
         const auto barAt = [&](int position) {
             int bar = 0;
-            tool.chart->GetXIndexWithDate(axis, data->dateTime, data->close, std::min(position, axis.GetSize() - 1),
+            tool.Chart->GetXIndexWithDate(axis, data->dateTime, data->close, std::min(position, axis.GetSize() - 1),
                                           position, bar);
             return bar;
         };
@@ -113,25 +113,25 @@ int SDrawingTool::DrawBracket(CDC* dc, bool above) {
 }
 
 void SDrawingTool::DrawPriceChangeLine(CDC* dc) {
-    const int row = DrawBracket(dc, abovePrice != 0);
+    const int row = DrawBracket(dc, BlAbovePrice != 0);
     const std::optional<Stretch> stretch = Stretch::Of(*this);
-    if (reverse || !stretch)
+    if (BlReverse || !stretch)
         return;
     // Positions right of the last bar count too.
     const int count = ToInt(std::abs(static_cast<double>(end.pos) - start.pos) + 1);
-    const int textRow = abovePrice ? row - LabelHeight(*dc) - kTextGap : row + kTextGap;
+    const int textRow = BlAbovePrice ? row - LabelHeight(*dc) - kTextGap : row + kTextGap;
     DrawLabelText(dc, {std::min(start.pixel.x, end.pixel.x), textRow}, DT_LEFT, stretch->ChangeText(count));
 }
 
 void SDrawingTool::DrawPeriodChangeLine(CDC* dc) {
-    const SPriceData& selected = *chart->panel->GetBasePriceData();
+    const SPriceData& selected = *Chart->panel->GetBasePriceData();
     const int last = selected.high.GetSize() - 1;
     const int first = last - kPeriodBars + 1;
     const bool tooFew = first < selected.high.GetStartIndex();
     // Closing the box repaints the window, so a message at every drawing would never end.
     if (const bool told = std::exchange(toldTooFewBars_, tooFew); tooFew) {
         if (!told)
-            TellTooFewBars(*chart->panel, *dc);
+            TellTooFewBars(*Chart->panel, *dc);
         return;
     }
 
@@ -141,7 +141,7 @@ void SDrawingTool::DrawPeriodChangeLine(CDC* dc) {
     }
     const int row = DrawBracket(dc, false);
     const std::optional<Stretch> stretch = Stretch::Of(*this);
-    if (reverse || !stretch)
+    if (BlReverse || !stretch)
         return;
     const CPoint at(std::min(start.pixel.x, end.pixel.x), row + kTextGap);
     DrawLabelText(dc, at, DT_LEFT, stretch->PeriodText(IndexPriceData()->period));
@@ -153,10 +153,10 @@ void SDrawingTool::DrawPeriodAnalysis(CDC* dc) {
     DrawColumn(dc, {end.pixel.x, 0});
     DrawSegment(dc, start.pixel, end.pixel);
     const std::optional<Stretch> stretch = Stretch::Of(*this);
-    if (reverse || !stretch)
+    if (BlReverse || !stretch)
         return;
 
-    const auto lines = stretch->Analysis(chart->panel->chartPeriod);
+    const auto lines = stretch->Analysis(Chart->panel->chartPeriod);
     int width = 0;
     for (const CString& line : lines)
         width = std::max(width, dc->GetTextExtent(line).cx);

@@ -20,9 +20,9 @@ constexpr std::array kThirds{1.0 / 3.0, 2.0 / 3.0};
 
 CString LevelText(const ToolStyle& style, const CString& price, double level) {
     const CString percent = Formatted("%.2f%%", level * 100.0);
-    if (style.showFibPrice == 1)
-        return style.showFibPercent == 1 ? price + "(" + percent + ") " : price + " ";
-    return style.showFibPercent == 1 ? percent + " " : CString();
+    if (style.BlShowFibPrice == 1)
+        return style.BlShowFibPercent == 1 ? price + "(" + percent + ") " : price + " ";
+    return style.BlShowFibPercent == 1 ? percent + " " : CString();
 }
 
 }  // namespace
@@ -93,18 +93,18 @@ void SDrawingTool::DrawArcs(CDC* dc, std::span<const double> ratios) {
         // The record tells the halves apart by this row, so rounding must not level it.
         if (lower)
             rim.y = std::max(rim.y, centre.y + 1);
-        hitList.Add(centre, rim, HitShape::Arc);
+        HitList.Add(centre, rim, HitShape::Arc);
     }
     const ScopedPen dotted(*dc, DottedPen());
     DrawSegment(dc, start.pixel, centre);
 }
 
 void SDrawingTool::DrawFibonacciRetracement(CDC* dc) {
-    const int lift = chart->Settings().labelLift / (extendLeft ? 1 : 2);
+    const int lift = Chart->Settings().labelLift / (BlExtendLeft ? 1 : 2);
     for (double level : fibLevels) {
         const int row = Between(end.pixel.y, start.pixel.y, level);
         DrawExtendedLine(dc, {start.pixel.x, row}, {end.pixel.x, row});
-        if (showNumber) {
+        if (BlShowNumber) {
             const CString label = LevelText(*this, PriceText(level * (start.value - end.value) + end.value), level);
             DrawLabelText(dc, {start.pixel.x - dc->GetTextExtent(label).cx, row - lift}, DT_LEFT, label);
         }

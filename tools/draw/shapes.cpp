@@ -34,7 +34,7 @@ CSize MeasureLines(const CDC& dc, std::string_view text) {
 }
 
 CBrush FillOf(const ToolStyle& style) {
-    return style.fillPoly ? CBrush(style.fillPolyColor) : CBrush::Null();
+    return style.BlFillPoly ? CBrush(style.FillPolyColor) : CBrush::Null();
 }
 
 }  // namespace
@@ -45,9 +45,9 @@ void SDrawingTool::DrawRectangle(CDC* dc) {
     const ScopedBrush fill(*dc, FillOf(*this));
     dc->SetROP2(R2_NOTXORPEN);
     dc->Rectangle(box);
-    hitList.Add(start.pixel, end.pixel, HitShape::Box);
+    HitList.Add(start.pixel, end.pixel, HitShape::Box);
 
-    if (fillPoly) {
+    if (BlFillPoly) {
         dc->SetROP2(R2_COPYPEN);
         const int right = box.right - 1;
         const int bottom = box.bottom - 1;
@@ -56,7 +56,7 @@ void SDrawingTool::DrawRectangle(CDC* dc) {
         DrawSegment(dc, {right, bottom}, {right, box.top});
         DrawSegment(dc, {right, box.top}, box.TopLeft());
     }
-    if (showNumber)
+    if (BlShowNumber)
         DrawCornerValues(dc);
 }
 
@@ -81,9 +81,9 @@ void SDrawingTool::DrawEllipse(CDC* dc) {
     const ScopedBrush fill(*dc, FillOf(*this));
     dc->SetROP2(R2_NOTXORPEN);
     dc->Ellipse(box);
-    hitList.Add(start.pixel, end.pixel, HitShape::Box);
+    HitList.Add(start.pixel, end.pixel, HitShape::Box);
 
-    if (fillPoly) {
+    if (BlFillPoly) {
         dc->SetROP2(R2_COPYPEN);
         dc->Arc(box, start.pixel, start.pixel);
     }
@@ -91,18 +91,18 @@ void SDrawingTool::DrawEllipse(CDC* dc) {
 
 void SDrawingTool::DrawTextBox(CDC* dc) {
     const ScopedFont ownFont(*dc, CFont(font));
-    const CSize size = MeasureLines(*dc, text.View());
+    const CSize size = MeasureLines(*dc, Text.View());
     end.pixel = start.pixel + CPoint(size.cx + 2 * kTextPadding, size.cy + 2 * kTextPadding);
 
     const CRect box(start.pixel, end.pixel);
     dc->Draw3dRect(box, RGB(196, 196, 196), kGrey);
     dc->Draw3dRect({start.pixel - CPoint(1, 1), end.pixel}, RGB(216, 216, 216), RGB(64, 64, 64));
-    dc->DrawText(text, box.Inflated(-kTextPadding, -kTextPadding), DT_NOPREFIX);
-    hitList.Add(start.pixel, end.pixel, HitShape::Box);
+    dc->DrawText(Text, box.Inflated(-kTextPadding, -kTextPadding), DT_NOPREFIX);
+    HitList.Add(start.pixel, end.pixel, HitShape::Box);
 }
 
 void SDrawingTool::DrawTriangle(CDC* dc) {
-    if (createStage != 0) {
+    if (CreateStage != 0) {
         DrawPlacedPoints(dc);
         return;
     }

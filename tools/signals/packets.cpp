@@ -78,7 +78,7 @@ CPacket FiredPacket(const SDrawingTool& tool, double time, const CString& price)
                      20);
     packet.AddString("\t" + price, 11);
     packet.AddChar('\t');
-    AddDigit(packet, tool.alarmWnd);
+    AddDigit(packet, tool.AlarmWnd);
     Finish(packet);
     return packet;
 }
@@ -103,30 +103,30 @@ void SDrawingTool::MakeLogPacket(CPacket& packet, int kind) {
     for (double value : {start.value, end.value})
         packet.AddString(Formatted("\t%16.4lf", value), 17);
     packet.AddChar('\t');
-    AddDigit(packet, chart ? chart->selectedTool : drawingToolNo);
+    AddDigit(packet, Chart ? Chart->selectedTool : DrawingToolNo);
 }
 
 void SDrawingTool::SendNotice(ToolNotice kind) {
     // After the removal notice the host must hear no more of the tool.
     if (!removalSent_)
-        SendToHost(*chart->panel, WM_CHART_TOOL_SIGNAL, SignalObjectPacket(*this, kind));
+        SendToHost(*Chart->panel, WM_CHART_TOOL_SIGNAL, SignalObjectPacket(*this, kind));
 }
 
 void SDrawingTool::SendRemovalNotice() {
-    if (std::exchange(removalSent_, true) || !chart || !chart->panel->GetParentWindow())
+    if (std::exchange(removalSent_, true) || !Chart || !Chart->panel->GetParentWindow())
         return;
     CPacket packet;
     AddHeading(packet, ToolNotice::Removed, *this, kNoticeNameWidth);
     packet.AddChar('\t');
     packet.AddChar('0');
-    SendToHost(*chart->panel, WM_CHART_TOOL_SIGNAL, packet);
+    SendToHost(*Chart->panel, WM_CHART_TOOL_SIGNAL, packet);
 }
 
 void SDrawingTool::FireSignal(int side, double /*dateTime*/, double price) {
-    const SPriceData* data = chart ? chart->panel->priceDataList.GetCurSlectedData() : nullptr;
+    const SPriceData* data = Chart ? Chart->panel->priceDataList.GetCurSlectedData() : nullptr;
     if (!data)
         return;
-    SPanel& panel = *chart->panel;
+    SPanel& panel = *Chart->panel;
     PlaySoundOf(*this, side);
     const CString priceText = OrderPriceText(*this, *data, side, price);
     const double time = panel.lastRealTime != 0 ? panel.lastRealTime : data->dateTime.Last();

@@ -40,19 +40,19 @@ std::unique_ptr<CFrmTradingSettingBase> TradingDialogOf(Type type) {
 bool IsNameTaken(const SPanel& panel, Type type, const CString& name) {
     const auto holdsIt = [&](const auto& area) {
         return std::ranges::any_of(area->Tools(), [&](const SDrawingTool* tool) {
-            return tool->signalObject && tool->type == type && tool->signalName == name;
+            return tool->BlSignalObject && tool->type == type && tool->signalName == name;
         });
     };
     return std::ranges::any_of(panel.Areas(), holdsIt) || holdsIt(panel.specialChart);
 }
 
 SPriceData* SelectedData(const SDrawingTool& tool) {
-    return tool.chart->panel->priceDataList.GetCurSlectedData();
+    return tool.Chart->panel->priceDataList.GetCurSlectedData();
 }
 
 // The values of a line on an oscillator, or on another symbol, are no prices of the symbol that would be traded.
 bool LiesOnSelectedPrices(const SDrawingTool& tool) {
-    const SIndex* index = tool.chart->IndexAt(tool.indexNo);
+    const SIndex* index = tool.Chart->IndexAt(tool.IndexNo);
     return index && index->kind == IndexKind::Price && tool.IndexPriceData() == SelectedData(tool);
 }
 
@@ -63,12 +63,12 @@ std::optional<double> TrendLevel(const SDrawingTool& tool, int position) {
     FindBar(tool, from);
     FindBar(tool, to);
     const auto [first, last] = std::minmax(from.pos, to.pos);
-    if (first == last || (position < first && !tool.extendLeft) || (position > last && !tool.extendRight))
+    if (first == last || (position < first && !tool.BlExtendLeft) || (position > last && !tool.BlExtendRight))
         return std::nullopt;
 
-    const auto x = [&](int pos) { return tool.chart->panel->variableWidth ? tool.GetXPos(pos) : 1.0 * pos; };
+    const auto x = [&](int pos) { return tool.Chart->panel->variableWidth ? tool.GetXPos(pos) : 1.0 * pos; };
     const double along = (x(position) - x(from.pos)) / (x(to.pos) - x(from.pos));
-    return tool.chart->logScale ? semiExp(std::lerp(semiLog(from.value), semiLog(to.value), along))
+    return tool.Chart->logScale ? semiExp(std::lerp(semiLog(from.value), semiLog(to.value), along))
                                 : std::lerp(from.value, to.value, along);
 }
 
@@ -78,16 +78,16 @@ CString SDrawingTool::MakeUniqueName(int toolType) const {
     const auto named = static_cast<Type>(toolType);
     for (int number = 1;; ++number)
         if (CString name = NamePrefix(named) + Formatted("%d", number);
-            !chart || !IsNameTaken(*chart->panel, named, name))
+            !Chart || !IsNameTaken(*Chart->panel, named, name))
             return name;
 }
 
 int SDrawingTool::ShowTradingSettingDialog() {
     const auto dialog = TradingDialogOf(type);
-    const SPriceData* traded = chart ? SelectedData(*this) : nullptr;
+    const SPriceData* traded = Chart ? SelectedData(*this) : nullptr;
     if (!editable || !dialog || !traded)
         return 0;
-    const SPanel::KeepAlive keepAlive(*chart->panel);
+    const SPanel::KeepAlive keepAlive(*Chart->panel);
     // Ticks go on behind the dialog, and the host may even change the symbol.
     const SString symbol = traded->symbolCode;
     const SPriceData& shown = IndexPriceData() ? *IndexPriceData() : *traded;
@@ -96,7 +96,7 @@ int SDrawingTool::ShowTradingSettingDialog() {
     dialog->period = shown.period;
     dialog->onPrices = LiesOnSelectedPrices(*this);
     dialog->linePrice = dialog->onPrices ? RoundWithTick(start.value, shown.tickSize) : start.value;
-    dialog->alarmWnd = alarmWnd;
+    dialog->alarmWnd = AlarmWnd;
 
     liveDrawing = 1;
     const bool confirmed = Confirmed(*dialog);
@@ -105,10 +105,10 @@ int SDrawingTool::ShowTradingSettingDialog() {
         return 0;
 
     dialog->GetParam(this);
-    alarmWnd = dialog->alarmWnd;
+    AlarmWnd = dialog->alarmWnd;
     if (type == Type::HorizontalLine) {
         start.value = end.value = dialog->linePrice;
-        chart->RecallMinMax(indexNo);
+        Chart->RecallMinMax(IndexNo);
         CalcPointPixels();
     }
     signalSymbol = symbol;
@@ -119,13 +119,13 @@ int SDrawingTool::ShowTradingSettingDialog() {
 }
 
 void SDrawingTool::ReleaseSignalTool(bool completed, CPoint at) {
-    const SPanel::KeepAlive keepAlive(*chart->panel);
+    const SPanel::KeepAlive keepAlive(*Chart->panel);
     if (completed) {
         ReleaseCapture();
         // Finished before the dialog opens, so that no move or command meanwhile takes it for a preview.
-        chart->SetDrawingToolState(chart->ToolNo(this));
+        Chart->SetDrawingToolState(Chart->ToolNo(this));
         const bool confirmed = ShowTradingSettingDialog() != 0;
-        chart->panel->SetDrawingToolType(Type::Select);
+        Chart->panel->SetDrawingToolType(Type::Select);
         if (!confirmed)
             return SendNotice(ToolNotice::NotConfirmed);
     }
@@ -133,7 +133,7 @@ void SDrawingTool::ReleaseSignalTool(bool completed, CPoint at) {
         return;
 
     const bool moved = press.x > 0 && press.y > 0 && press != at;
-    if (moved && dragPart != ToolHitPart::SignalMark && signalState == SignalState::Fired)
+    if (moved && DragPart != ToolHitPart::SignalMark && signalState == SignalState::Fired)
         signalState = SignalState::Armed;
     calcPending = 1;
     EvaluateSignal();
@@ -145,7 +145,7 @@ void SDrawingTool::ReleaseSignalTool(bool completed, CPoint at) {
 void SDrawingTool::EvaluateSignal() {
     SPriceData* data = SelectedData(*this);
     SetBaseData(data);
-    currentTime = chart->panel->lastRealTime;
+    currentTime = Chart->panel->lastRealTime;
     // Tools stay when the host shows another symbol, but nobody has asked to trade that one.
     if (!data || data->symbolCode != signalSymbol)
         calcPending = 1;
@@ -153,27 +153,27 @@ void SDrawingTool::EvaluateSignal() {
 }
 
 std::optional<double> SDrawingTool::LevelAt(int bar) const {
-    if (!chart || !LiesOnSelectedPrices(*this))
+    if (!Chart || !LiesOnSelectedPrices(*this))
         return std::nullopt;
     if (type == Type::HorizontalLine)
         return start.value;
     // The columns of a special chart are not bars.
-    if (type != Type::TrendLine || chart->panel->specialMode)
+    if (type != Type::TrendLine || Chart->panel->specialMode)
         return std::nullopt;
-    const int position = chart->panel->dateAxis.FindPosFromLast(SelectedData(*this)->dateTime[bar]);
+    const int position = Chart->panel->dateAxis.FindPosFromLast(SelectedData(*this)->dateTime[bar]);
     return position < 0 ? std::nullopt : TrendLevel(*this, position);
 }
 
 void SDrawingTool::DrawSignals() {
-    const SPriceData* data = chart ? SelectedData(*this) : nullptr;
+    const SPriceData* data = Chart ? SelectedData(*this) : nullptr;
     if (!data || data->symbolCode != signalSymbol || (buyMarks.IsEmpty() && sellMarks.IsEmpty()))
         return;
-    chart->RecallMinMax(indexNo);
-    const ScopedClip clip(*chart->memDC, chart->PlotClip());
+    Chart->RecallMinMax(IndexNo);
+    const ScopedClip clip(*Chart->memDC, Chart->PlotClip());
     const bool timed = type == Type::TimeLine && (timeBuy || timeSell);
-    chart->DrawSignal(data->dateTime, buyMarks, timed && !timeBuy ? sellColor : buyColor, timed ? sellColor : buyColor);
+    Chart->DrawSignal(data->dateTime, buyMarks, timed && !timeBuy ? sellColor : buyColor, timed ? sellColor : buyColor);
     if (showSellMarks)
-        chart->DrawSignal(data->dateTime, sellMarks, sellColor, sellColor);
+        Chart->DrawSignal(data->dateTime, sellMarks, sellColor, sellColor);
 }
 
 }  // namespace vela

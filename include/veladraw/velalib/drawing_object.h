@@ -10,10 +10,10 @@ namespace vela {
 // The parts of a drawing tool that grow and shrink.
 class VELA_API SDrawingObject : public SSignalObject {
 public:
-    SControlPointList hitList;  // of the last drawing
-    SString text;
-    CArray<int> posArray;  // the bars and the values of a pencil stroke
-    CArray<double> valueArray;
+    SControlPointList HitList;  // of the last drawing
+    SString Text;
+    CArray<int> PosArray;  // the bars and the values of a pencil stroke
+    CArray<double> ValueArray;
 };
 
 }  // namespace vela

@@ -15,7 +15,7 @@ public:
     SAnsiStringList GetSections() const;
     SAnsiStringList GetKeys(const CString& section) const;
 
-    // Reads and writes select the section as the current category. Writes stay in memory until Save.
+    // Reads and writes select the section as the current category. Writes stay in memory until SaveIniFile.
     int ReadInt(const CString& section, const CString& key, int fallback);
     double ReadDouble(const CString& section, const CString& key, double fallback);
     SString ReadString(const CString& section, const CString& key, const CString& fallback = {});
@@ -26,7 +26,7 @@ public:
     bool DeleteKey(const CString& section, const CString& key);
 
     // False when the file could not be written, or was there and could not be read; it is then still whole.
-    [[nodiscard]] bool Save() const;
+    [[nodiscard]] bool SaveIniFile() const;
 
 private:
     CString path_;
@@ -46,7 +46,7 @@ public:
     SString ReadString(const CString& section, const CString& key, const CString& fallback = {}) const {
         return CIniMemFile(path_).ReadString(section, key, fallback);
     }
-    // Answers as CIniMemFile::Save does.
+    // Answers as CIniMemFile::SaveIniFile does.
     bool WriteString(const CString& section, const CString& key, const CString& value) const;
 
 private:

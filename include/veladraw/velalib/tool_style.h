@@ -22,31 +22,31 @@ struct ToolPoint {
 };
 
 // How an Elliott wave goes on after its two drawn waves.
-enum class WaveMode : int { ThreeWaves, FiveWaves, LongThird, LongFifth };
+enum class WaveShape : int { ThreeWaves, FiveWaves, LongThird, LongFifth };
 
 constexpr int kFibLevelCount = 7;
 
 struct ToolStyle {
-    COLORREF lineColor = kBlue;
-    int lineStyle = PS_SOLID;
-    int lineWidth = 1;
-    int extendLeft = 0;
-    int extendRight = 0;
-    int fillPoly = 1;
-    COLORREF fillPolyColor = kBlue;
+    COLORREF LineColor = kBlue;
+    int LineStyle = PS_SOLID;
+    int LineWidth = 1;
+    int BlExtendLeft = 0;
+    int BlExtendRight = 0;
+    int BlFillPoly = 1;
+    COLORREF FillPolyColor = kBlue;
 
-    int showNumber = 1;
-    COLORREF textColor = kBlack;  // every drawing replaces it by the inverse of the background
-    int textAlign = 0;            // 0 left, else right
+    int BlShowNumber = 1;
+    COLORREF TextColor = kBlack;  // every drawing replaces it by the inverse of the background
+    int TextAlign = 0;            // 0 left, else right
     LOGFONT font;                 // of a text box
 
-    WaveMode waveMode = WaveMode::FiveWaves;
-    int waveOption = 1;  // 0 to 2; only the dialog shows it
+    WaveShape WaveMode = WaveShape::FiveWaves;
+    int WaveOption = 1;  // 0 to 2; only the dialog shows it
 
     // Of a retracement. The first and the last are fixed, and 0.238 is meant.
     std::array<double, kFibLevelCount> fibLevels{0.0, 0.238, 0.382, 0.5, 0.618, 0.764, 1.0};
-    int showFibPrice = 1;
-    int showFibPercent = 1;
+    int BlShowFibPrice = 1;
+    int BlShowFibPercent = 1;
 };
 
 }  // namespace vela

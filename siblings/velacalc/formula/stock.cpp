@@ -75,7 +75,7 @@ CIniMemFile OpenStockCatalogue(int kind, int language) {
         const CString group = fields.At(kGroupKey);
         catalogue.WriteString(group, fields.At(kNameField), "");
     }
-    std::ignore = MakeFolder(getIndexDir()) && catalogue.Save();
+    std::ignore = MakeFolder(getIndexDir()) && catalogue.SaveIniFile();
     return catalogue;
 }
 

@@ -67,7 +67,7 @@ bool WriteUsers(const SString& name, const SIndexProp& index) {
     if (GroupOf(catalogue, name))
         return true;
     catalogue.WriteString(kUserGroup.c_str(), name, "");
-    return catalogue.Save();
+    return catalogue.SaveIniFile();
 }
 
 }  // namespace
@@ -147,7 +147,7 @@ bool DeleteUserFormula(IndexKind kind, const SString& name) {
         return false;
     CIniMemFile catalogue = OpenUserCatalogue(FileKind(kind));
     const auto group = GroupOf(catalogue, name);
-    return !group || (catalogue.DeleteKey(*group, name) && catalogue.Save());
+    return !group || (catalogue.DeleteKey(*group, name) && catalogue.SaveIniFile());
 }
 
 }  // namespace vela

@@ -47,7 +47,7 @@ protected:
                 continue;
             const int shift = 5 * code;
             SDrawingTool& tool = DrawTool(type, {100 + shift, 250}, {260 + shift, 130}, {340 + shift, 210});
-            tool.abovePrice = 1;  // files do not keep it
+            tool.BlAbovePrice = 1;  // files do not keep it
         }
     }
 

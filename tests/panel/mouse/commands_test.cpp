@@ -40,7 +40,7 @@ TEST_P(MouseCommands, AnotherCommandWipesAToolThatStillWaitsForClicks) {
 TEST_P(MouseCommands, SignalLineThatWasNeverDrawnDoesNotMakeTheNextToolOne) {
     for (const Type type : {Type::Rectangle, Type::TrendLine}) {
         panel.SetDrawingToolTrading(static_cast<int>(Type::TrendLine));
-        EXPECT_FALSE(DrawTool(type).signalObject);
+        EXPECT_FALSE(DrawTool(type).BlSignalObject);
     }
 }
 
@@ -83,30 +83,30 @@ TEST_P(MouseCommands, TextsGoToRectanglesAndTextBoxesOnly) {
     panel.SetDrawingToolText("first");
     Area(0).selectedTool = 0;
     panel.SetDrawingToolText("second");
-    EXPECT_EQ(rectangle.text, "first");
+    EXPECT_EQ(rectangle.Text, "first");
 
     const CPoint corner = InWindow({30, 40});
     for (const int toolNo : {-1, 0, 1, 2})
         panel.OnTextEditEnd(corner.x, corner.y, corner.x + 50, corner.y + 20, 0, toolNo, "edited");
-    EXPECT_EQ(line.text, "");
-    EXPECT_EQ(box.text, "edited");
+    EXPECT_EQ(line.Text, "");
+    EXPECT_EQ(box.Text, "edited");
     EXPECT_EQ(box.end.pixel, CPoint(80, 60));
 }
 
 TEST_P(MouseCommands, ToolsMoveWithOlderHistoryAndGoInBulk) {
     SDrawingTool& pencil = DrawTool(Type::Pencil);
     const int start = pencil.start.pos;
-    const int last = pencil.posArray[1];
+    const int last = pencil.PosArray[1];
     for (const double key : {20190101, 20190102, 20190103})
         for (const PriceField field : {PriceField::DateTime, PriceField::Close})
             panel.InsertData(0, static_cast<int>(field), key);
     panel.InsertDataEnd(0);
     EXPECT_EQ(pencil.start.pos, start + 3);
-    EXPECT_EQ(pencil.posArray[1], last + 3);
+    EXPECT_EQ(pencil.PosArray[1], last + 3);
 
     Redraw();
     DrawTool(Type::TrendLine);
-    pencil.indexNo = 1;
+    pencil.IndexNo = 1;
     panel.ClearDrawingTool(0);
     panel.DeleteDrawingToolInSelectChart(1);
     panel.DeleteDrawingToolInSelectChart(9);

@@ -42,7 +42,7 @@ TEST_P(Gestures, ArmedToolIsDrawnFromPressToRelease) {
     EXPECT_NEAR(line.start.pixel.x, 200, 4);
     EXPECT_EQ(line.end.pixel.y, 130);
     const CPoint middle = InWindow({280, 190});
-    EXPECT_GT(CountPixels(line.lineColor, {middle - CPoint(5, 5), CSize(10, 10)}), 0);
+    EXPECT_GT(CountPixels(line.LineColor, {middle - CPoint(5, 5), CSize(10, 10)}), 0);
     EXPECT_EQ(host.GetDesktop().Asked().drags, 0) << "no rubber band";
 }
 

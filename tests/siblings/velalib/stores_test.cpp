@@ -46,7 +46,7 @@ TEST_F(Stores, IniKeepsOrderAndWhatWasNotTouched) {
     first.WriteString("a", "file", "c:\\new");
     EXPECT_TRUE(first.DeleteKey("a", "gone"));
     first.WriteString("a", "file", "c:\\temp");
-    ASSERT_TRUE(first.Save());
+    ASSERT_TRUE(first.SaveIniFile());
     ASSERT_TRUE(CIniFile(path).WriteString("z", "added", "1"));
 
     CIniMemFile second(path);
