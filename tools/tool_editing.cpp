@@ -110,7 +110,7 @@ ToolHitPart Settle(SDrawingTool& tool, CPoint mouse) {
             if (stage == 1)
                 Place(tool, {kThirdPoint}, mouse);
             break;
-        case Placement::Stamp: PlaceStamp(tool, mouse); return ToolHitPart::Whole;
+        case Placement::Picture: PlaceStamp(tool, mouse); return ToolHitPart::Whole;
         case Placement::Free:
         case Placement::Freehand: break;
     }
@@ -226,7 +226,7 @@ ToolHitPart SDrawingTool::OnMouseUp(int x, int y) {
         --CreateStage;
     const bool completed = CreateStage == 0;
     CreateStage = std::max(CreateStage, 0);
-    if (completed && Kind().Is(kAsksForIndex))
+    if (completed && Kind().Is(kAsksIndex))
         ShowIndexSelectDialog();
 
     ToolHitPart suggested = ToolHitPart::None;

@@ -8,11 +8,11 @@
 #include <algorithm>
 
 #include "tools/tool_kinds.h"
+#include "tools/tool_points.h"
 
 namespace vela {
 namespace {
 
-constexpr int kHandleReach = 2;
 constexpr int kLegendMargin = 4;
 
 ToolHitPart PartAt(SDrawingTool& tool, bool force, CPoint at) {

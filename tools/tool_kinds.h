@@ -19,18 +19,18 @@ enum class Placement {
     ThreeClicks,  // a click for each
     Wave,         // a drag, then a click
     Freehand,     // the path of the mouse
-    Stamp,        // the corners of the picture
+    Picture,      // the corners of a stamp
 };
 
 // Named for what each offers beside the pen.
-enum class ToolDialog { None, Line, Shape, Range, Date, Grid, Pitchfork, Wave, Value, Retracement, Text };
+enum class ToolDialog { None, Line, Shape, Range, Date, Grid, Pitchfork, Wave, Value, Levels, Text };
 
 enum ToolTrait : unsigned {
-    kPreviewed = 1,     // follows the mouse before the press that fixes it
-    kFullHeight = 2,    // reaches over all areas
-    kAsksForIndex = 4,  // once complete, asks which line it measures
-    kSettles = 8,       // its points are put in order at every move, not only at the release
-    kMovesWhole = 16,   // dragging a point drags the tool
+    kPreviewed = 1,    // follows the mouse before the press that fixes it
+    kFullHeight = 2,   // reaches over all areas
+    kAsksIndex = 4,    // once complete, asks which line it measures
+    kSettles = 8,      // its points are put in order at every move, not only at the release
+    kMovesWhole = 16,  // dragging a point drags the tool
 };
 
 struct ToolKind {
@@ -47,7 +47,7 @@ struct ToolKind {
     Placement placement;
     unsigned traits;
     ToolDialog dialog;
-    void (SDrawingTool::*draw)(CDC* dc) = nullptr;
+    void (SDrawingTool::*draw)(CDC* dc);  // null for a code that draws nothing
 
     bool Is(ToolTrait trait) const { return (traits & trait) != 0; }
 };

@@ -8,6 +8,9 @@ namespace vela {
 
 class SDrawingTool;
 
+// From a point to the edge of the square by which it is shown and grabbed.
+constexpr int kHandleReach = 2;
+
 // Sets pos, date and jump.
 void PutAtBar(ToolPoint& point, int pos, const SVector& axis);
 // Finds the point's bar again by its date, on an axis that may have grown or changed its period.

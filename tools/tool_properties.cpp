@@ -2,7 +2,6 @@
 #include <veladraw/chart.h>
 #include <veladraw/drawing_tool.h>
 #include <veladraw/panel.h>
-#include <veladraw/velalib/resource_scope.h>
 #include <veladraw/velalib/scales.h>
 
 #include <algorithm>
@@ -10,17 +9,13 @@
 #include <cstddef>
 #include <vector>
 
+#include "siblings/velascr/common_fields.h"
 #include "siblings/velascr/tool_dialogs.h"
 #include "tools/tool_kinds.h"
 #include "tools/tool_points.h"
 
 namespace vela {
 namespace {
-
-bool Confirmed(CDialog& dialog) {
-    const SET_RESOURCE_HANDLE resources("VELASCR.DLL");
-    return dialog.DoModal() == IDOK;
-}
 
 // To the tick on a price chart. That tick would wipe out the values of an oscillator.
 double ValueToShow(const SDrawingTool& tool, double value) {

@@ -272,6 +272,8 @@ TEST_F(ToolDrawing, MeasuringToolsTellWhatThePriceDid) {
         LabelsOf(analysis),
         ElementsAre("The Number of the Candle : 4", "Advance and Decline : -150, -12.50%", "High Price : 1,200",
                     "Low Price : 950", testing::MatchesRegex("Average price : 1,06[23]"), "2020/01/06 ~ 2020/01/09"));
+    panel.priceDataList[0].low.SetAt(4, 0.0);  // a halt
+    EXPECT_THAT(LabelsOf(analysis), testing::Contains("Low Price : 950"));
     analysis.BlReverse = 1;
     EXPECT_THAT(LabelsOf(analysis), IsEmpty());
 }

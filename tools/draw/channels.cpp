@@ -16,9 +16,8 @@ ValueRange MeasuredRange(const SDrawingTool& tool) {
     const auto [from, to] = std::minmax(tool.start.pos, tool.end.pos);
     SPanel& panel = *tool.Chart->panel;
     const bool ofPrices = tool.Chart->IndexAt(tool.IndexNo)->kind == IndexKind::Price && !panel.specialMode;
-    const ValueRange range =
-        ofPrices ? panel.GetBasePriceData()->GetPriceRange(from, to) : tool.MeasuredSeries().GetRange(from, to);
-    return range.IsEmpty() ? ValueRange{0.0, 0.0} : range;
+    return OrZero(ofPrices ? panel.GetBasePriceData()->GetPriceRange(from, to)
+                           : tool.MeasuredSeries().GetRange(from, to));
 }
 
 // From the leftmost point to the middle of the other two.

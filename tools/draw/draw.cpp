@@ -10,13 +10,13 @@
 
 #include "tools/draw/geometry.h"
 #include "tools/tool_kinds.h"
+#include "tools/tool_points.h"
 
 namespace vela {
 namespace {
 
 using Type = DrawingToolType;
 
-constexpr int kHandleReach = 2;
 constexpr int kLabelMargin = 4;
 
 CSize SurfaceOf(const SChart& chart) {

@@ -1,6 +1,7 @@
 // The arithmetic of drawing tools, in pixels.
 #pragma once
 
+#include <veladraw/foundation/extremes.h>
 #include <veladraw/platform/dc.h>
 
 namespace vela {
@@ -19,6 +20,11 @@ double SlopeAngle(CPoint from, CPoint to);
 
 inline int LabelHeight(const CDC& dc) {
     return dc.GetTextMetrics().tmHeight;
+}
+
+// Bars without values measure 0.0.
+inline ValueRange OrZero(ValueRange range) {
+    return range.IsEmpty() ? ValueRange{0.0, 0.0} : range;
 }
 
 }  // namespace vela

@@ -59,10 +59,11 @@ public:
 
     std::array<CString, 6> Analysis(ChartPeriod period) const {
         const auto line = [](LangText name, const CString& value) { return CString(name.c_str()) + " : " + value; };
+        const ValueRange prices = OrZero(data_.GetPriceRange(bars_.first, bars_.last));
         return {line(label::kCandleCount, SString(Count())),
                 line(label::kChange, Price(Change()) + Formatted(", %.2f%%", Percent())),
-                line(label::kHigh, Price(RangeOf(data_.high).max)),
-                line(label::kLow, Price(RangeOf(data_.low).min)),
+                line(label::kHigh, Price(prices.max)),
+                line(label::kLow, Price(prices.min)),
                 line(label::kAveragePrice, Price(MeanClose())),
                 PeriodText(period)};
     }
@@ -75,10 +76,6 @@ private:
     double Percent() const {
         const double base = data_.close[bars_.first];
         return base == 0.0 ? 0.0 : Change() * 100.0 / base;
-    }
-    ValueRange RangeOf(const SVector& series) const {
-        const ValueRange range = series.GetRange(bars_.first, bars_.last);
-        return range.IsEmpty() ? ValueRange{0.0, 0.0} : range;
     }
     double MeanClose() const {
         double sum = 0.0;
