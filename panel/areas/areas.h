@@ -38,6 +38,9 @@ void DeleteIndices(SPanel& panel, std::span<SIndex* const> indices);
 // Takes an index out of its area without any of the panel's rules and notices. Nothing when it is gone already.
 void RemoveIndex(SPanel& panel, const SIndex& index);
 
+// The special area and the bar widths serve one symbol at a time, which may be one that has just gone.
+void ForgetDeletedSymbols(SPanel& panel);
+
 // Whether the panel has just one index, which as a user index cannot be deleted.
 bool HasOneIndexOnly(const SPanel& panel);
 

@@ -11,9 +11,7 @@
 #include "panel/areas/lookup.h"
 
 namespace vela {
-namespace {
 
-// The special area and the bar widths serve one symbol at a time, which may be one that has just gone.
 void ForgetDeletedSymbols(SPanel& panel) {
     const auto hasVariableWidth = [](const auto& data) { return HasVariableWidth(data->priceProperty.chartType); };
     if (std::ranges::none_of(panel.priceDataList, hasVariableWidth))
@@ -27,8 +25,6 @@ void ForgetDeletedSymbols(SPanel& panel) {
     if (panel.specialMode)
         panel.SetChartPriceType(static_cast<int>(SelectedType(panel)));
 }
-
-}  // namespace
 
 void DeleteIndices(SPanel& panel, std::span<SIndex* const> indices) {
     const SPanel::KeepAlive keepAlive(panel);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "panel/areas/areas.h"
 #include "panel/areas/lookup.h"
 
 namespace vela {
@@ -105,6 +106,7 @@ void SPanel::LoadChartSetting(CLmArchive& archive) {
     DeleteAllChart();
     // A special chart would refuse every index.
     specialMode = false;
+    ForgetDeletedSymbols(*this);
 
     archive.SetCategory(kPanelCategory);
     const int storedAreas = archive.GetInt(kAreaCountKey);

@@ -199,6 +199,16 @@ TEST_F(PanelFile, SeveralPanelsShareAnArrayAndSpecialChartsComeAndGo) {
     EXPECT_EQ(Layout(), "Price");
 }
 
+TEST_F(PanelFile, SpecialAreaLetsGoOfASymbolThatTheFileLacks) {
+    CLmArchiveArray archives = Stored();
+    panel.SelectPriceData(AddSymbol(DailyBars(50, 2)));
+    panel.SetChartPriceType(static_cast<int>(PriceChartType::Renko));
+    ASSERT_NE(panel.specialChart->GetCurPriceData(0), panel.GetPriceData(0));
+
+    panel.Load(archives, 0);
+    EXPECT_EQ(panel.specialChart->GetCurPriceData(0), panel.GetPriceData(0));
+}
+
 TEST_F(PanelFile, IndicesKeepTheirOwnValueAxes) {
     AddIndex("Bollinger", 0).shareGroup = 0;
     Area(0).IndexAt(0)->shareGroup = -1;
