@@ -29,6 +29,8 @@ void Trade(SPanel& panel) {
 
 // A dialog shows what the file gave, and writes it back.
 void ConfirmADialog(Stage& stage, SPanel& panel, std::size_t choice) {
+    if (panel.GetChartCount() == 0)
+        return;
     stage.host.GetDesktop().ScriptForm();
     SChart& area = *panel.Area(0);
     switch (choice % 4) {
