@@ -6,6 +6,8 @@
 #include <veladraw/velalib/paths.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace vela {
@@ -28,6 +30,13 @@ std::vector<FilePair> AllPairs() {
         for (const IndexKind kind : {BullBear, Technical, Function, Search, System})
             pairs.push_back({static_cast<int>(kind), language});
     return pairs;
+}
+
+// However each is spelt.
+bool IsSameFolder(const CString& one, const CString& other) {
+    std::error_code missing;
+    const auto pathOf = [](const CString& folder) { return folder.IsEmpty() ? std::string(".") : folder.Std(); };
+    return one == other || std::filesystem::equivalent(pathOf(one), pathOf(other), missing);
 }
 
 // Never that of an earlier run, not even within the same second.
@@ -55,7 +64,7 @@ bool BackUp(const CString& sourceFolder, const CString& userFolder) {
                if ((arrives || pair.IsIn(userFolder)) && !CopyPair(pair, userFolder, backup))
                    return false;
                // The formulas go into the formula folder, whichever folder the caller names.
-               return !arrives || store == userFolder || CopyPair(pair, store, AsFolder(backup + "Index"));
+               return !arrives || IsSameFolder(store, userFolder) || CopyPair(pair, store, AsFolder(backup + "Index"));
            });
 }
 
@@ -83,7 +92,7 @@ bool ConvertPair(const FilePair& pair, const CString& sourceFolder, const CStrin
 bool SPanel::ConvertUserIndex(CString sourceFolder, CString userFolder) {
     sourceFolder = AsFolder(sourceFolder);
     userFolder = AsFolder(userFolder);
-    if (sourceFolder == userFolder || !BackUp(sourceFolder, userFolder))
+    if (IsSameFolder(sourceFolder, userFolder) || !BackUp(sourceFolder, userFolder))
         return false;
 
     bool worked = true;

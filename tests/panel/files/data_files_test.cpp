@@ -165,6 +165,11 @@ TEST_F(Conversion, LoneCatalogueIsBackedUpBeforeItIsReplaced) {
     EXPECT_EQ(ReadWholeFile(Backups().at(0) + "euserindex.ini"), before);
 }
 
+TEST_F(Conversion, FolderIsNotConvertedIntoItselfUnderAnotherName) {
+    EXPECT_FALSE(panel.ConvertUserIndex(host.Folder() + "./", host.Folder()));
+    EXPECT_TRUE(Has("Present"));
+}
+
 TEST_F(Conversion, NothingIsReplacedWhenTheBackupFails) {
     // A file too large to be copied; it takes no room on the disk.
     std::filesystem::resize_file(getUserDBFileName(3).Std(), kMaxFileSize + 1);
