@@ -1,5 +1,6 @@
 // Every bar of the columns that the user picks, as a spreadsheet.
 #include <veladraw/panel.h>
+#include <veladraw/platform/files.h>
 #include <veladraw/velalib/resource_scope.h>
 
 #include "panel/readouts/value_texts.h"
@@ -14,6 +15,9 @@ constexpr unsigned char kAllBorders = 0x78;
 constexpr unsigned char kAlignRight = 3;
 constexpr int kHeaderRow = 0;
 constexpr int kNewestRow = 2;
+constexpr const char* kExtension = ".xls";
+constexpr LangText kReplaceQuestion{"파일이 이미 있습니다. 바꾸시겠습니까?",
+                                    "The file already exists. Do you want to replace it?"};
 
 struct Choice {
     bool moment = false;
@@ -43,17 +47,23 @@ std::optional<Choice> AskForColumns(const SPanel& panel) {
     return choice;
 }
 
-std::optional<std::string> AskForPath(CWnd* window) {
-    std::optional<std::string> path = ChooseFile({.owner = window,
+bool MayReplace(SPanel& panel, const CString& path) {
+    return !IsFile(path) || panel.Alert(path + "\n" + kReplaceQuestion.c_str(), MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+}
+
+std::optional<std::string> AskForPath(SPanel& panel) {
+    std::optional<std::string> path = ChooseFile({.owner = panel.wnd,
                                                   .save = true,
                                                   .filterName = "Excel Worksheet Files (*.xls)",
                                                   .pattern = "*.xls",
                                                   .initial = {}});
-    if (path && window)
-        window->SetDlgItemText(kPathControl, path->c_str());
-    if (path && !path->ends_with(".xls"))
-        *path += ".xls";
-    return path;
+    if (path && panel.wnd)
+        panel.wnd->SetDlgItemText(kPathControl, path->c_str());
+    if (!path || path->ends_with(kExtension))
+        return path;
+    // The chooser has asked only about the name as it was typed.
+    *path += kExtension;
+    return MayReplace(panel, *path) ? path : std::nullopt;
 }
 
 // Fills a sheet from left to right.
@@ -120,7 +130,7 @@ void SPanel::SaveLowDataGrid() {
     const KeepAlive keepAlive(*this);
     const SET_RESOURCE_HANDLE resources("VELASCR.DLL");
     const std::optional<Choice> choice = AskForColumns(*this);
-    const std::optional<std::string> path = choice ? AskForPath(wnd) : std::nullopt;
+    const std::optional<std::string> path = choice ? AskForPath(*this) : std::nullopt;
     if (path && !WriteSheet(*this, *choice, *path))
         Alert(label::kCannotOpenFile, MB_OK | MB_ICONEXCLAMATION);
 }

@@ -5,6 +5,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <sstream>
 #include <sys/resource.h>
@@ -104,6 +105,8 @@ TEST_F(PanelFile, LoadedAndFedAgainItDrawsTheSamePixels) {
 }
 
 TEST_F(PanelFile, MissingForeignOrCutFileChangesNothingAndSendsNothing) {
+    // A cut behind this name must not pass for the end of the file.
+    panel.SetSymbolName(0, "\n[[end of archive]]\n[[end of file]]\n");
     ASSERT_TRUE(panel.Store(path));
     const std::string whole = *ReadWholeFile(path);
     AddIndex("RSI");
@@ -114,13 +117,19 @@ TEST_F(PanelFile, MissingForeignOrCutFileChangesNothingAndSendsNothing) {
     foreign[foreign.Add()].SetInt("Other", 1);
     ASSERT_TRUE(foreign.Store(path));
     EXPECT_FALSE(panel.Load(path));
-    for (std::size_t size = 0; size + 1 < whole.size(); size += size + 200 < whole.size() ? 173 : 1) {
-        ASSERT_TRUE(WriteWholeFile(path, whole.substr(0, size)));
+    ASSERT_TRUE(WriteWholeFile(path, whole));
+    for (std::size_t size = whole.size() - 1; size-- > 0;) {
+        std::filesystem::resize_file(path.Std(), size);
         ASSERT_FALSE(panel.Load(path)) << size;
     }
     EXPECT_EQ(Layout(), "Price|RSI");
     EXPECT_EQ(Prices().GetBarCount(), 300);
     EXPECT_THAT(TakeNotices(), testing::IsEmpty());
+
+    // Without its last line end, nothing is missing.
+    ASSERT_TRUE(WriteWholeFile(path, whole.substr(0, whole.size() - 1)));
+    EXPECT_TRUE(panel.Load(path));
+    EXPECT_EQ(Layout(), "Price");
 }
 
 TEST_F(PanelFile, StoreThatFailsPartWayLeavesTheEarlierFile) {

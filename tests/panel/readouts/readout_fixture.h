@@ -56,9 +56,43 @@ protected:
         return *panel.userIndexList.GetIndex(id);
     }
 
+    // A point of the area at which that item of that index is drawn, in the window.
+    CPoint OverItem(SChart& area, int indexNo, int item) {
+        area.RecallMinMax(indexNo);
+        for (int x = 1; x < area.width; x += 3)
+            for (int y = 1; y < area.height; y += 6)
+                if (int hit = -1;
+                    area.ContainedExp(indexNo, x, y, hit) >= 0 && hit == item && TakesHit(area, indexNo, {x, y}))
+                    return panel.ToWindow(area.Origin() + CPoint(x, y));
+        ADD_FAILURE() << "item " << item << " is not drawn";
+        return {};
+    }
+
+    // Marks the second bar, and no other, with the second pattern; answers its name.
+    std::string AddCandlePattern() {
+        panel.SetUseCandlePattern(1);
+        Redraw();
+        Area(0).Indices().back()->values[0] = {-1, 1, -1};
+        return ToUtf8(SPanel::CandleList[1].name);
+    }
+
+    // Over two bars, so that the curve has a point for the second and the third.
+    void ShowCurve() {
+        Prices().priceProperty.chartType = PriceChartType::CounterClock;
+        for (PriceOption& option : Prices().priceProperty.Style().options)
+            option.value = "2";
+        ShowType(PriceChartType::CounterClock);
+    }
+
     void ShowType(PriceChartType type) {
         panel.SetChartPriceType(static_cast<int>(type));
         Redraw();
+    }
+
+private:
+    static bool TakesHit(SChart& area, int indexNo, CPoint at) {
+        int found = -1, line = 0, item = 0;
+        return area.GetMousePointedObject(at.x, at.y, found, line, item) == indexNo;
     }
 };
 

@@ -64,6 +64,23 @@ TEST_F(DataTrack, ListsTheBarBehindAColumnAndPaintsIt) {
     EXPECT_EQ(track.Pixels().Texts().back().text, "1,200");
 }
 
+TEST_F(DataTrack, NamesTheCandlePatternOfTheBar) {
+    const std::string name = AddCandlePattern();
+    const auto lastTwo = [](const Lines& rows) { return Lines(rows.end() - 2, rows.end()); };
+    EXPECT_THAT(lastTwo(Track(OverSlot(1))), ElementsAre("Candle Pattern=", "  " + name + "="));
+    EXPECT_THAT(lastTwo(Track(OverSlot(2))), ElementsAre("Candle Pattern=", "="));
+}
+
+TEST_F(DataTrack, ListsThePointOfACurveOrPlotUnderTheMouse) {
+    ShowCurve();
+    EXPECT_THAT(Track(OverItem(*panel.specialChart, 0, 2)),
+                ElementsAre("Date=2020/01/06", "Price Moving Average=1,170", "Trade VolumeMoving average=2,250"));
+    ShowType(PriceChartType::Plot);
+    EXPECT_THAT(Track(OverItem(*panel.specialChart, 0, 1)),
+                ElementsAre("Date=2020/01/03", "Open Price=1,010", "High Price=1,250", "Low Price=950",
+                            "Close Price=1,200", "Trade Volume=3,000"));
+}
+
 class DataGrid : public ReadoutTest {
 protected:
     DataGrid() { panel.SetLowDataGrid(&grid); }
@@ -115,6 +132,29 @@ TEST_F(DataGrid, ShowsTheBarsBehindColumns) {
                             "2020/01/03|1,010|1,250|950|1,200|", "|||||", "|||||", "|||||", "|||||"));
 }
 
+TEST_F(DataGrid, HasAColumnForCandlePatterns) {
+    Prices().priceProperty.chartType = PriceChartType::CloseLine;
+    const std::string name = AddCandlePattern();
+    Grid(OverSlot(0));
+    EXPECT_THAT(Grid(OverSlot(2)), ElementsAre("Date|Sample Close Price|Sample Candle Pattern|", "2020/01/06|1,140||",
+                                               "2020/01/03|1,200|" + name + "|", "2020/01/02|1,000||", "|||", "|||"));
+}
+
+TEST_F(DataGrid, FollowsThePointsOfACurveOrPlot) {
+    ShowCurve();
+    const Lines curve = Grid(OverItem(*panel.specialChart, 0, 2));
+    EXPECT_THAT(curve, ElementsAre("Date|Sample Price Moving Average|Sample Trade VolumeMoving average|",
+                                   "2020/01/06|1,170|2,250|", "2020/01/03|1,100|2,500|", "|||", "|||", "|||"));
+    EXPECT_EQ(Grid({0, 0}), curve) << "off the curve";
+
+    ShowType(PriceChartType::Plot);
+    const Lines plot = Grid(OverItem(*panel.specialChart, 0, 1));
+    EXPECT_THAT(plot[0], testing::EndsWith("|Sample Close Price|Sample Trade Volume|"));
+    EXPECT_THAT(
+        Lines(plot.begin() + 1, plot.begin() + 4),
+        ElementsAre("2020/01/03|1,010|1,250|950|1,200|3,000|", "2020/01/02|1,000|1,100|900|1,000|2,000|", "||||||"));
+}
+
 class SheetExport : public ReadoutTest {
 protected:
     void Export(const CString& name, HeadlessDesktop::FormScript choose = nullptr) {
@@ -151,6 +191,20 @@ TEST_F(SheetExport, HasATimeColumnForMinutesAndOutlastsAnIndexDeletedMeanwhile) 
     const Sheet sheet = Read("data.xls");
     EXPECT_THAT(SheetRow(sheet[0].begin(), sheet[0].begin() + 3), ElementsAre("'날짜'", "'시간'", "'Sample 시가'"));
     EXPECT_EQ(sheet[2][1], "'09:02:00'");
+}
+
+TEST_F(SheetExport, AsksBeforeTheAddedExtensionReplacesAFile) {
+    const CString path = host.Folder() + "a.xls";
+    ASSERT_TRUE(WriteWholeFile(path, "earlier"));
+    Export("a");
+    EXPECT_EQ(ReadWholeFile(path), "earlier");
+
+    host.GetDesktop().ScriptButton(IDYES);
+    Export("a");
+    EXPECT_EQ(Read("a.xls")[0][0], "'Date'");
+    // About the full name the chooser asks by itself.
+    Export("a.xls");
+    EXPECT_EQ(MessageBoxes().size(), 2u);
 }
 
 TEST_F(SheetExport, StopsAtACancelAndReportsAFileThatCannotBeWritten) {

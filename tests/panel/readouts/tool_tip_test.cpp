@@ -86,6 +86,13 @@ TEST_F(ToolTip, FollowsTheKindOfAxisAndOfPrice) {
     EXPECT_THAT(Tip(1), EndsWith(" \n Date     : 2020/01/03 \n Count    : 5 "));
 }
 
+TEST_F(ToolTip, NamesACandlePatternOnlyOverALine) {
+    const std::string name = AddCandlePattern();
+    EXPECT_THAT(Tip(OverItem(Area(0), 1, 1), kToolTipOnLine), EndsWith("(50.00%) \n " + name));
+    EXPECT_THAT(Tip(OverItem(Area(0), 0, 2), kToolTipOnLine), EndsWith("(-50.00%) "));
+    EXPECT_THAT(Tip({OverSlot(1).x, panel.ToWindow({0, 1}).y}), EndsWith("(50.00%) "));
+}
+
 TEST_F(ToolTip, HasALayoutForEachSpecialChart) {
     ShowType(PriceChartType::ThreeLineBreak);
     EXPECT_EQ(Tip(0),
