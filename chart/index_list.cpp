@@ -3,6 +3,7 @@
 #include <veladraw/drawing_tool.h>
 #include <veladraw/foundation/labels.h>
 #include <veladraw/panel.h>
+#include <veladraw/velacalc/simulation.h>
 
 #include <algorithm>
 #include <memory>
@@ -66,8 +67,10 @@ int SChart::AddIndex(const char* indexName, int kind, int symbolID) {
     index->SetData(panel->priceDataList, symbolID);
     index->SetFunction(&SPanel::FunctionList);
 
-    if (index->kind == IndexKind::System)
+    if (index->kind == IndexKind::System) {
         panel->systemTrading = 1;
+        panel->simulation->followedSymbol = -1;
+    }
     if (IsUserIndex(index->kind)) {
         index->expName[0] = index->expression[0] = index->name;
         return AddUserIndex(std::move(index));

@@ -1,6 +1,7 @@
 // Price values in, and out again.
 #include <veladraw/chart.h>
 #include <veladraw/panel.h>
+#include <veladraw/velacalc/simulation.h>
 #include <veladraw/velalib/history.h>
 
 #include "panel/areas/area_walk.h"
@@ -108,6 +109,8 @@ void SPanel::ClearPriceData(int symbolID) {
         frozen = 1;
     SetCalcInit();
     data->ClearData();
+    if (simulation->followedSymbol == data->symbolID)
+        simulation->followedSymbol = -1;
     ForEachIndex(*this, [&](SIndex& index) {
         if (index.symbolID == symbolID && userIndexList.Find(&index) < 0)
             index.ClearData();

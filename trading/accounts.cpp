@@ -1,3 +1,5 @@
+#include "trading/accounts.h"
+
 #include <veladraw/panel.h>
 #include <veladraw/velalib/account_file.h>
 #include <veladraw/velalib/passwords.h>
@@ -26,7 +28,22 @@ void Assign(SAnsiStringList& list, const CStringArray& texts) {
         list.Add(text);
 }
 
+int PositionOf(const SAnsiStringList& list, const SString& text) {
+    const auto found = std::ranges::find(list, text);
+    return found != list.end() ? static_cast<int>(found - list.begin()) : -1;
+}
+
+// The dialog must not open on another account that has come to stand in the chosen one's place.
+void FindChosenAccount(SPanel& panel) {
+    if (panel.systemAcctPosition >= 0)
+        panel.systemAcctPosition = PositionOf(panel.accountList, panel.systemAcctNum);
+}
+
 }  // namespace
+
+SString EntryOf(const SAnsiStringList& list, int position) {
+    return position >= 0 && position < list.GetSize() ? list[position] : SString();
+}
 
 void SPanel::SetAccountListFromFile(CString path) {
     for (SAnsiStringList* list : {&accountList, &accountNameList, &accountPasswordList, &accountSelectionList})
@@ -37,6 +54,7 @@ void SPanel::SetAccountListFromFile(CString path) {
         accountPasswordList.Add(getDecdPswd(account.encodedPassword));
         accountSelectionList.Add(kNotSelected);
     }
+    FindChosenAccount(*this);
 }
 
 void SPanel::SetAccountList(CString text, CString flag) {
@@ -49,8 +67,14 @@ void SPanel::SetAccountList(CString text, CString flag) {
 }
 
 void SPanel::SetAccountList(CStringArray& numbers, CStringArray& names) {
+    // A password stays with its account, not with its place in the list.
+    CStringArray passwords;
+    for (const CString& number : numbers)
+        passwords.Add(EntryOf(accountPasswordList, PositionOf(accountList, number)));
     Assign(accountList, numbers);
     Assign(accountNameList, names);
+    Assign(accountPasswordList, passwords);
+    FindChosenAccount(*this);
 }
 
 void SPanel::GetAccountIndexList(int /*marketType*/, CUIntArray& positions) {

@@ -110,7 +110,12 @@ void SPanel::LoadChartSetting(CLmArchive& archive) {
 
     archive.SetCategory(kPanelCategory);
     const int storedAreas = archive.GetInt(kAreaCountKey);
-    systemAcctNum = archive.GetStr(kAccountKey);
+    if (const SString account = archive.GetStr(kAccountKey); account != systemAcctNum) {
+        // The password belongs to the account that was chosen before.
+        systemAcctNum = account;
+        systemAcctPassword.Empty();
+        systemAcctPosition = -1;
+    }
     LoadIndices(*this, archive);
     for (int chartNo = 0; chartNo < std::min(storedAreas, chartCount); ++chartNo)
         charts[chartNo]->Load(archive, chartNo);

@@ -165,6 +165,36 @@ TEST_P(Orders, NewOrderIsPricedOnlyOverAPriceChart) {
     EXPECT_EQ(std::memcmp(&sent[0], &expected, sizeof expected), 0);
 }
 
+TEST_P(Orders, DraggingALineInNewOrderModeOnlyAmendsIt) {
+    Add("1", OrderKind::Pending);
+    panel.SetChartOrdPosStart(1);
+    Hover(Mark(60));
+    Drag(Mark(60), Plot(100));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_STREQ(sent[0].orderNo, "1");
+}
+
+TEST_P(Orders, PositionsHaveToolTipsAndAnAverageLine) {
+    Add("1", OrderKind::Position, 40);
+    Add("2", OrderKind::Position, 80);
+    const auto tip = [&](int row) { return ToUtf8(Area(1).GetOrdPosToolTip(0, 0, row)); };
+    EXPECT_THAT(tip(40),
+                testing::StartsWith("포지션내역 (1 건)\n--------------------\n체결번호  : 1\n매매구분  : 매수\n"
+                                    "잔고수량  : 3\n체결가격  : "));
+    EXPECT_THAT(tip(60),
+                testing::StartsWith("청산S/L내역\n--------------------\n체결번호  : 1\n주문수량  : 3\nLimit가격 : "));
+
+    panel.ordInfoList.SetShowAvgPrice(1);
+    panel.ordInfoList.avgLineColor = RGB(1, 2, 3);
+    panel.ordInfoList.avgLineStyle = PS_SOLID;
+    panel.ordInfoList.avgLineWidth = 3;
+    Redraw();
+    EXPECT_EQ(host.Pixel(InWindow(Plot(60)).x, InWindow(Plot(60)).y), RGB(1, 2, 3));
+    Area(1).ContainedOrdInfoList(300, 60);
+    ASSERT_EQ(panel.ordInfoSelection.GetSize(), 1);
+    EXPECT_DOUBLE_EQ(panel.ordInfoSelection.Get(0)->price, (PriceAt(40) + PriceAt(80)) / 2);
+}
+
 TEST_P(Orders, DialogChangesThePenAndAsksToCancel) {
     Add("41", OrderKind::Pending);
     Click(Mark(60));

@@ -1,7 +1,9 @@
 #include <veladraw/system_signal.h>
 #include <veladraw/velacalc/simulation.h>
+#include <veladraw/velalib/archive.h>
 
 #include <cstring>
+#include <utility>
 
 #include "tests/support/panel_fixture.h"
 
@@ -142,6 +144,62 @@ TEST_F(Systems, ClosedBarModeWaitsForTheNextBarAndAnExitForItsEntry) {
     for (const double volume : {2, 0, 1, 2, 0})
         Trade(100, volume);
     EXPECT_THAT(sent, ElementsAre("3:0", "4:1"));
+}
+
+TEST_F(Systems, ABarThatClosedInHistorySendsNothing) {
+    setting.signalOnCurrentBar = 0;
+    const auto loadHistory = [&] {
+        for (int bar = 0; bar < 3; ++bar)
+            Feed(panel, Bar{MinuteKey(bar), 100, 100, 100, 100, 1});
+    };
+    loadHistory();
+    panel.AddIndex("MA Cross", 0, IndexKind::System, kSelectedSymbol);
+    Area(0).Indices().back()->expression = {"V = 1"};
+    panel.Calc();
+    panel.ClearData();
+    panel.Calc();
+    loadHistory();
+    panel.Calc();
+    EXPECT_THAT(sent, IsEmpty());
+    Trade(100);
+    EXPECT_THAT(sent, ElementsAre("3:0"));
+}
+
+TEST_F(Systems, WhatAFullPacketLeavesOverFollowsInAnother) {
+    setting.signalOnCurrentBar = 0;
+    Apply().expression = {"V = 1", "V = 1", "V = 2", "V = 1"};
+    Trade(100, 1), Trade(100), Trade(100);
+    EXPECT_THAT(sent, ElementsAre("1:1", "1:3", "1:0"));
+    EXPECT_THAT(packets, ElementsAre(testing::StartsWith("2"), testing::StartsWith("1")));
+}
+
+TEST_F(Systems, APasswordNeverGoesOutWithAnotherAccount) {
+    CStringArray numbers{"2", panel.accountList[0]};
+    CStringArray names;
+    Apply();
+    panel.SetAccountList(numbers, names);
+    EXPECT_THAT(panel.accountPasswordList, ElementsAre("", "secret"));
+    EXPECT_EQ(panel.systemAcctPosition, 1);
+
+    CLmArchive file;
+    const SString chosen = std::exchange(panel.systemAcctNum, "2");
+    panel.StoreChartSetting(file);
+    panel.systemAcctNum = chosen;
+    panel.LoadChartSetting(file);
+    EXPECT_EQ(panel.systemAcctNum, "2");
+    EXPECT_EQ(panel.systemAcctPassword, "");
+}
+
+TEST_F(Systems, ASearchJoinsAnAreaThatHasRoom) {
+    const int search = static_cast<int>(IndexKind::Search);
+    EXPECT_EQ(panel.AddSearch("Hammer", 0, search, -1), 0);
+    EXPECT_EQ(Area(0).Indices().back()->kind, IndexKind::Search);
+    EXPECT_EQ(Area(0).Indices().back()->GetCurPriceData(), &Prices());
+    while (Area(0).indexCount < kMaxIndices)
+        ASSERT_EQ(panel.AddSearch("Hammer", 0, search, -1), 0);
+    for (const int chartNo : {0, -1})
+        EXPECT_EQ(panel.AddSearch("Hammer", chartNo, search, -1), -1);
+    EXPECT_THAT(MessageBoxes(), ElementsAre(testing::HasSubstr("30"), testing::HasSubstr("30")));
 }
 
 TEST_F(Systems, AStoppedTradeIsClosedOnce) {

@@ -60,8 +60,8 @@ void DrawPriceLine(const SChart& chart, const COrdInfo& record, const OrderLineK
     const int y = RowOfPrice(chart, price);
     chart.memDC->SetPen(record.lineStyle, width, line.colour);
     chart.Line(chart.memDC, left, y, OrderLineRight(chart) - kOrderMarkSize, y);
-    const CString label = " " + FromUtf8(line.tag) + " " + ShownIf(record.showSide, record.side) + " " +
-                          GetTickFullFormat(price, tick) + " " + QuantityText(record);
+    const CString label = Formatted(FromUtf8(line.label).GetString(), ShownIf(record.showSide, record.side).GetString(),
+                                    GetTickFullFormat(price, tick).GetString(), QuantityText(record).GetString());
     DrawLabelAt(chart, label, left, y + kLabelDrop, line.colour);
 }
 

@@ -126,6 +126,8 @@ bool PressOrderLine(SChart& chart, CPoint at) {
         chart.grabbedOrder = n;
         chart.grabbedRecord = *record;
         panel.ordHeldPart = panel.ordLinePart;
+        // One drag must not both amend an order and place another.
+        panel.ordPosStart = 0;
     }
     return true;
 }

@@ -37,19 +37,23 @@ COrdInfo RecordOf(const AverageLine& line, const CString& account) {
     return record;
 }
 
+CString ToolTipHeader(const COrdInfoList& list, const COrdInfo& record, const OrderLineKind& line) {
+    if (record.kind == OrderKind::Exit)
+        return "청산주문내역"_kr;
+    const bool isPosition = record.kind == OrderKind::Position;
+    if (!line.IsMain())
+        return isPosition ? "청산S/L내역"_kr : "신규주문내역"_kr;
+    const auto atThatPrice = static_cast<int>(std::ranges::count(list, record.price, &COrdInfo::price));
+    return CString(isPosition ? "포지션내역 "_kr : "신규주문내역 "_kr) + Formatted("(%d 건)"_kr, atThatPrice);
+}
+
 CString ToolTipOf(const COrdInfoList& list, const COrdInfo& record, const OrderLineKind& line, const SPriceData& data) {
     const bool isExit = record.kind == OrderKind::Exit;
     const bool isPosition = record.kind == OrderKind::Position;
     const bool isHolding = isPosition && line.IsMain();
     const bool isStopOfHolding = isPosition && !line.IsMain();
 
-    CString text = isExit       ? "청산주문내역"_kr
-                   : isHolding  ? "포지션내역"_kr
-                   : isPosition ? "청산S/L내역"_kr
-                                : "신규주문내역"_kr;
-    if (!isExit && line.IsMain())
-        text += " (" + Formatted("%d", static_cast<int>(std::ranges::count(list, record.price, &COrdInfo::price))) +
-                " 건)"_kr;
+    CString text = ToolTipHeader(list, record, line);
     text += "\n--------------------";
 
     const auto add = [&](const char* label, const CString& value) { text += CString("\n") + label + value; };

@@ -20,7 +20,7 @@ struct OrderLineKind {
     OrderAction action;
     OrderMark mark;
     COLORREF colour;
-    const char* tag;  // in UTF-8
+    const char* label;  // in UTF-8; takes the side, the price and the quantity
 
     bool IsMain() const { return price == &COrdInfo::price; }
     // A stop or a limit of 0 or less has no line.
@@ -31,13 +31,13 @@ inline constexpr COLORREF kOrderGreen = RGB(0, 255, 0);
 
 // clang-format off
 inline constexpr OrderLineKind kOrderLines[] = {
-    {OrderLinePart::OrderPrice,    OrderKind::Pending,  &COrdInfo::price,      OrderAction::OrderPrice,    OrderMark::Arrow,  kOrderGreen, "[신규]"},
-    {OrderLinePart::OrderStop,     OrderKind::Pending,  &COrdInfo::stopPrice,  OrderAction::OrderStop,     OrderMark::Arrow,  kBlue,       "[신규ST]"},
-    {OrderLinePart::OrderLimit,    OrderKind::Pending,  &COrdInfo::limitPrice, OrderAction::OrderLimit,    OrderMark::Arrow,  kBlue,       "[신규LT]"},
-    {OrderLinePart::PositionPrice, OrderKind::Position, &COrdInfo::price,      OrderAction::PositionPrice, OrderMark::Circle, kOrderGreen, "[체결]"},
-    {OrderLinePart::PositionStop,  OrderKind::Position, &COrdInfo::stopPrice,  OrderAction::PositionStop,  OrderMark::Square, kBlue,       "[청ST]"},
-    {OrderLinePart::PositionLimit, OrderKind::Position, &COrdInfo::limitPrice, OrderAction::PositionLimit, OrderMark::Square, kBlue,       "[청LT]"},
-    {OrderLinePart::ExitPrice,     OrderKind::Exit,     &COrdInfo::price,      OrderAction::None,          OrderMark::Square, kMagenta,    "[청산]"},
+    {OrderLinePart::OrderPrice,    OrderKind::Pending,  &COrdInfo::price,      OrderAction::OrderPrice,    OrderMark::Arrow,  kOrderGreen, " [신규] %s %s %s"},
+    {OrderLinePart::OrderStop,     OrderKind::Pending,  &COrdInfo::stopPrice,  OrderAction::OrderStop,     OrderMark::Arrow,  kBlue,       " [신규ST] %s %s %s"},
+    {OrderLinePart::OrderLimit,    OrderKind::Pending,  &COrdInfo::limitPrice, OrderAction::OrderLimit,    OrderMark::Arrow,  kBlue,       " [신규LT] %s %s %s"},
+    {OrderLinePart::PositionPrice, OrderKind::Position, &COrdInfo::price,      OrderAction::PositionPrice, OrderMark::Circle, kOrderGreen, " [체결] %s %s %s"},
+    {OrderLinePart::PositionStop,  OrderKind::Position, &COrdInfo::stopPrice,  OrderAction::PositionStop,  OrderMark::Square, kBlue,       " [청ST] %s %s %s"},
+    {OrderLinePart::PositionLimit, OrderKind::Position, &COrdInfo::limitPrice, OrderAction::PositionLimit, OrderMark::Square, kBlue,       " [청LT] %s %s %s"},
+    {OrderLinePart::ExitPrice,     OrderKind::Exit,     &COrdInfo::price,      OrderAction::None,          OrderMark::Square, kMagenta,    " [청산] %s %s %s"},
 };
 // clang-format on
 

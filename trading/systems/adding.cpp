@@ -8,14 +8,11 @@
 #include "panel/areas/lookup.h"
 #include "siblings/velascr/common_fields.h"
 #include "siblings/velascr/simulation_dialog.h"
+#include "trading/accounts.h"
 #include "trading/systems/systems.h"
 
 namespace vela {
 namespace {
-
-SString EntryOf(const SAnsiStringList& list, int position) {
-    return position < list.GetSize() ? list[position] : SString();
-}
 
 // Without such an area, or room in it, the user is told and the answer is null.
 SChart* RequireRoom(SPanel& panel, int chartNo) {

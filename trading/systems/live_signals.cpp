@@ -50,6 +50,21 @@ struct NewSignals {
     }
 };
 
+// Loading history raises the new-bar flag too, but no bar of it has closed under the system's eyes.
+bool TakeBarClose(SSimulation& simulation, SPriceData& prices) {
+    const int followed = std::exchange(simulation.followedSymbol, prices.close.IsEmpty() ? -1 : prices.symbolID);
+    return std::exchange(prices.newBar, 0) != 0 && followed == prices.symbolID;
+}
+
+CPacket SystemSignalPacket(SPanel& panel, const std::vector<SignalKind>& kinds) {
+    CPacket packet;
+    for (int count = 0; const SignalKind kind : kinds) {
+        const int code = static_cast<int>(kind);
+        panel.SetPacket(&packet, SString(code), kKindLabels[code].c_str(), ++count);
+    }
+    return packet;
+}
+
 }  // namespace
 
 void PlaySignalSound(const SSimulationSetting& setting) {
@@ -83,21 +98,22 @@ void SPanel::CalcSimulationReal() {
 
     // All is settled before the host hears of it, since it may feed, calculate or delete in return.
     const int lastBar = std::max(prices->close.GetSize() - 1, 0);
-    NewSignals signals{*this, setting, lastBar, std::exchange(prices->newBar, 0) != 0, {}};
-    for (const SignalKind kind : kSendingOrder)
-        if (signals.found.size() < kFullPacket)
-            signals.LookFor(kind, system->values[static_cast<int>(kind)]);
-    if (signals.found.empty())
+    NewSignals signals{*this, setting, lastBar, TakeBarClose(*simulation, *prices), {}};
+    std::vector<CPacket> packets;
+    for (const SignalKind kind : kSendingOrder) {
+        signals.LookFor(kind, system->values[static_cast<int>(kind)]);
+        // What a full packet leaves over follows at once: by the next run its bar may be past.
+        if (signals.found.size() >= kFullPacket)
+            packets.push_back(SystemSignalPacket(*this, std::exchange(signals.found, {})));
+    }
+    if (!signals.found.empty())
+        packets.push_back(SystemSignalPacket(*this, signals.found));
+    if (packets.empty())
         return;
 
-    CPacket packet;
-    int count = 0;
-    for (const SignalKind kind : signals.found) {
-        const int code = static_cast<int>(kind);
-        SetPacket(&packet, SString(code), kKindLabels[code].c_str(), ++count);
-    }
-    if (setting.autoOrder != SignalAction::Test)
-        Notify(WM_CHART_SIGNAL, packet.GetContents(), 0);
+    for (const CPacket& packet : packets)
+        if (setting.autoOrder != SignalAction::Test)
+            Notify(WM_CHART_SIGNAL, packet.GetContents(), 0);
     PlaySignalSound(setting);
 }
 

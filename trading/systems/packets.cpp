@@ -56,11 +56,7 @@ CString TimeText(double key) {
 
 // Into a zeroed field; leaves its terminator and never splits a two-byte character.
 void Put(std::span<char> field, const CString& text) {
-    const int room = std::min(static_cast<int>(field.size()) - 1, text.GetLength());
-    int length = 0;
-    for (int next = 0; next <= room; next += IsLeadByte(text.GetAt(next)) ? 2 : 1)
-        length = next;
-    std::copy_n(text.GetString(), length, field.begin());
+    std::ranges::copy(CutToWidth(text.View(), static_cast<int>(field.size()) - 1), field.begin());
 }
 
 void AddHeader(CPacket& packet, const SPanel& panel, const SIndex& system, const SPriceData& prices) {
@@ -137,8 +133,10 @@ void SPanel::GetSystemInfo(CString& out) {
     if (systems.empty())
         return;
     const SSimulationSetting& setting = simulation->setting;
-    if (setting.autoOrder == SignalAction::Test)
+    if (setting.autoOrder == SignalAction::Test) {
         systemAcctNum.Empty();
+        systemAcctPassword.Empty();
+    }
 
     const SPriceData& prices = *priceDataList.GetCurSlectedData();
     CPacket packet;

@@ -100,6 +100,8 @@ public:
     int resultKind = 0;
     // The settings were loaded, and the side that their direction excludes has yet to be cleared.
     int resetFlag = 0;
+    // The ID of the price data whose bars the system has been through; -1 while they are still history to it.
+    int followedSymbol = -1;
 
     void SetVariable(const SVector& close, const SVector& open, const SVector& high, const SVector& low,
                      const SVector& volume, const SVector& dateTime, const SVector& openInterest, const SVector& amount,
