@@ -13,7 +13,7 @@ constexpr double kTickSizeWithoutHeader = 10.0;
 
 CString TakeLine(std::string_view& text) {
     const std::size_t end = std::min(text.find('\n'), text.size());
-    const CString line(std::string(text.substr(0, end)));
+    CString line(std::string(text.substr(0, end)));
     text.remove_prefix(std::min(end + 1, text.size()));
     return line;
 }

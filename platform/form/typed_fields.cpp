@@ -73,7 +73,7 @@ CString NumberField::Format() const {
 
 CString NumberField::Store(const CString& text) {
     const auto value = ReadNumber(text);
-    const CString problem = value ? ProblemOf(*value) : NoNumber();
+    CString problem = value ? ProblemOf(*value) : NoNumber();
     if (problem.IsEmpty())
         value_.Set(*value);
     return problem;

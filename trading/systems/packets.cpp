@@ -37,7 +37,7 @@ bool ReadsAs(const CString& text, double value) {
 CString PriceText(double price) {
     if (!std::isfinite(price))
         return {};
-    if (const SString brief(price); brief.GetLength() <= kNumberWidth && ReadsAs(brief, price))
+    if (CString brief = SString(price); brief.GetLength() <= kNumberWidth && ReadsAs(brief, price))
         return brief;
     CString best;
     for (int decimals = 0; !ReadsAs(best, price); ++decimals) {

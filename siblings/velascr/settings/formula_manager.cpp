@@ -19,6 +19,7 @@ constexpr LangText kDeleteQuestion{"이 수식을 삭제하시겠습니까?", "D
 
 std::vector<SString> KindNames() {
     std::vector<SString> names;
+    names.reserve(kFormulaKindCount);
     for (int kind = 0; kind < kFormulaKindCount; ++kind)
         names.push_back(getIndexNameFromType(kind));
     return names;

@@ -31,6 +31,7 @@ std::vector<CString> LineTitles(IndexKind kind) {
     if (kind == IndexKind::Function)
         return {LangText{"결과", "Result"}.c_str()};
     std::vector<CString> titles;
+    titles.reserve(kIndexLineCount);
     for (int line = 0; line < kIndexLineCount; ++line)
         titles.push_back(Numbered({"선", "Line"}, line));
     return titles;
