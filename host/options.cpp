@@ -103,7 +103,7 @@ Options ParseOptions(std::span<const std::string> arguments) {
                 throw InputError(word + " needs " + option->wants);
             const std::string& value = *next++;
             if (!option->take(options, value))
-                throw InputError(word + " needs " + option->wants + ", not \"" + value + '"');
+                throw InputError((word + " needs ").append(option->wants).append(", not \"").append(value) + '"');
         }
     }
     return options;

@@ -94,7 +94,8 @@ void Terminal::Open(const Options& options) {
 
 void Terminal::Show(PriceHistory history, std::span<const PriceHistory> overlays) {
     StopPlaying();
-    histories_.assign(1, std::move(history));
+    histories_.clear();
+    histories_.push_back(std::move(history));
     const int symbolID = panel_->priceDataList.GetSymbolIDFromNo(0);
     panel_->SelectPriceData(symbolID);
     panel_->ClearData();

@@ -17,7 +17,7 @@ namespace qt {
 QImage ImageOver(const CBitmap& bitmap) {
     if (bitmap.IsEmpty())
         return {};
-    const auto bytesPerRow = static_cast<qsizetype>(bitmap.Stride() * sizeof(Pixel));
+    const auto bytesPerRow = bitmap.Stride() * qsizetype{sizeof(Pixel)};
     return {reinterpret_cast<const uchar*>(bitmap.Row(0)), bitmap.Width(), bitmap.Height(), bytesPerRow,
             QImage::Format_RGB32};
 }

@@ -14,7 +14,7 @@ constexpr int kOpeningSecond = 9 * 3600;
 double KeyOfBar(int bar, ChartPeriod period) {
     constexpr int kBarsPerDay = 30;
     const int day = IsIntraday(period) ? bar / kBarsPerDay : bar;
-    const double date = (2020 + day / 336) * 10000 + (1 + day / 28 % 12) * 100 + 1 + day % 28;
+    const int date = (2020 + day / 336) * 10000 + (1 + day / 28 % 12) * 100 + 1 + day % 28;
     return IsIntraday(period) ? date * 1e6 + 90100 + bar % kBarsPerDay * 100 : date;
 }
 
