@@ -684,7 +684,7 @@ public:
     void SetAccountListFromFile(CString path);
     // For each line "number<tab>name", appends "number name" to the accounts and the flag to the selections.
     void SetAccountList(CString text, CString flag);
-    // Replaces the numbers and the names; passwords and selections stay.
+    // Replaces the numbers and the names. A password follows its number or is dropped with it; the selections stay.
     void SetAccountList(CStringArray& numbers, CStringArray& names);
     // The positions of the accounts to offer for a market: all of them.
     void GetAccountIndexList(int marketType, CUIntArray& positions);
