@@ -3,7 +3,6 @@
 #include <veladraw/velacalc/simulation.h>
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "panel/areas/lookup.h"
@@ -15,20 +14,23 @@ struct Side {
     double sign;
     const SVector& entries;
     const SVector& exits;
-    std::optional<double> heldAt{};  // the price up to which the open position has been counted
-    double entryCost = 0.0;          // falls due on the bar after the entry
+    bool held = false;
+    double heldAt = 0.0;     // the price up to which the open position has been counted
+    double entryCost = 0.0;  // falls due on the bar after the entry
 
     // To be asked bar after bar.
     double GainAt(int bar, double close, SPanel& panel) {
         double gain = 0.0;
-        if (heldAt) {
+        if (held) {
             const bool leaves = exits[bar] != 0.0;
             const double price = leaves ? SignalPrice(exits[bar]) : close;
             gain =
-                sign * (price - *heldAt) - (leaves ? panel.GetCommission(price) : 0.0) - std::exchange(entryCost, 0.0);
-            heldAt = leaves ? std::nullopt : std::optional(close);
+                sign * (price - heldAt) - (leaves ? panel.GetCommission(price) : 0.0) - std::exchange(entryCost, 0.0);
+            held = !leaves;
+            heldAt = close;
         }
         if (entries[bar] != 0.0) {
+            held = true;
             heldAt = entries[bar];
             entryCost = panel.GetCommission(entries[bar]);
         }
