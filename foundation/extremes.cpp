@@ -33,6 +33,13 @@ ValueRange Scan(std::span<const double> values, int first, int end) {
     return std::isfinite(front.max - front.min) ? front : ScanEach(values, first, end);
 }
 
+int ScanForLastOutside(std::span<const double> values, int first, int end, ValueRange range) {
+    for (int i = end - 1; i >= first; --i)
+        if (!range.Contains(values[i]) && std::isfinite(values[i]))
+            return i;
+    return -1;
+}
+
 // Scans the items that fill no whole block and narrows first .. end to the block numbers that remain.
 template <typename Items>
 void ScanEdges(const Items& items, int& first, int& end, ValueRange& range) {
@@ -64,6 +71,22 @@ ValueRange ExtremesTable::Find(std::span<const double> values, int first, int en
         ScanEdges(levels_[level], first, end, range);
     range.Include(Scan(levels_.back(), first, end));
     return range;
+}
+
+int ExtremesTable::FindLastOutside(std::span<const double> values, int first, int end, ValueRange range) {
+    if (end - first <= 2 * kBlock)
+        return ScanForLastOutside(values, first, end, range);
+    CatchUp(values);
+    const std::vector<ValueRange>& blocks = levels_[0];
+    for (int block = (end - 1) / kBlock; block >= first / kBlock; --block) {
+        if (block < std::ssize(blocks) && blocks[block].min >= range.min && blocks[block].max <= range.max)
+            continue;
+        const int start = block * kBlock;
+        const int found = ScanForLastOutside(values, std::max(start, first), std::min(start + kBlock, end), range);
+        if (found >= 0)
+            return found;
+    }
+    return -1;
 }
 
 void ExtremesTable::CatchUp(std::span<const double> values) {

@@ -1,6 +1,7 @@
 #include <veladraw/foundation/vector.h>
 
 #include <cstring>
+#include <tuple>
 #include <utility>
 
 namespace vela {
@@ -112,12 +113,12 @@ bool SVector::SetCapacity(int capacity, int room) {
     if (capacity > kMaxSize)
         return false;
     if (room != room_) {
-        // realloc moves a large block by remapping its pages, without a second copy of it.
-        double* const old = data_.release();
-        auto* const moved = static_cast<double*>(std::realloc(old, room * sizeof(double)));
-        data_.reset(moved ? moved : old);
+        const std::size_t bytes = room * sizeof(double);
+        void* const moved = ResizeBlock(data_.get(), room_ * sizeof(double), bytes);
         if (!moved)
             return false;
+        std::ignore = data_.release();
+        data_ = {static_cast<double*>(moved), Free{bytes}};
     }
     capacity_ = capacity;
     room_ = room;

@@ -44,6 +44,17 @@ TEST(Vector, CapacityGrowsByThousands) {
     EXPECT_EQ(series.GetCapacity(), 2000);
 }
 
+TEST(Vector, KeepsItsValuesBetweenSmallAndLargeStorage) {
+    SVector series;
+    for (const int capacity : {1000, 140'000, 150'000, 900'000, 300'000, 2000}) {
+        series.ReAlloc(capacity);
+        while (series.GetSize() < capacity)
+            series.Add(series.GetSize());
+        for (int i = 0; i < capacity; ++i)
+            ASSERT_EQ(series[i], i) << capacity;
+    }
+}
+
 TEST(Vector, RefusedGrowthAndWritesOutsideChangeNothing) {
     SVector series = {1, 2, 3};
     series.SetSize(INT32_MAX);
@@ -96,6 +107,12 @@ TEST(Vector, ExtremesEqualAPlainScanThroughAnyChanges) {
         }
         ASSERT_EQ(series.GetRange(from, to), expected) << round;
         ASSERT_EQ(series.GetMaxIndex(from, to), highest) << round;
+
+        const ValueRange usual{round * 2.0, 100000.0 - round % 7 * 50};
+        int outside = -1;
+        for (int i = std::max(from, 0); i <= to && i < series.GetSize(); ++i)
+            outside = std::isfinite(series[i]) && !usual.Contains(series[i]) ? i : outside;
+        ASSERT_EQ(series.FindLastOutside(usual, from, to), outside) << round;
     }
 }
 

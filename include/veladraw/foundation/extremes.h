@@ -37,6 +37,8 @@ public:
     void Invalidate(int position) { validSize_ = std::min(validSize_, position); }
     // Positions first .. end - 1, which must lie within the values.
     ValueRange Find(std::span<const double> values, int first, int end);
+    // The last of those positions whose value is finite and outside the range; -1 without one.
+    int FindLastOutside(std::span<const double> values, int first, int end, ValueRange range);
 
 private:
     void CatchUp(std::span<const double> values);

@@ -2,6 +2,7 @@
 
 #include <veladraw/foundation/change_log.h>
 #include <veladraw/foundation/extremes.h>
+#include <veladraw/platform/memory.h>
 #include <veladraw/platform/types.h>
 
 #include <algorithm>
@@ -86,6 +87,12 @@ public:
     int GetMaxIndex() const { return GetMaxIndex(drawFirst, drawLast); }
     int GetMinIndex(int from, int to) const { return FindExtreme(GetMin(from, to), from, to); }
     int GetMaxIndex(int from, int to) const { return FindExtreme(GetMax(from, to), from, to); }
+    // The last position at from .. to whose value is finite and outside the range; -1 without one. The start index
+    // plays no part. Long stretches within the range are passed over unread.
+    int FindLastOutside(ValueRange range, int from, int to) const {
+        const int end = std::min(to, size_ - 1) + 1;
+        return extremes_.FindLastOutside(Values(), std::max(from, 0), end, range);
+    }
 
     // Searches in rising keys. All are binary; a right hint answers at once and a wrong one does no harm.
     // The key's position, not beyond `last`; -1 when absent.
@@ -126,7 +133,9 @@ private:
     friend class SeriesWatch;
 
     struct Free {
-        void operator()(double* block) const { std::free(block); }
+        std::size_t bytes;
+
+        void operator()(double* block) const { FreeBlock(block, bytes); }
     };
 
     bool Holds(int position) const { return static_cast<unsigned>(position) < static_cast<unsigned>(size_); }

@@ -81,8 +81,9 @@ public:
         std::vector<Summary> tails(period_);  // by the number of bars in the tail
         for (int block = from - from % period_; block < to; block += period_) {
             const int longestTail = std::min(period_ - 1, block - oldest);
+            Summary joined{};
             for (int length = 1; length <= longestTail; ++length)
-                tails[length] = length == 1 ? at(block - 1) : Summary::Join(at(block - length), tails[length - 1]);
+                tails[length] = joined = length == 1 ? at(block - 1) : Summary::Join(at(block - length), joined);
 
             Summary head{};
             const int blockEnd = std::min(block + period_, to);

@@ -1,0 +1,15 @@
+// Storage for arrays that may grow to millions of values.
+#pragma once
+
+#include <veladraw/platform/types.h>
+
+#include <cstddef>
+
+namespace vela {
+
+// As realloc, given the size that the block has now (0 for null). A large block grows without being copied and is
+// backed by large pages where the system has them. Null, with the old block intact, when there is no memory.
+VELA_API void* ResizeBlock(void* block, std::size_t oldBytes, std::size_t newBytes);
+VELA_API void FreeBlock(void* block, std::size_t bytes);
+
+}  // namespace vela
