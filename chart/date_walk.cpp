@@ -76,6 +76,18 @@ int DateWalk::LastItemUpTo(int slot, VisibleItem from) const {
     return std::clamp(item, from.item, most);
 }
 
+ColumnWalk::ColumnWalk(const DateWalk& walk, const BarScale& scale) : walk_(walk), scale_(scale) {
+    Open(walk.first_);
+    if (over_ || !scale.FillsEveryColumn())
+        return;
+    const VisibleItem first = walk.Settle(walk.first_);
+    const int end = std::min(walk.endItem_, walk.dates_->GetSize());
+    const int steps = std::min(walk.lastSlot_ - first.slot, end - 1 - first.item);
+    const auto hasOwnBar = [&](VisibleItem at) { return (*walk.dates_)[at.item] != 0.0 && walk.Matches(at); };
+    if (hasOwnBar(first) && hasOwnBar({first.slot + steps, first.item + steps}))
+        evenEnd_ = first.slot + steps + 1;
+}
+
 void ColumnWalk::Open(VisibleItem from) {
     const VisibleItem first = walk_.Settle(from);
     over_ = walk_.IsOver(first);

@@ -108,14 +108,17 @@ public:
     using value_type = VisibleColumn;
     using difference_type = int;
 
-    ColumnWalk(const DateWalk& walk, const BarScale& scale) : walk_(walk), scale_(scale) { Open(walk.first_); }
+    ColumnWalk(const DateWalk& walk, const BarScale& scale);
 
     ColumnWalk begin() const { return *this; }
     std::default_sentinel_t end() const { return {}; }
 
     VisibleColumn operator*() const { return column_; }
     ColumnWalk& operator++() {
-        Open(next_);
+        if (next_.slot < evenEnd_)
+            OpenNeighbour();
+        else
+            Open(next_);
         return *this;
     }
     void operator++(int) { ++*this; }
@@ -123,11 +126,20 @@ public:
 
 private:
     void Open(VisibleItem from);
+    void OpenNeighbour() {
+        const int x = column_.x + 1;
+        const int end = scale_.FirstSlotAt(x + 1);
+        if (end > evenEnd_)
+            return Open(next_);
+        column_ = {x, next_.item, next_.item + (end - next_.slot) - 1};
+        next_ = {end, column_.lastItem + 1};
+    }
 
     DateWalk walk_;
     BarScale scale_;
     VisibleColumn column_;
     VisibleItem next_;
+    int evenEnd_ = 0;  // before this slot every column has bars and every bar an element, so no date needs a look
     bool over_ = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <veladraw/velalib/scales.h>
 
+#include <cmath>
+
 namespace vela {
 namespace {
 
@@ -69,15 +71,10 @@ int BarScale::SnapToCentre(int x) const {
 }
 
 int BarScale::LastSlotOfColumn(int slot, int limit) const {
-    if (IsFixed() && spacing_ > 0 && slot >= 0 && left_ >= 0) {
-        const double nextColumn = Start(slot) + 1.0;
-        const auto isInColumn = [&](int other) { return other * spacing_ + left_ < nextColumn; };
-        // Rounding can put the estimate one bar off.
-        int last = std::clamp(ToPixel((nextColumn - left_) / spacing_), slot, limit);
-        last -= static_cast<int>(last > slot && !isInColumn(last));
-        if (isInColumn(last) && (last == limit || !isInColumn(last + 1)))
-            return last;
-    }
+    if (FillsEveryColumn() && slot >= 0)
+        return std::max(slot, std::min(FirstSlotAt(Start(slot) + 1) - 1, limit));
+    if (IsFixed() && slot < limit && Centre(slot + 1) != Centre(slot))
+        return slot;
     const int x = Centre(slot);
     while (slot < limit) {
         const int middle = limit - (limit - slot) / 2;
@@ -101,6 +98,20 @@ ValueScale::ValueScale(double min, double max, int top, int height, ScaleStyle s
 
 double ValueScale::LogRatio(double value) const {
     return span_ == 0.0 ? 0.0 : (high_ - semiLog(value + shift_)) / span_;
+}
+
+ValueRange ValueScale::ValuesOn(int top, int bottom) const {
+    constexpr double kInset = 0.001;
+    const auto valueAt = [&](double y) {
+        const double down = (y - top_) / height_;
+        const double value = high_ - (style_.inverted ? 1.0 - down : down) * span_;
+        return style_.log ? semiExp(value) - shift_ : value;
+    };
+    const double upper = valueAt(top + kInset);
+    const double lower = valueAt(bottom + 1.0 - kInset);
+    if (top > bottom || Y(upper) != top || Y(lower) != bottom || !std::isfinite(upper - lower))
+        return {};
+    return {std::min(upper, lower), std::max(upper, lower)};
 }
 
 double ValueScale::ValueAt(int y) const {

@@ -49,7 +49,23 @@ public:
     // The last slot, up to `limit`, whose centre is in the same pixel column as that of `slot`.
     int LastSlotOfColumn(int slot, int limit) const;
 
+    // Whether every pixel column from the first bar on has bars, so that FirstSlotAt applies.
+    bool FillsEveryColumn() const {
+        return IsFixed() && spacing_ > kLeastSpacing && spacing_ < kFillingSpacing && left_ >= 0;
+    }
+    // The first slot in column x, which lies right of slot 0.
+    int FirstSlotAt(int x) const {
+        const auto isReached = [&](int slot) { return slot * spacing_ + left_ >= x; };
+        // Rounding can put the estimate one bar off.
+        int slot = ToInt((x - left_) / spacing_, SVector::kMaxSize) + 1;
+        slot -= static_cast<int>(isReached(slot - 1));
+        return slot + static_cast<int>(!isReached(slot));
+    }
+
 private:
+    static constexpr double kLeastSpacing = 1e-7;
+    static constexpr double kFillingSpacing = 0.99;
+
     double VariableJump(int slot) const;
     int VariableStart(int slot) const;
 
@@ -80,6 +96,8 @@ public:
     }
     // 1.0 when the scale is flat.
     double ValueAt(int y) const;
+    // Values that all lie on the rows top .. bottom: nearly all that do, or none when that cannot be told.
+    ValueRange ValuesOn(int top, int bottom) const;
 
 private:
     double LogRatio(double value) const;

@@ -101,7 +101,16 @@ void SChart::DrawVerticalGridDay() {
     const int last = std::min(panel->GetLastDataIndex(), keys.GetSize() - 1);
 
     memDC->SetPen(settings.dayGridStyle, settings.dayGridWidth, settings.dayGridColor);
-    for (int bar = first; (bar = LastBarOfUnit(keys, bar, last, TimeAxisUnit::Day) + 1) <= last;) {
+    // Any bar of the column where the next day begins. With a day or more to a column, that takes no search.
+    const auto nextDay = [&](int bar) {
+        if (scale.FillsEveryColumn() && bar < last) {
+            const int columnEnd = first + scale.LastSlotOfColumn(bar + 1 - first, last - first);
+            if (GetCompDate(keys[columnEnd]) != GetCompDate(keys[bar]))
+                return columnEnd;
+        }
+        return LastBarOfUnit(keys, bar, last, TimeAxisUnit::Day) + 1;
+    };
+    for (int bar = first; (bar = nextDay(bar)) <= last;) {
         const int at = scale.Start(bar - first);
         Line(memDC, at, 1, at, height + 1);
         // With many days to a pixel, the others would draw the same line.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,6 +23,10 @@ public:
     // Whether nothing between the two rows can show any more. It may fail to notice.
     bool Hides(int y1, int y2) const {
         return std::min(y1, y2) - top_ >= solid_.first && std::max(y1, y2) - top_ < solid_.end;
+    }
+
+    ValueRange HiddenPrices(const ValueScale& scale) const {
+        return solid_.first < solid_.end ? scale.ValuesOn(top_ + solid_.first, top_ + solid_.end - 1) : ValueRange();
     }
 
     // As on the surface, the last pixel is left out unless it is the only one.
@@ -111,25 +116,103 @@ void DrawBehind(const Run& run, const ValueScale& scale, ColumnBuffer& buffer) {
     buffer.LineBehind(scale.Y(run.first.min), scale.Y(run.first.max), ink);
 }
 
+std::optional<bool> OwnDirection(const Bars& bars, int bar) {
+    const auto traded = bars.At(bar);
+    return traded ? Rises(bars, bar, *traded) : std::nullopt;
+}
+
+// A bar near `bar` that starts a run whatever came before it. The search goes by `step`, 1 or -1, as far as `limit`.
+std::optional<int> FindTurn(const Bars& bars, int bar, int limit, int step) {
+    std::optional<bool> direction;
+    for (int previous = bar; bar != limit + step; bar += step) {
+        const auto own = OwnDirection(bars, bar);
+        if (!own)
+            continue;
+        if (direction && own != direction)
+            return std::max(bar, previous);
+        direction = own;
+        previous = bar;
+    }
+    return std::nullopt;
+}
+
+// The last of the bars that may reach beyond the hidden prices; -1 when none does.
+int LastThatMayShow(const Bars& bars, int first, int last, ValueRange hidden) {
+    // A missing high or low reads as 0, which no search in the series would find.
+    if (hidden.IsEmpty() || last >= std::min(bars.high.GetSize(), bars.low.GetSize()))
+        return last;
+    int found = -1;
+    for (const SVector* prices : {&bars.high, &bars.low, &bars.close})
+        found = std::max(found, prices->FindLastOutside(hidden, std::max(first, found + 1), last));
+    return found;
+}
+
+// Fills a buffer with one column after the other, from left to right.
+class ColumnDrawer {
+public:
+    ColumnDrawer(const Bars& bars, const ValueScale& scale, ColumnBuffer& buffer, bool rising)
+        : bars_(bars), scale_(scale), buffer_(buffer), rising_(rising) {}
+
+    // Of the last bar so far.
+    bool IsRising() const { return rising_; }
+
+    void Draw(VisibleColumn column) { rising_ = column.Count() < kCrowd ? DrawAll(column) : DrawWhatShows(column); }
+
+private:
+    static constexpr int kCrowd = 128;
+    static constexpr int kPiece = 12;
+
+    // The piece begins with the column or at a turn. Answers the direction of its last bar.
+    bool DrawAll(VisibleColumn piece) {
+        bool rising = rising_;
+        const std::span<const Run> runs = RunsOf(bars_, piece, rising, store_);
+        std::for_each(runs.rbegin(), runs.rend(), [&](const Run& run) { DrawBehind(run, scale_, buffer_); });
+        return rising;
+    }
+
+    // In a crowd the later bars hide nearly all the earlier ones: only the runs around those that stick out are drawn.
+    bool DrawWhatShows(VisibleColumn column) {
+        const int first = column.firstItem;
+        const auto startBefore = [&](int bar) {
+            return FindTurn(bars_, std::max(bar - kPiece, first), first, -1).value_or(first);
+        };
+        int start = startBefore(column.lastItem);
+        const bool rising = DrawAll({column.x, start, column.lastItem});
+        while (start > first) {
+            const int shows = LastThatMayShow(bars_, first, start - 1, buffer_.HiddenPrices(scale_));
+            if (shows < 0)
+                break;
+            const int end = FindTurn(bars_, shows, start - 1, 1).value_or(start);
+            start = startBefore(shows);
+            DrawAll({column.x, start, end - 1});
+        }
+        return rising;
+    }
+
+    const Bars& bars_;
+    const ValueScale& scale_;
+    ColumnBuffer& buffer_;
+    bool rising_;
+    std::vector<Run> store_;
+};
+
 }  // namespace
 
 bool DrawThinBars(const SChart& chart, const SPriceData& data, COLORREF risingColour, COLORREF fallingColour,
                   bool rising) {
     const Plot plot(chart);
-    const ScopedPen keep(plot.dc, CPen());
+    const ColumnPainter painter = plot.PaintColumns();
     const Bars bars = Bars::Of(data);
     ColumnBuffer buffer(plot.Reach());
-    std::vector<Run> store;
+    ColumnDrawer drawer(bars, plot.yScale, buffer, rising);
     for (const VisibleColumn column :
          chart.VisibleItems(data.dateTime, data.close).WithinDates().Columns(plot.xScale)) {
-        const std::span<const Run> runs = RunsOf(bars, column, rising, store);
-        std::for_each(runs.rbegin(), runs.rend(), [&](const Run& run) { DrawBehind(run, plot.yScale, buffer); });
+        drawer.Draw(column);
         buffer.Flush([&](int top, int bottom, Ink ink) {
-            plot.dc.SelectObject(CPen::Solid(ink == Ink::Rising ? risingColour : fallingColour));
-            plot.Column(column.x, top, bottom);
+            painter.Paint(column.x, top, bottom, ink == Ink::Rising ? risingColour : fallingColour);
         });
     }
-    return rising;
+    return drawer.IsRising();
 }
 
 }  // namespace vela

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <span>
 
 #include "chart/series/compare_rule.h"
 #include "chart/series/plot.h"
@@ -43,23 +42,19 @@ void DrawBarColumns(const Plot& plot, const DateWalk& walk, const SVector& value
 // A later bar hides the earlier ones of its column as far as it reaches. So they are taken from the last to the first,
 // and only the few that stick out are placed and coloured.
 template <class ColourOf>
-void DrawThinBars(const Plot& plot, VisibleColumn column, const SVector& values, ColourOf colourOf) {
+void DrawThinBars(const Plot& plot, const ColumnPainter& painter, VisibleColumn column, const SVector& values,
+                  ColourOf colourOf) {
     const int zero = plot.yScale.Y(0.0);
     ValueRange hidden{0.0, 0.0};
     int top = zero;  // the rows painted so far: none yet
     int bottom = zero - 1;
-    const std::span<const double> all = values.Values();
-    for (int item = column.lastItem; item >= column.firstItem; --item) {
-        const double value = all[item];
-        if (hidden.Contains(value) || !std::isfinite(value)) [[likely]]
-            continue;
+    for (int item = column.lastItem; (item = values.FindLastOutside(hidden, column.firstItem, item)) >= 0;) {
+        const double value = values[item];
         hidden.Include(value);
         const auto [barTop, barBottom] = std::minmax({plot.yScale.Y(value), zero});
-        plot.dc.SelectObject(CPen::Solid(colourOf(item)));
-        if (barTop < top)
-            plot.Column(column.x, barTop, top - 1);
-        if (barBottom > bottom)
-            plot.Column(column.x, bottom + 1, barBottom);
+        const COLORREF colour = colourOf(item);
+        painter.Paint(column.x, barTop, top - 1, colour);
+        painter.Paint(column.x, bottom + 1, barBottom, colour);
         top = std::min(top, barTop);
         bottom = std::max(bottom, barBottom);
     }
@@ -92,9 +87,9 @@ void SChart::DrawBarChartCompare(int n, const SVector& dates, const SVector& val
     const auto colourOf = [&](int item) { return rule.IsUp(item) ? upColour : downColour; };
 
     if (plot.xScale.IsFixed() && Settings().barSpacing < kThinSpacing) {
-        const ScopedPen keep(*memDC, CPen());
+        const ColumnPainter painter = plot.PaintColumns();
         for (const VisibleColumn column : walk.Columns(plot.xScale))
-            DrawThinBars(plot, column, values, colourOf);
+            DrawThinBars(plot, painter, column, values, colourOf);
         return;
     }
     const int zero = plot.yScale.Y(0.0);

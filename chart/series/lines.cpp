@@ -49,6 +49,54 @@ void JoinColumns(const Plot& plot, const DateWalk& walk, const SVector& values) 
         plot.Upright(start.x, start.y, plot.yScale.Y(open->last));
 }
 
+// JoinColumns for a thin solid pen. A line to the next column changes over half way, so the end of the line that
+// arrives, the span and the start of the line that leaves make one stroke.
+void StrokeColumns(const Plot& plot, const DateWalk& walk, const SVector& values, COLORREF colour) {
+    const ColumnPainter painter = plot.PaintColumns();
+    std::optional<ColumnValues> open;
+    CPoint start;
+    int arrival = 0;
+    for (const VisibleColumn column : walk.Columns(plot.xScale)) {
+        const auto next = ValuesIn(column, values);
+        if (!next)
+            continue;
+        const CPoint point(column.x, plot.yScale.Y(next->first));
+        int nextArrival = point.y;
+        if (open) {
+            int departure = start.y;
+            if (point.x == start.x + 1) {
+                departure += (point.y - start.y) / 2;
+                nextArrival = departure + (point.y > start.y) - (point.y < start.y);
+            } else {
+                plot.Line(start, point);
+            }
+            int top = std::min(std::min(arrival, departure), start.y);
+            int bottom = std::max(std::max(arrival, departure), start.y);
+            if (open->several) {
+                const int minY = plot.yScale.Y(open->range.min);
+                const int maxY = plot.yScale.Y(open->range.max);
+                top = std::min(top, std::min(minY, maxY) - 1);
+                bottom = std::max(bottom, std::max(minY, maxY));
+            }
+            painter.Paint(start.x, top, bottom, colour);
+        }
+        open = next;
+        start = point;
+        arrival = nextArrival;
+    }
+    if (open) {
+        painter.Paint(start.x, std::min(arrival, start.y), std::max(arrival, start.y), colour);
+        plot.Upright(start.x, start.y, plot.yScale.Y(open->last));
+    }
+}
+
+void JoinDensePoints(const Plot& plot, const DateWalk& walk, const SVector& values) {
+    if (const CPen& pen = plot.dc.GetCurrentPen(); pen.style == PS_SOLID && pen.width <= 1)
+        StrokeColumns(plot, walk, values, pen.colour);
+    else
+        JoinColumns(plot, walk, values);
+}
+
 template <class Draw>
 void ForEachPoint(const Plot& plot, const DateWalk& walk, const SVector& values, Draw draw) {
     for (const auto [slot, item] : walk)
@@ -67,7 +115,7 @@ void SChart::DrawLineChart(const SVector& dates, const SVector& values, int shap
     if (Settings().barSpacing >= kDenseSpacing)
         JoinPoints(plot, walk, values);
     else if (!plot.yScale.IsFlat())
-        JoinColumns(plot, walk, values);
+        JoinDensePoints(plot, walk, values);
 
     if (shape > 0)
         ForEachPoint(plot, walk, values, [&](CPoint at, int) {

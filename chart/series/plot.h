@@ -3,6 +3,7 @@
 
 #include <veladraw/chart.h>
 #include <veladraw/foundation/mem_dc.h>
+#include <veladraw/platform/column_painter.h>
 
 #include <cmath>
 #include <optional>
@@ -34,6 +35,7 @@ public:
     void Upright(int x, int fromY, int toY) const { Line({x, fromY}, {x, toY}); }
     // With the pen, both ends included.
     void Column(int x, int top, int bottom) const { Upright(x, top, bottom + 1); }
+    ColumnPainter PaintColumns() const { return dc.PaintColumns(origin_); }
 
     CLmMemDC& dc;
     const BarScale xScale;

@@ -1,3 +1,4 @@
+#include <veladraw/platform/column_painter.h>
 #include <veladraw/platform/dc.h>
 
 #include <algorithm>
@@ -153,6 +154,11 @@ void CDC::FillSolidRect(const CRect& box, COLORREF colour) {
 
 void CDC::FillSolidRect(int x, int y, int width, int height, COLORREF colour) {
     FillSolidRect(RectAt({x, y}, {width, height}), colour);
+}
+
+ColumnPainter CDC::PaintColumns(CPoint origin) {
+    const Canvas canvas = CanvasWithin(DeviceClip());
+    return canvas ? ColumnPainter(*bitmap_, canvas.Clip(), ToDevice(origin)) : ColumnPainter();
 }
 
 void CDC::FrameRect(const CRect& box, const CBrush& brush) {

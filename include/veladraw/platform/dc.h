@@ -12,6 +12,7 @@
 
 namespace vela {
 
+class ColumnPainter;
 // How pen and brush combine with what is there (SetROP2).
 constexpr int R2_NOT = 6;
 constexpr int R2_XORPEN = 7;
@@ -138,6 +139,8 @@ public:
 
     void FillSolidRect(const CRect& box, COLORREF colour);
     void FillSolidRect(int x, int y, int width, int height, COLORREF colour);
+    // Its coordinates count from `origin`. All within the clip counts as changed.
+    ColumnPainter PaintColumns(CPoint origin);
     // One pixel wide, inside `box`.
     void FrameRect(const CRect& box, const CBrush& brush);
     void Draw3dRect(const CRect& box, COLORREF topLeft, COLORREF bottomRight);

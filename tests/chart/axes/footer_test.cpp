@@ -1,5 +1,7 @@
 #include <functional>
+#include <set>
 
+#include "chart/scales.h"
 #include "tests/support/area_fixture.h"
 
 namespace vela {
@@ -42,6 +44,31 @@ TEST_F(Footer, AnIntradayAxisHasBoldDatesAndEndsWithTheLastTick) {
     EXPECT_EQ(DrawnIn(kFooter)[3].font.lfWeight, FW_NORMAL);
     EXPECT_EQ(host.Pixel(181, 250), settings.dayGridColor);
     EXPECT_EQ(host.Pixel(91, 250), settings.xGridColor);
+}
+
+TEST_F(Footer, ADenseDayGridMarksEveryColumnWhereADayBegins) {
+    SChart& area = Area();
+    panel.SetChartPeriod(0, static_cast<int>(ChartPeriod::Minute));
+    const auto dayOf = [](int bar) { return bar < 1000 ? bar / 7 : bar / 130 + 200; };
+    FeedKeys(3000, [&](int bar) {
+        return MakeDateTime(20240101 + dayOf(bar) / 28 * 100 + dayOf(bar) % 28, SecToTime(9 * 3600 + bar));
+    });
+    settings.dayGridStyle = PS_SOLID;
+    settings.dayGridColor = kGreen;
+    RedrawAtSpacing(0.05);
+    panel.startIndex = 0;
+    panel.visibleCount = 3000;
+    for (const double spacing : {0.15, 0.05, 0.004}) {
+        settings.barSpacing = spacing;
+        std::set<int> expected;
+        for (int bar = 1; bar < 3000; ++bar)
+            if (dayOf(bar) != dayOf(bar - 1))
+                expected.insert(area.XScale().Start(bar));
+        area.memDC->FillSolidRect(0, 0, kWidth, kAreaHeight, kWhite);
+        area.DrawVerticalGridDay();
+        for (int x = 0; x < kWidth; ++x)
+            EXPECT_EQ(area.memDC->GetPixel(x, 100) == kGreen, expected.contains(x)) << spacing << " " << x;
+    }
 }
 
 TEST_F(Footer, LeavesOutALabelThatThePlotWouldCut) {

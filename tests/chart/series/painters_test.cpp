@@ -216,15 +216,22 @@ protected:
 };
 
 TEST_F(DensePainters, Line) {
-    ExpectSame([&] { area.DrawLineChart(own, values, 0); },
-               [&](const std::vector<Point>& points) {
-                   const Column last = Reduce(points, [&](Column column, Point point) {
-                       if (column.count > 1)
-                           area.Line(dc, column.first.x, column.top - 1, column.first.x, column.bottom + 1);
-                       area.Line(dc, column.first.x, column.first.y, point.x, point.y);
-                   });
-                   area.Line(dc, last.first.x, last.first.y, points.back().x, points.back().y);
-               });
+    for (const int width : {1, 3}) {
+        ExpectSame(
+            [&] {
+                dc->SetPen(PS_SOLID, width, kGreen);
+                area.DrawLineChart(own, values, 0);
+            },
+            [&](const std::vector<Point>& points) {
+                dc->SetPen(PS_SOLID, width, kGreen);
+                const Column last = Reduce(points, [&](Column column, Point point) {
+                    if (column.count > 1)
+                        area.Line(dc, column.first.x, column.top - 1, column.first.x, column.bottom + 1);
+                    area.Line(dc, column.first.x, column.first.y, point.x, point.y);
+                });
+                area.Line(dc, last.first.x, last.first.y, points.back().x, points.back().y);
+            });
+    }
 }
 
 TEST_F(DensePainters, Bars) {
