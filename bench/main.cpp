@@ -34,6 +34,8 @@ constexpr const char* kCases[] = {"floor",   "redraw_300", "redraw_10k", "redraw
                                   "tick_1k", "tick_1m",    "calc_1k",    "calc_1m",     "load_100k",
                                   "load_1m", "hover",      "rss_1m_mb"};
 
+enum class TickWork { CalcAndDraw, CalcWorkload };
+
 double ResidentMiB() {
     double pages = 0;
     std::ifstream("/proc/self/statm") >> pages >> pages;
@@ -51,7 +53,8 @@ public:
         for (const auto& [name, count] :
              {std::pair{"redraw_10k", 10'000}, {"redraw_100k", 100'000}, {"redraw_1m", 1'000'000}})
             MeasureAllVisible(name, count);
-        MeasureTicks();
+        MeasureTicks("tick_1k", "tick_1m", TickWork::CalcAndDraw);
+        MeasureTicks("calc_1k", "calc_1m", TickWork::CalcWorkload);
         MeasureHover();
     }
 
@@ -132,30 +135,31 @@ private:
     }
 
     // The short and the long history take turns.
-    void MeasureTicks() {
+    void MeasureTicks(const char* fewName, const char* manyName, TickWork work) {
+        // The newest host answers the dialogs, so each scene is complete before the next is made.
+        const auto prepare = [&](Scene& scene, int count) {
+            scene.Load(Newest(count));
+            if (work == TickWork::CalcWorkload)
+                scene.AddWorkload(Newest(count));
+        };
         Scene few;
+        prepare(few, 1000);
         Scene many;
-        few.Load(Newest(1000));
-        many.Load(bars_);
-        const auto run = [&](const char* name, Scene& scene, bool draw) {
+        prepare(many, 1'000'000);
+
+        const auto run = [&](const char* name, Scene& scene) {
             for (int n = 0; n < 30; ++n) {
                 Time(name, [&] {
                     scene.Tick();
                     scene.panel.Calc();
-                    if (draw)
+                    if (work == TickWork::CalcAndDraw)
                         scene.panel.Draw();
                 });
             }
         };
-        for (int round = 0; round < 20; ++round) {
-            run("tick_1k", few, true);
-            run("tick_1m", many, true);
-        }
-        few.AddWorkload(Newest(1000));
-        many.AddWorkload(bars_);
-        for (int round = 0; round < 40; ++round) {
-            run("calc_1k", few, false);
-            run("calc_1m", many, false);
+        for (int round = 0; round < 30; ++round) {
+            run(fewName, few);
+            run(manyName, many);
         }
     }
 

@@ -75,6 +75,8 @@ void Scene::AddWorkload(std::span<const Bar> bars) {
     Feed(panel.priceDataList.GetSymbolIDFromNo(panel.AddDataSet(0)), bars);
     panel.Calc();
     panel.Draw();
+    if (!panel.systemTrading)
+        throw std::runtime_error("the system is not active");
 }
 
 void Scene::Tick() {
