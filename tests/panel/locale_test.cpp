@@ -3,40 +3,12 @@
 #include <veladraw/velalib/paths.h>
 
 #include <array>
-#include <clocale>
-#include <cstdlib>
-#include <locale>
 
+#include "tests/support/comma_locale.h"
 #include "tests/support/tool_fixture.h"
 
 namespace vela::test {
 namespace {
-
-struct GermanPunctuation : std::numpunct<char> {
-    char do_decimal_point() const override { return ','; }
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return "\3"; }
-};
-
-// German numbers, "1.234,5", for the C library and for streams alike. Few machines have the locale, so it is made.
-class ScopedCommaLocale {
-public:
-    ScopedCommaLocale() {
-        const CString command = "localedef -i de_DE -f ISO-8859-1 '" + folder_.Path() + "comma'";
-        EXPECT_EQ(std::system(command), 0) << "needs Debian's locales package";
-        setenv("LOCPATH", folder_.Path(), 1);
-        // Not by name: the C library leaks a few bytes when it looks one up for C++ with LOCPATH set.
-        std::locale::global(std::locale(std::locale::classic(), new GermanPunctuation));
-        EXPECT_TRUE(std::setlocale(LC_ALL, "comma"));
-    }
-    ~ScopedCommaLocale() {
-        std::locale::global(std::locale::classic());
-        unsetenv("LOCPATH");
-    }
-
-private:
-    TemporaryFolder folder_;
-};
 
 using Texts = std::vector<std::string>;
 
@@ -49,18 +21,6 @@ void AddPicture(ToolRig& rig, Texts& texts) {
 void AddFile(const CString& path, Texts& texts) {
     texts.push_back(ReadWholeFile(path).value_or(""));
     EXPECT_FALSE(texts.back().empty()) << path.Std();
-}
-
-// What every typed field of the next dialog shows; the dialog is then confirmed, which reads them back.
-void AddNextDialog(ToolRig& rig, Texts& texts) {
-    rig.host.GetDesktop().ScriptForm([&](FormUser& user) {
-        for (const FormPage& page : user.GetForm().Pages())
-            for (const FormColumn& column : page.columns)
-                for (const FormSection& section : column)
-                    for (const Field* field : section.fields)
-                        if (const auto* typed = dynamic_cast<const TypedField*>(field))
-                            texts.push_back(typed->Text().Std());
-    });
 }
 
 std::vector<Bar> BarsWithCents() {
