@@ -33,7 +33,7 @@ SPanel::SPanel(CWnd* window)
       axisMerger_(std::make_unique<DateAxisMerger>()),
       barWidthTracker_(std::make_unique<BarWidthTracker>()) {
     SPriceData& base = priceDataList[priceDataList.Add()];
-    std::apply([&](auto*... series) { simulation->SetVariablePointer(series...); }, base.FormulaVariables());
+    std::apply([&](auto*... series) { simulation->SetVariablePointer(series...); }, base.FormulaVariableOrder());
 
     CClientDC screen(wnd);
     memDC = std::make_unique<CLmMemDC>(&screen);

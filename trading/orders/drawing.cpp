@@ -1,4 +1,5 @@
 // Orders, positions and average prices in an area's picture.
+#include <veladraw/foundation/labels.h>
 #include <veladraw/foundation/mem_dc.h>
 #include <veladraw/platform/dc_scopes.h>
 #include <veladraw/velalib/date_time.h>
@@ -83,7 +84,7 @@ bool DrawStripArrow(const SChart& chart, double price) {
 CString OneLineLabel(const COrdInfo& record) {
     const CString when =
         "\n   " + GetTimeFmt(record.dateTime, kDateStyle) + " " + GetTimeFmt(record.dateTime, kTimeStyle);
-    return CString(" ") + LangText("미청산", "Open").c_str() + " " + ShownIf(record.showOrderNo, record.orderNo) + " " +
+    return CString(" ") + label::kOpenPosition.c_str() + " " + ShownIf(record.showOrderNo, record.orderNo) + " " +
            ShownIf(record.showCode, record.symbolCode) + " " + ShownIf(record.showSide, record.side) + " " +
            QuantityText(record) + " " + ShownIf(record.showDate, when);
 }

@@ -20,7 +20,7 @@ SAnsiStringList ItemsOf(const CString& text) {
 }  // namespace
 
 void UsePrices(SSimulation& simulation, SPriceData& prices) {
-    std::apply([&](auto*... series) { simulation.SetVariablePointer(series...); }, prices.FormulaVariables());
+    std::apply([&](auto*... series) { simulation.SetVariablePointer(series...); }, prices.FormulaVariableOrder());
 }
 
 int SPanel::GetSignalAction() {

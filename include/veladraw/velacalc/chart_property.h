@@ -132,6 +132,9 @@ public:
 
     // Set by the host.
     int chartMode = 0;
+    // 1: InitChart builds its default layout. The areas read it as their variant switch too: while it is 1 the
+    // host may refuse a user index and the legend frames the selected symbol; while it is 0 a plain close line
+    // keeps one colour in its last-value box and a user index scales over all of its own values.
     int buildDefaultLayout = 1;
     int restampLastBar = 0;                  // a closing minute bar gets the key of its slot
     int hostLayoutOption = 0;                // a change in the dialog is announced with WM_SIZE

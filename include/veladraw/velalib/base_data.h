@@ -18,7 +18,7 @@ public:
     virtual ~SBaseData() = default;
 
     // In the order in which formulas receive them: high before low, unlike the fields below.
-    std::array<SVector*, kSeriesCount> FormulaVariables() {
+    std::array<SVector*, kSeriesCount> FormulaVariableOrder() {
         return {&close, &open, &high, &low, &volume, &dateTime, &series6, &series7, &series8};
     }
 

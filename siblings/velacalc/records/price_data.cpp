@@ -137,7 +137,7 @@ void SPriceData::InsertDataEnd() {
 }
 
 void SPriceData::ClearData() {
-    for (SVector* series : FormulaVariables())
+    for (SVector* series : FormulaVariableOrder())
         series->ClearData();
     for (SVector& input : correctionInputs_)
         input.ClearData();
@@ -154,7 +154,7 @@ void SPriceData::ClearData() {
 }
 
 void SPriceData::SetDrawRange(int from, int to) {
-    for (SVector* series : FormulaVariables()) {
+    for (SVector* series : FormulaVariableOrder()) {
         series->drawFirst = from;
         series->drawLast = to;
     }

@@ -90,7 +90,7 @@ TEST_F(Stops, APriceTooHighToCarryAKindStaysAPlainExit) {
     AppendCloses(data, {2e8, 1e8 + 5});
     SIndex unbound("System", IndexKind::System);
     unbound.values[0] = {2e8, 0};
-    std::apply([&](auto*... series) { simulation.SetVariable(*series...); }, data.FormulaVariables());
+    std::apply([&](auto*... series) { simulation.SetVariable(*series...); }, data.FormulaVariableOrder());
     simulation.ProcessStop(&unbound);
     EXPECT_THAT(ValuesOf(unbound.values[1]), ElementsAre(0, 1e8 + 5));
 }
