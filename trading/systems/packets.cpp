@@ -20,7 +20,6 @@ namespace vela {
 namespace {
 
 constexpr int kNumberWidth = 10;
-constexpr int kSharesMarket = 1;
 
 // Cut short it would be another number, so one that does not fit leaves its field blank.
 void AddNumber(CPacket& packet, const CString& number, int width) {
@@ -73,8 +72,7 @@ void AddHeader(CPacket& packet, const SPanel& panel, const SIndex& system, const
 
 // Shares cannot be sold short.
 bool MarketTakes(int marketType, SignalKind kind) {
-    return marketType == kSharesMarket ? IsLongSide(kind)
-                                       : marketType == kFuturesMarket || marketType == kOptionsMarket;
+    return marketType == kSharesMarket ? IsLongSide(kind) : IsContractMarket(marketType);
 }
 
 }  // namespace
