@@ -1,4 +1,5 @@
 // Orders, positions and average prices in an area's picture.
+#include <veladraw/foundation/language.h>
 #include <veladraw/foundation/mem_dc.h>
 #include <veladraw/platform/dc_scopes.h>
 #include <veladraw/velalib/date_time.h>

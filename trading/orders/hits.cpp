@@ -1,6 +1,4 @@
 // The order under the mouse, and its tool tip.
-#include <veladraw/velalib/number_format.h>
-
 #include <algorithm>
 
 #include "trading/orders/lines.h"

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <veladraw/chart.h>
-#include <veladraw/foundation/language.h>
 #include <veladraw/order_line.h>
 #include <veladraw/panel.h>
 
