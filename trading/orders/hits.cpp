@@ -1,5 +1,6 @@
 // The order under the mouse, and its tool tip.
 #include <algorithm>
+#include <optional>
 
 #include "trading/orders/lines.h"
 

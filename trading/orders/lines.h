@@ -5,7 +5,6 @@
 #include <veladraw/order_line.h>
 #include <veladraw/panel.h>
 
-#include <optional>
 #include <vector>
 
 namespace vela {
