@@ -9,7 +9,6 @@
 
 #include <veladraw/foundation/vector.h>
 
-#include <algorithm>
 #include <iterator>
 
 #include "chart/scales.h"

@@ -99,7 +99,7 @@ bool SChart::AddUserIndex(std::unique_ptr<SIndex> owned) {
     index.userIndexID = userID;
     panel->userIndexList.Add(&index);
 
-    const WPARAM notice = static_cast<WPARAM>(userID & 0xFFFF) << 16 | (panel->loading ? 0 : 1);
+    const auto notice = static_cast<WPARAM>(MAKELPARAM(panel->loading ? 0 : 1, userID));
     const bool refused =
         panel->Notify(WM_CHART_USERINDEX_ADDED, notice, &index) == 0 && Settings().buildDefaultLayout == 1;
     if (const int n = IndexNo(&index); refused && n >= 0) {

@@ -2,7 +2,6 @@
 
 #include <veladraw/velacalc/formula_store.h>
 
-#include <algorithm>
 #include <iterator>
 #include <utility>
 

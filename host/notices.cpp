@@ -2,6 +2,7 @@
 
 #include <veladraw/messages.h>
 #include <veladraw/order_line.h>
+#include <veladraw/platform/window.h>
 #include <veladraw/system_signal.h>
 
 #include <algorithm>
@@ -20,7 +21,7 @@ CString NumberAndText(WPARAM wParam, LPARAM lParam) {
 }
 
 CString UserIndexID(WPARAM wParam, LPARAM) {
-    return Formatted("%d", static_cast<int>(wParam >> 16));
+    return Formatted("%d", HIWORD(wParam));
 }
 
 CString Nothing(WPARAM, LPARAM) {

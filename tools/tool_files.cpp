@@ -8,7 +8,6 @@
 #include <veladraw/velalib/type_names.h>
 
 #include <algorithm>
-#include <utility>
 
 #include "siblings/velacalc/records/stored_fields.h"
 

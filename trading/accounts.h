@@ -1,6 +1,6 @@
 #pragma once
 
-#include <veladraw/panel.h>
+#include <veladraw/foundation/string.h>
 
 namespace vela {
 

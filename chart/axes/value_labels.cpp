@@ -3,7 +3,6 @@
 #include <veladraw/foundation/mem_dc.h>
 #include <veladraw/panel.h>
 #include <veladraw/velalib/number_format.h>
-#include <veladraw/velalib/scales.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,5 @@
 // How much was traded at each price, as rows behind the chart.
 #include <veladraw/chart.h>
-#include <veladraw/foundation/mem_dc.h>
 #include <veladraw/panel.h>
 #include <veladraw/velalib/number_format.h>
 

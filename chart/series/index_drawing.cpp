@@ -78,7 +78,7 @@ int LastVisibleItem(const SChart& chart, const SVector& dates, const SVector& va
 }
 
 bool TradesInContracts(const SPriceData* data) {
-    return data && (data->marketType == kFuturesMarket || data->marketType == kOptionsMarket);
+    return data && IsContractMarket(data->marketType);
 }
 
 // The last visible volume, and how it compares with the one before.

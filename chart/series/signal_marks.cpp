@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "chart/series/plot.h"
+#include "panel/readouts/value_texts.h"
 #include "siblings/velacalc/special/bars.h"
 
 namespace vela {
@@ -140,8 +141,7 @@ int MarkOffset(const SIndex& index, int line) {
 
 double MarkPrice(const SChart& chart, const SIndex& index, int item, MarkSide side) {
     const SPriceData& data = PricesOf(chart, index);
-    const bool onCloses = data.priceProperty.chartType == PriceChartType::CloseLine ||
-                          (chart.panel->chartPeriod == ChartPeriod::Tick && data.cycle == 1.0);
+    const bool onCloses = ShowsCloseOnly(data, chart.panel->chartPeriod);
     return PriceAt(data, index.GetDate(), item, onCloses ? Anchor::Close : BarEndOn(side, chart.invertScale));
 }
 

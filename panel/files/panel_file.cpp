@@ -129,7 +129,7 @@ void SPanel::UpdateControl(int store) {
         if (store)
             value = static_cast<int>(Notify(WM_CHART_CONTROL_VALUE, store, id));
         else
-            Notify(WM_CHART_CONTROL_VALUE, 0, static_cast<LPARAM>(value & 0xFFFF) << 16 | id);
+            Notify(WM_CHART_CONTROL_VALUE, 0, MAKELPARAM(id, value));
     }
 }
 

@@ -14,8 +14,6 @@ namespace {
 
 using enum PriceField;
 
-// Its records carry no open, high and low of the day, so those are gathered from the trades.
-constexpr int kTradesOnlyMarket = 2;
 constexpr int kDayBarTime = 90000;
 
 RealDataKind KindOf(const tagChartRealData& record) {

@@ -73,8 +73,8 @@ SourceDay& DayOf(TickSource source) {
 }
 
 int UsualEnd(TickSource source, int marketType) {
-    const bool closesLate = marketType == kFuturesMarket || marketType == kOptionsMarket ||
-                            (marketType == kCommodityMarket && source == TickSource::Live);
+    const bool closesLate =
+        IsContractMarket(marketType) || (marketType == kCommodityMarket && source == TickSource::Live);
     return closesLate ? kLateEnd : kUsualEnd;
 }
 

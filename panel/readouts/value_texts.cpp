@@ -1,6 +1,7 @@
 #include "panel/readouts/value_texts.h"
 
 #include <veladraw/velacalc/simulation.h>
+#include <veladraw/velalib/market.h>
 
 #include <algorithm>
 #include <cmath>
@@ -63,12 +64,10 @@ CString PriceWithChange(const SPriceData& data, const SVector& series, int posit
 }
 
 SString MarketPriceText(const SPriceData& data, double price) {
-    constexpr int kWholePriceMarket = 1;
-    constexpr int kTickPriceMarket = 6;
     if (data.priceProperty.fraction128 || data.HasFineTick())
         return data.PriceText(price);
-    int decimals = data.marketType == kWholePriceMarket ? 0 : 2;
-    if (const int one = Formatted("%f", data.tickSize).Find('1'); data.marketType == kTickPriceMarket && one >= 0)
+    int decimals = data.marketType == kSharesMarket ? 0 : 2;
+    if (const int one = Formatted("%f", data.tickSize).Find('1'); data.marketType == kCommodityMarket && one >= 0)
         decimals = std::max(one - 1, 0);
     return FormatFloat(price, decimals, 1);
 }

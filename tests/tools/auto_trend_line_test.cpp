@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/panel_fixture.h"
+#include "tools/analysis/bar_lines.h"
 
 namespace vela::test {
 namespace {
@@ -122,7 +123,7 @@ TEST_F(AutoTrendLine, BarsBecomePointsOfAnAxisThatOtherSymbolsShare) {
     SDrawingTool tool(DrawingToolType::TrendLine, 0);
     tool.start.pos = 10;
     tool.end.pos = 70;
-    SAutoTrendLine(&panel).SetToolPoints(&tool);
+    BarsToPoints(panel, tool);
     EXPECT_EQ(std::tuple(tool.start.pos, tool.start.date, tool.start.jump), std::tuple(12, DayKey(10), 0));
     EXPECT_EQ(std::tuple(tool.end.pos, tool.end.date, tool.end.jump), std::tuple(72, DayKey(59), 11));
 }

@@ -49,9 +49,4 @@ void SAutoTrendLine::Draw() {
     }
 }
 
-void SAutoTrendLine::SetToolPoints(SDrawingTool* tool) const {
-    if (tool)
-        BarsToPoints(*owner_, *tool);
-}
-
 }  // namespace vela

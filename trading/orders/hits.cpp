@@ -1,7 +1,6 @@
 // The order under the mouse, and its tool tip.
-#include <veladraw/velalib/number_format.h>
-
 #include <algorithm>
+#include <optional>
 
 #include "trading/orders/lines.h"
 

@@ -2,11 +2,9 @@
 #pragma once
 
 #include <veladraw/chart.h>
-#include <veladraw/foundation/language.h>
 #include <veladraw/order_line.h>
 #include <veladraw/panel.h>
 
-#include <optional>
 #include <vector>
 
 namespace vela {

@@ -1,9 +1,9 @@
 // The host's orders come in, and what the user does with them goes back.
 #include <veladraw/messages.h>
 
-#include <algorithm>
 #include <cmath>
-#include <utility>
+#include <cstddef>
+#include <optional>
 
 #include "panel/areas/area_walk.h"
 #include "siblings/velascr/common_fields.h"

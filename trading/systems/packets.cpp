@@ -20,7 +20,9 @@ namespace vela {
 namespace {
 
 constexpr int kNumberWidth = 10;
-constexpr int kSharesMarket = 1;
+// The first character of a packet: how many signals it holds.
+constexpr const char* kOneSignal = "1";
+constexpr const char* kSeveralSignals = "2";
 
 // Cut short it would be another number, so one that does not fit leaves its field blank.
 void AddNumber(CPacket& packet, const CString& number, int width) {
@@ -61,7 +63,7 @@ void Put(std::span<char> field, const CString& text) {
 
 void AddHeader(CPacket& packet, const SPanel& panel, const SIndex& system, const SPriceData& prices) {
     const double key = prices.dateTime.Last();
-    packet.AddString("1", 1);
+    packet.AddString(kOneSignal, 1);
     AddNumber(packet, SString(static_cast<int>(panel.simulation->setting.autoOrder)), 1);
     packet.AddString(Formatted("%04d%02d%02d", GetYear(key), GetMonth(key), GetDate(key)) + TimeText(key), 14);
     packet.AddString(prices.symbolCode, 32);
@@ -71,10 +73,14 @@ void AddHeader(CPacket& packet, const SPanel& panel, const SIndex& system, const
     packet.AddString(panel.systemAcctPassword, kSignalPasswordWidth);
 }
 
+// The kind as the digit of a SignalKind.
+bool IsEntryDigit(const CString& digit) {
+    return digit.GetLength() == 1 && IsEntry(static_cast<SignalKind>(digit[0] - '0'));
+}
+
 // Shares cannot be sold short.
 bool MarketTakes(int marketType, SignalKind kind) {
-    return marketType == kSharesMarket ? IsLongSide(kind)
-                                       : marketType == kFuturesMarket || marketType == kOptionsMarket;
+    return marketType == kSharesMarket ? IsLongSide(kind) : IsContractMarket(marketType);
 }
 
 }  // namespace
@@ -87,10 +93,10 @@ void SPanel::SetPacket(CPacket* packet, CString kindDigit, CString kindLabel, in
     if (n == 1)
         AddHeader(*packet, *this, *system, *prices);
     else
-        packet->SetString(0, "2", 1);
+        packet->SetString(0, kSeveralSignals, 1);
 
     const SSimulationSetting& setting = simulation->setting;
-    const bool isEntry = kindDigit == "0" || kindDigit == "2";
+    const bool isEntry = IsEntryDigit(kindDigit);
     packet->AddString(kindDigit, 1);
     packet->AddString(kindLabel, 20);
     AddNumber(*packet, SString(setting.priceSetting), kNumberWidth);

@@ -6,9 +6,16 @@
 namespace vela {
 
 // Market types with rules of their own; every other type trades like shares.
+constexpr int kSharesMarket = 1;      // whole prices, and no selling short
+constexpr int kTradesOnlyMarket = 2;  // its records carry no open, high and low of the day
 constexpr int kFuturesMarket = 3;
 constexpr int kOptionsMarket = 4;
 constexpr int kCommodityMarket = 6;
+
+// Futures and options are counted in contracts rather than shares, and trade a quarter of an hour longer.
+constexpr bool IsContractMarket(int marketType) {
+    return marketType == kFuturesMarket || marketType == kOptionsMarket;
+}
 
 // The trading day as "yyyymmdd"; empty until the host sets it.
 VELA_API SString getMarketDate();
