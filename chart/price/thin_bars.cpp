@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart/price/direction.h"
+#include "chart/series/column_buffer.h"
 #include "chart/series/plot.h"
 
 namespace vela {
@@ -15,65 +16,7 @@ namespace {
 
 enum class Ink : std::uint8_t { None, Rising, Falling };
 
-// Takes the lines of one pixel column from the front to the back, so that the surface gets each pixel once.
-class ColumnBuffer {
-public:
-    explicit ColumnBuffer(const CRect& reach) : top_(reach.top), rows_(reach.Height()) {}
-
-    // Whether nothing between the two rows can show any more. It may fail to notice.
-    bool Hides(int y1, int y2) const {
-        return std::min(y1, y2) - top_ >= solid_.first && std::max(y1, y2) - top_ < solid_.end;
-    }
-
-    ValueRange HiddenPrices(const ValueScale& scale) const {
-        return solid_.first < solid_.end ? scale.ValuesOn(top_ + solid_.first, top_ + solid_.end - 1) : ValueRange();
-    }
-
-    // As on the surface, the last pixel is left out unless it is the only one.
-    void LineBehind(int fromY, int toY, Ink ink) {
-        const int height = static_cast<int>(rows_.size());
-        Rows line{std::max((fromY <= toY ? fromY : toY + 1) - top_, 0),
-                  std::min((fromY < toY ? toY : fromY + 1) - top_, height)};
-        if (line.first >= line.end)
-            return;
-        for (int row = line.first; row < line.end; ++row)
-            rows_[row] = rows_[row] == Ink::None ? ink : rows_[row];
-        used_ = used_.With(line);
-
-        solid_ = line.first <= solid_.end && line.end >= solid_.first ? solid_.With(line) : line;
-        while (solid_.first > 0 && rows_[solid_.first - 1] != Ink::None)
-            --solid_.first;
-        while (solid_.end < height && rows_[solid_.end] != Ink::None)
-            ++solid_.end;
-    }
-
-    // Hands over each stretch of one ink, as its top and bottom row, and starts afresh.
-    template <class Paint>
-    void Flush(Paint paint) {
-        for (int row = used_.first; row < used_.end;) {
-            const int start = row;
-            const Ink ink = rows_[row];
-            for (; row < used_.end && rows_[row] == ink; ++row)
-                rows_[row] = Ink::None;
-            if (ink != Ink::None)
-                paint(top_ + start, top_ + row - 1, ink);
-        }
-        used_ = solid_ = {};
-    }
-
-private:
-    struct Rows {
-        int first = kMaxPixel;
-        int end = 0;
-
-        Rows With(Rows other) const { return {std::min(first, other.first), std::max(end, other.end)}; }
-    };
-
-    int top_;
-    std::vector<Ink> rows_;
-    Rows used_;
-    Rows solid_;  // painted without a gap, around the latest line
-};
+using BarBuffer = ColumnBuffer<Ink>;
 
 // Neighbours of one colour in one column.
 struct Run {
@@ -105,7 +48,7 @@ std::span<const Run> RunsOf(const Bars& bars, VisibleColumn column, bool& rising
 }
 
 // A run shows as the line of its first bar and, when it has more, one over all of them.
-void DrawBehind(const Run& run, const ValueScale& scale, ColumnBuffer& buffer) {
+void DrawBehind(const Run& run, const ValueScale& scale, BarBuffer& buffer) {
     const int highY = scale.Y(run.all.max);
     const int lowY = scale.Y(run.all.min);
     if (buffer.Hides(highY, lowY))
@@ -150,7 +93,7 @@ int LastThatMayShow(const Bars& bars, int first, int last, ValueRange hidden) {
 // Fills a buffer with one column after the other, from left to right.
 class ColumnDrawer {
 public:
-    ColumnDrawer(const Bars& bars, const ValueScale& scale, ColumnBuffer& buffer, bool rising)
+    ColumnDrawer(const Bars& bars, const ValueScale& scale, BarBuffer& buffer, bool rising)
         : bars_(bars), scale_(scale), buffer_(buffer), rising_(rising) {}
 
     // Of the last bar so far.
@@ -179,7 +122,7 @@ private:
         int start = startBefore(column.lastItem);
         const bool rising = DrawAll({column.x, start, column.lastItem});
         while (start > first) {
-            const int shows = LastThatMayShow(bars_, first, start - 1, buffer_.HiddenPrices(scale_));
+            const int shows = LastThatMayShow(bars_, first, start - 1, buffer_.HiddenValues(scale_));
             if (shows < 0)
                 break;
             const int end = FindTurn(bars_, shows, start - 1, 1).value_or(start);
@@ -191,7 +134,7 @@ private:
 
     const Bars& bars_;
     const ValueScale& scale_;
-    ColumnBuffer& buffer_;
+    BarBuffer& buffer_;
     bool rising_;
     std::vector<Run> store_;
 };
@@ -203,7 +146,7 @@ bool DrawThinBars(const SChart& chart, const SPriceData& data, COLORREF risingCo
     const Plot plot(chart);
     const ColumnPainter painter = plot.PaintColumns();
     const Bars bars = Bars::Of(data);
-    ColumnBuffer buffer(plot.Reach());
+    BarBuffer buffer(plot.Reach());
     ColumnDrawer drawer(bars, plot.yScale, buffer, rising);
     for (const VisibleColumn column :
          chart.VisibleItems(data.dateTime, data.close).WithinDates().Columns(plot.xScale)) {

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
+#include <tuple>
 
 #include "chart/series/compare_rule.h"
 #include "tests/support/painter_fixture.h"
@@ -213,6 +216,7 @@ protected:
 
     SVector own;
     SVector values;
+    COLORREF lastColour = 0;  // of the pen after the plain drawing
 };
 
 TEST_F(DensePainters, Line) {
@@ -257,6 +261,121 @@ TEST_F(DensePainters, ComparedBars) {
                 if (values[item] != 0)
                     area.FillSolidRect(dc, x, y, x, Y(0), values[item] >= values[item - 1] ? kGreen : kTeal);
         });
+}
+
+// Two lines that cross often, with a stretch where the second one lies beyond the first and one where it is flat.
+class DenseFills : public DensePainters {
+protected:
+    DenseFills() {
+        for (int item = 0; item < own.GetSize(); ++item) {
+            steps.Add(40 + item / 37 % 5 * 25.0);
+            waves.Add(item > 2000 && item < 2400 ? 150 : 40 + 60 * std::sin(item / 150.0));
+        }
+    }
+
+    // The first element and those before it are left out, as the shorter periods of a cloud are.
+    void ForEachGap(const std::function<void()>& expectSame) {
+        for (const int gap : {0, 1, 2}) {
+            SVector& gapped = gap == 2 ? waves : values;
+            const double kept = gapped[700];
+            if (gap == 1)
+                values.SetStartIndex(300);
+            if (gap == 2)
+                gapped.SetAt(700, std::numeric_limits<double>::quiet_NaN());
+            expectSame();
+            values.SetStartIndex(0);
+            gapped.SetAt(700, kept);
+        }
+    }
+
+    bool IsGreater(int yA, int yB) const { return area.invertScale ? yA > yB : yA < yB; }
+    static bool Counts(const SVector& series, int item) { return series.HasValue(item) && std::isfinite(series[item]); }
+
+    // Calls `draw(x, from, to, share)` for each column from one point that counts to the next.
+    static void ForEachColumnBetween(const std::vector<Point>& points, const std::function<bool(int)>& counts,
+                                     const std::function<void(int, int, int, double)>& draw) {
+        std::optional<Point> from;
+        for (const Point& to : points) {
+            if (!counts(to.item))
+                continue;
+            for (int x = from ? from->x : to.x + 1; x <= to.x; ++x)
+                draw(x, from->item, to.item,
+                     to.x == from->x ? 0.0 : static_cast<double>(x - from->x) / (to.x - from->x));
+            from = to;
+        }
+    }
+    static double Between(const SVector& series, int from, int to, double share) {
+        return series[from] + (series[to] - series[from]) * share;
+    }
+
+    SVector steps;
+    SVector waves;
+};
+
+TEST_F(DenseFills, LineBeyondLevels) {
+    ForEachGap([&] {
+        ExpectSame([&] { area.DrawLineChartWithFill(own, values, 100, -40, kGreen, kTeal, 1, 1, 0); },
+                   [&](const std::vector<Point>& points) {
+                       for (const auto& [level, colour, sign] : {std::tuple{100.0, kGreen, 1}, {-40.0, kTeal, -1}}) {
+                           area.UseColour(colour);
+                           ForEachColumnBetween(
+                               points, [&](int item) { return Counts(values, item); },
+                               [&](int x, int from, int to, double share) {
+                                   if (const double value = Between(values, from, to, share);
+                                       value * sign > level * sign)
+                                       area.Line(dc, x, Y(value), x, Y(level));
+                               });
+                       }
+                   });
+    });
+}
+
+TEST_F(DenseFills, Band) {
+    ForEachGap([&] {
+        for (const SVector* a : {&steps, &waves}) {
+            const auto draw = [&] { area.DrawBandChart(own, *a, values, kGreen, kTeal, 0); };
+            ExpectSame(
+                [&] {
+                    draw();
+                    EXPECT_EQ(dc->GetCurrentPen().colour, lastColour);
+                },
+                [&](const std::vector<Point>& points) {
+                    ForEachColumnBetween(
+                        points, [&](int item) { return Counts(*a, item) && Counts(values, item); },
+                        [&](int x, int from, int to, double share) {
+                            const int yA = Y(Between(*a, from, to, share));
+                            const int yB = Y(Between(values, from, to, share));
+                            if (yA == yB)
+                                return;
+                            area.UseColour(IsGreater(yA, yB) ? kGreen : kTeal);
+                            area.Line(dc, x, yA, x, yB);
+                        });
+                    lastColour = dc->GetCurrentPen().colour;
+                });
+        }
+    });
+}
+
+TEST_F(DenseFills, DottedLinesBetween) {
+    ForEachGap([&] {
+        for (const SVector* a : {&steps, &waves}) {
+            ExpectSame(
+                [&] {
+                    area.DrawVerticalLineChart(own, *a, values, kGreen, kTeal);
+                    EXPECT_EQ(dc->GetCurrentPen().colour, lastColour);
+                },
+                [&](const std::vector<Point>& points) {
+                    for (const Point& point : points) {
+                        if (!Counts(*a, point.item) || !Counts(values, point.item))
+                            continue;
+                        const int yA = Y((*a)[point.item]);
+                        dc->SetPen(PS_DOT, 1, IsGreater(yA, point.y) ? kGreen : kTeal);
+                        area.Line(dc, point.x, yA, point.x, point.y);
+                    }
+                    lastColour = dc->GetCurrentPen().colour;
+                });
+        }
+    });
 }
 
 }  // namespace
