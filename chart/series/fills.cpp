@@ -103,8 +103,9 @@ bool IsDrawable(const SVector& values, int item) {
     return values.HasValue(item) && std::isfinite(values[item]);
 }
 
-// Both series have a finite value at every element that the walk reaches from `first` to `last`, so that the ranges
-// of a column describe its elements. Answers the elements, or nothing when there is a gap.
+// The elements of the columns at which both series have values, when all of them are finite: then the ranges of a
+// column describe the lines of its elements. Nothing when there is a gap. One look at each value costs little beside
+// drawing them.
 std::optional<std::pair<int, int>> DrawableStretch(const SVector& a, const SVector& b,
                                                    std::span<const VisibleColumn> columns) {
     if (columns.empty())

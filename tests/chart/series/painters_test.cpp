@@ -3,7 +3,6 @@
 #include <limits>
 #include <optional>
 #include <random>
-#include <tuple>
 
 #include "chart/series/compare_rule.h"
 #include "tests/support/painter_fixture.h"
@@ -316,14 +315,19 @@ TEST_F(DenseFills, LineBeyondLevels) {
     ForEachGap([&] {
         ExpectSame([&] { area.DrawLineChartWithFill(own, values, 100, -40, kGreen, kTeal, 1, 1, 0); },
                    [&](const std::vector<Point>& points) {
-                       for (const auto& [level, colour, sign] : {std::tuple{100.0, kGreen, 1}, {-40.0, kTeal, -1}}) {
-                           area.UseColour(colour);
+                       struct Level {
+                           double value;
+                           COLORREF colour;
+                           int sign;  // 1 above, -1 below
+                       };
+                       for (const Level level : {Level{100.0, kGreen, 1}, Level{-40.0, kTeal, -1}}) {
+                           area.UseColour(level.colour);
                            ForEachColumnBetween(
                                points, [&](int item) { return Counts(values, item); },
                                [&](int x, int from, int to, double share) {
                                    if (const double value = Between(values, from, to, share);
-                                       value * sign > level * sign)
-                                       area.Line(dc, x, Y(value), x, Y(level));
+                                       value * level.sign > level.value * level.sign)
+                                       area.Line(dc, x, Y(value), x, Y(level.value));
                                });
                        }
                    });
