@@ -86,6 +86,10 @@ Texts EveryNumberText() {
     EXPECT_EQ(panel.FileRead(file, rows.data(), name, tickSize), 1);
     EXPECT_EQ(tickSize, 0.05);
     EXPECT_EQ(row[1], 1.5);
+    EXPECT_TRUE(WriteWholeFile(file, "20240102|2.25|1e-3\n"));
+    EXPECT_EQ(panel.FileRead2(file, rows.data(), name, tickSize), 1);
+    EXPECT_EQ(row[1], 2.25);
+    EXPECT_EQ(row[2], 0.001);
     return texts;
 }
 
