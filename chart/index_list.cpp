@@ -140,6 +140,8 @@ void SChart::DeleteIndex(int n) {
 }
 
 void SChart::DeleteContents() {
+    // A host that hears of an index leaving may delete this very area.
+    const SPanel::KeepAlive keepAlive(*panel);
     while (indexCount > 0)
         Dismiss(*panel, TakeOut(0));
     DeleteAllDrawingTool();

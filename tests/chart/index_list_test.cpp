@@ -67,6 +67,20 @@ TEST_F(IndexList, TellsTheHostOfAUserIndexComingAndGoing) {
     EXPECT_EQ(panel.userIndexList.GetSize(), 0);
 }
 
+TEST_F(IndexList, AreaEmptiedByTheHostWhileItIsEmptiedStaysWhole) {
+    panel.AddChart();
+    SChart& doomed = *panel.Area(1);
+    doomed.AddIndex("Mine", IndexKind::User, 0);
+    doomed.AddIndex("Yours", IndexKind::User, 0);
+    host.Reply(WM_CHART_USERINDEX_REMOVED, [this](const HostMessage&) {
+        panel.DeleteAllChart();
+        return 0;
+    });
+    doomed.DeleteContents();  // the area is gone once it returns
+    EXPECT_EQ(panel.chartCount, 0);
+    EXPECT_EQ(panel.userIndexList.GetSize(), 0);
+}
+
 TEST_F(IndexList, AVetoCountsOnlyWithTheDefaultLayout) {
     host.Reply(WM_CHART_USERINDEX_ADDED, 0);
     EXPECT_FALSE(Area().AddIndex("Mine", IndexKind::User, 0));
