@@ -86,7 +86,8 @@ int SChart::AddIndex(const char* indexName, int kind, int symbolID) {
 int SChart::AddIndex(const SIndex* source) {
     if (!source || indexCount >= kMaxIndices)
         return 0;
-    Append(std::make_unique<SIndex>(*source));
+    // The registration stays with the source; a copy that claimed its ID would unregister it when deleted.
+    Append(std::make_unique<SIndex>(*source)).userIndexID = -1;
     return 1;
 }
 

@@ -67,6 +67,18 @@ TEST_F(IndexList, TellsTheHostOfAUserIndexComingAndGoing) {
     EXPECT_EQ(panel.userIndexList.GetSize(), 0);
 }
 
+TEST_F(IndexList, CopyOfAUserIndexLeavesTheRegistrationWithItsSource) {
+    ASSERT_TRUE(Area().AddIndex("Mine", IndexKind::User, 0));
+    SIndex* mine = Area().indices[1];
+    ASSERT_TRUE(Area().AddIndex(mine));
+    EXPECT_EQ(Area().indices[2]->userIndexID, -1);
+
+    host.ClearMessages();
+    Area().DeleteIndex(2);
+    EXPECT_EQ(panel.userIndexList.GetIndex(mine->userIndexID), mine);
+    EXPECT_THAT(host.Messages(WM_CHART_USERINDEX_REMOVED), testing::IsEmpty());
+}
+
 TEST_F(IndexList, AreaEmptiedByTheHostWhileItIsEmptiedStaysWhole) {
     panel.AddChart();
     SChart& doomed = *panel.Area(1);
