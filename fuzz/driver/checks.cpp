@@ -77,7 +77,10 @@ void CheckAreas(const SPanel& panel) {
         Require((panel.charts[chartNo] != nullptr) == (chartNo < panel.chartCount), "the areas have no gap");
     for (const auto& area : panel.Areas()) {
         CheckArea(panel, *area);
-        Require(panel.AreaNo(area.get()) == &area - panel.Areas().data(), "an area's number is its place");
+        const int chartNo = static_cast<int>(&area - panel.Areas().data());
+        Require(panel.AreaNo(area.get()) == chartNo, "an area's number is its place");
+        // The panel answers an area's ID where a host expects its number.
+        Require(area->id == chartNo, "an area's ID is its number");
     }
     CheckOwnership(panel);
     Require(IsNumberOrNone(panel.selectedChart, AtLeastOne(panel.chartCount)), "the selected area exists");
