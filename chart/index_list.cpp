@@ -86,7 +86,8 @@ int SChart::AddIndex(const char* indexName, int kind, int symbolID) {
 int SChart::AddIndex(const SIndex* source) {
     if (!source || indexCount >= kMaxIndices)
         return 0;
-    Append(std::make_unique<SIndex>(*source));
+    // The registration stays with the source; a copy that claimed its ID would unregister it when deleted.
+    Append(std::make_unique<SIndex>(*source)).userIndexID = -1;
     return 1;
 }
 
@@ -140,6 +141,8 @@ void SChart::DeleteIndex(int n) {
 }
 
 void SChart::DeleteContents() {
+    // A host that hears of an index leaving may delete this very area.
+    const SPanel::KeepAlive keepAlive(*panel);
     while (indexCount > 0)
         Dismiss(*panel, TakeOut(0));
     DeleteAllDrawingTool();

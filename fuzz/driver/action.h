@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -12,11 +13,17 @@ namespace vela::driver {
 
 struct Action {
     std::function<void(Rig&)> run;
+    const char* name = "";
     int weight = 2;
+    std::shared_ptr<int> runs = std::make_shared<int>(0);  // shared by the copies
 
-    Action Often(int times = 5) const { return {run, weight * times}; }
+    Action Often(int times = 5) const { return {run, name, weight * times, runs}; }
     // For what is slow, or undoes the work of many steps.
-    Action Seldom() const { return {run, 1}; }
+    Action Seldom() const { return {run, name, 1, runs}; }
+    void operator()(Rig& rig) const {
+        ++*runs;
+        run(rig);
+    }
 };
 
 using Actions = std::vector<Action>;
@@ -24,13 +31,14 @@ using Actions = std::vector<Action>;
 // Draws the arguments from left to right, and calls function(rig, arguments...).
 Action Do(const char* name, auto function, auto... draws) {
     return {[=](Rig& rig) {
-        std::apply(
-            [&](auto... arguments) {
-                rig.trace.Line(rig.name, name, arguments...);
-                function(rig, arguments...);
+                std::apply(
+                    [&](auto... arguments) {
+                        rig.trace.Line(rig.name, name, arguments...);
+                        function(rig, arguments...);
+                    },
+                    std::tuple{draws(rig)...});
             },
-            std::tuple{draws(rig)...});
-    }};
+            name};
 }
 
 // The same for a member of the panel, or a function that takes the panel first.
@@ -55,6 +63,8 @@ Actions MouseActions();
 Actions DialogActions();
 Actions FileActions();
 Actions TradingActions();
+Actions ResearchActions();
+Actions PatternActions();
 
 // Gives the symbol that many more bars of its own period.
 void FeedBars(Rig& rig, int symbolID, int count);

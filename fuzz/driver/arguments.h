@@ -14,6 +14,12 @@ int Below(Rig& rig) {
     return Position(rig.dice, count);
 }
 
+// For a loop of the driver's own: never bad.
+template <int most>
+int Few(Rig& rig) {
+    return rig.dice.Below(most + 1);
+}
+
 int Flag(Rig& rig);
 int MostlyOn(Rig& rig);
 int Count(Rig& rig);

@@ -4,6 +4,7 @@
 #include <veladraw/drawing_tool.h>
 
 #include <algorithm>
+#include <set>
 
 namespace vela::driver {
 namespace {
@@ -52,29 +53,59 @@ void CheckArea(const SPanel& panel, const SChart& area) {
     Require(area.width >= 0 && area.height >= 0, "an area's size is not negative");
     CheckIndices(panel, area);
     CheckTools(area);
+    for (const int labelled : {area.leftLabelIndex, area.rightLabelIndex})
+        Require(IsNumberOrNone(labelled, AtLeastOne(area.indexCount)), "a label strip's index exists");
+}
+
+// An index or a tool in two lists would be deleted twice.
+void CheckOwnership(const SPanel& panel) {
+    std::set<const void*> owned;
+    const auto own = [&](const SChart& area) {
+        for (const SIndex* index : area.Indices())
+            Require(owned.insert(index).second, "no index is in two areas");
+        for (const SDrawingTool* tool : area.Tools())
+            Require(owned.insert(tool).second, "no tool is in two areas");
+    };
+    for (const auto& area : panel.Areas())
+        own(*area);
+    own(*panel.specialChart);
 }
 
 void CheckAreas(const SPanel& panel) {
     Require(panel.chartCount >= 0 && panel.chartCount <= kMaxAreas, "the area count is in range");
     for (int chartNo = 0; chartNo < kMaxAreas; ++chartNo)
         Require((panel.charts[chartNo] != nullptr) == (chartNo < panel.chartCount), "the areas have no gap");
-    for (const auto& area : panel.Areas())
+    for (const auto& area : panel.Areas()) {
         CheckArea(panel, *area);
+        const int chartNo = static_cast<int>(&area - panel.Areas().data());
+        Require(panel.AreaNo(area.get()) == chartNo, "an area's number is its place");
+        // The panel answers an area's ID where a host expects its number.
+        Require(area->id == chartNo, "an area's ID is its number");
+    }
+    CheckOwnership(panel);
     Require(IsNumberOrNone(panel.selectedChart, AtLeastOne(panel.chartCount)), "the selected area exists");
 
     CheckArea(panel, *panel.specialChart);
+    Require(panel.AreaNo(panel.specialChart.get()) == -1, "the special area has no number");
     Require(panel.specialChart->FindIndex(IndexKind::Price) == 0, "the special area has its price chart");
 }
 
 void CheckSymbols(SPanel& panel) {
     const SPriceDataList& list = panel.priceDataList;
     Require(list.GetSize() > 0, "there is a price data");
-    for (int n = 0; n < list.GetSize(); ++n)
+    for (int n = 0; n < list.GetSize(); ++n) {
         Require(list.GetSymbolNoFromID(list[n].symbolID) == n, "symbol IDs are unique");
+        Require(list.GetSymbolIDFromNo(n) == list[n].symbolID, "a symbol's list number leads to its ID");
+    }
     Require(panel.GetPriceData(panel.GetBasePriceDataID()), "the selected symbol exists");
 }
 
 void CheckUserIndices(SPanel& panel) {
+    int shown = 0;
+    for (const auto& area : panel.Areas())
+        shown += static_cast<int>(
+            std::ranges::count_if(area->Indices(), [](auto* index) { return index->userIndexID >= 0; }));
+    Require(shown == panel.userIndexList.GetSize(), "every registered user index is in an area");
     for (const SIndex* index : panel.userIndexList) {
         int chartNo = -1;
         int indexNo = -1;

@@ -1,7 +1,8 @@
 // veladraw-driver: works two panels at random and checks them after every step. It is meant for a sanitized build.
 //
 // A run is a row of rounds, each with new panels and the next seed. The last seed printed is that of the round which
-// failed; run it alone with --trace to see the calls.
+// failed; run it alone with --trace to see the calls. At the end it lists the actions that no step chose; with
+// --reach-all, any such action fails the run.
 #include <veladraw/platform/files.h>
 #include <veladraw/velalib/paths.h>
 
@@ -26,6 +27,7 @@ struct Options {
     std::uint32_t seed = 1;
     std::uint32_t steps = 10000;
     bool trace = false;
+    bool reachAll = false;  // a run fails unless every action has been run
 };
 
 bool ReadNumber(std::string_view text, std::uint32_t& number) {
@@ -40,6 +42,8 @@ std::optional<Options> ReadOptions(std::span<char*> words) {
         std::uint32_t* number = name == "--seed" ? &options.seed : name == "--steps" ? &options.steps : nullptr;
         if (name == "--trace")
             options.trace = true;
+        else if (name == "--reach-all")
+            options.reachAll = true;
         else if (!number || ++word == words.end() || !ReadNumber(*word, *number))
             return std::nullopt;
     }
@@ -72,7 +76,10 @@ bool Run(const Options& options) {
         left -= steps;
     }
     std::cout << options.steps << " steps, no fault\n";
-    return true;
+    const auto unreached = Round::Unreached();
+    for (const char* name : unreached)
+        std::cout << "not reached: " << name << '\n';
+    return !options.reachAll || unreached.empty();
 }
 
 }  // namespace
@@ -81,7 +88,7 @@ bool Run(const Options& options) {
 int main(int argc, char** argv) {
     const auto options = vela::driver::ReadOptions({argv + 1, argv + argc});
     if (!options) {
-        std::cerr << "usage: veladraw-driver [--seed N] [--steps N] [--trace]\n";
+        std::cerr << "usage: veladraw-driver [--seed N] [--steps N] [--trace] [--reach-all]\n";
         return 2;
     }
     return vela::driver::Run(*options) ? 0 : 1;

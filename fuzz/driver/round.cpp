@@ -9,14 +9,24 @@ namespace {
 
 constexpr int kMostCallBacks = 4;
 
+const Actions& AllActions() {
+    static const Actions all = [] {
+        Actions actions;
+        for (const auto family : {DataActions, UserIndexActions, ViewActions, AreaActions, MouseActions, DialogActions,
+                                  FileActions, TradingActions, ResearchActions, PatternActions})
+            for (const Action& action : family())
+                actions.push_back(action);
+        return actions;
+    }();
+    return all;
+}
+
 // Each action as many times as it weighs.
 const Actions& WeightedActions() {
     static const Actions all = [] {
         Actions actions;
-        for (const auto family : {DataActions, UserIndexActions, ViewActions, AreaActions, MouseActions, DialogActions,
-                                  FileActions, TradingActions})
-            for (const Action& action : family())
-                actions.insert(actions.end(), action.weight, action);
+        for (const Action& action : AllActions())
+            actions.insert(actions.end(), action.weight, action);
         return actions;
     }();
     return all;
@@ -39,6 +49,14 @@ const Actions& Upheavals() {
 }
 
 }  // namespace
+
+std::vector<const char*> Round::Unreached() {
+    std::vector<const char*> names;
+    for (const Action& action : AllActions())
+        if (*action.runs == 0)
+            names.push_back(action.name);
+    return names;
+}
 
 Round::Round(std::uint32_t seed, bool traced)
     : dice_(seed),
@@ -96,14 +114,14 @@ void Round::MaybeCallBack(Rig& rig) {
     --callBacksLeft_;
     ++trace_.depth;
     if (dice_.OneIn(4))
-        dice_.From(Upheavals()).run(rig);
+        dice_.From(Upheavals())(rig);
     else
         Act(dice_.OneIn(8) ? rigs_[dice_.Below(2)] : rig);
     --trace_.depth;
 }
 
 void Round::Act(Rig& rig) {
-    dice_.From(WeightedActions()).run(rig);
+    dice_.From(WeightedActions())(rig);
 }
 
 void Round::Step() {

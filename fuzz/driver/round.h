@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "fuzz/driver/action.h"
 #include "fuzz/driver/person.h"
@@ -19,6 +20,9 @@ public:
 
     // One action on one panel, and then the checks on both.
     void Step();
+
+    // The actions that no round of this process has run yet, of those that a step may choose.
+    static std::vector<const char*> Unreached();
 
 private:
     void Open(Rig& rig);

@@ -120,7 +120,7 @@ public:
     int AddIndex(const char* indexName, IndexKind kind, int symbolID) {
         return AddIndex(indexName, static_cast<int>(kind), symbolID);
     }
-    // Appends a copy, which the next Calc binds. 0 when the area is full.
+    // Appends a copy, which the next Calc binds; it is not registered as a user index. 0 when the area is full.
     int AddIndex(const SIndex* source);
     // Appends it under a new ID and tells the host. False when the area is full or the host refuses.
     bool AddUserIndex(std::unique_ptr<SIndex> index);

@@ -25,6 +25,7 @@ SIndex* CopyInto(SPanel& panel, SChart& area, SIndex& index) {
         return nullptr;
     SIndex* copy = area.Indices().back();
     if (panel.userIndexList.Find(&index) >= 0) {
+        copy->userIndexID = index.userIndexID;
         panel.userIndexList.Add(copy);
         index.userIndexID = -1;
     }

@@ -17,6 +17,11 @@ namespace {
 constexpr int kTitleHeight = 15;
 constexpr int kBoundaryReach = 2;
 
+// -1 leaves a strip without an index.
+bool IsLabelIndex(const SChart& area, int indexNo) {
+    return indexNo == -1 || area.IndexAt(indexNo);
+}
+
 void MeasureFooter(SPanel& panel) {
     panel.footerHeight = panel.chartProperty->showFooter ? panel.footerChart->GetFooterHeight() : 0;
 }
@@ -137,12 +142,12 @@ void SPanel::SetFooterType(int xAxisKind) {
 }
 
 void SPanel::SetLeftLabel(int chartNo, int indexNo) {
-    if (SChart* area = Area(chartNo))
+    if (SChart* area = Area(chartNo); area && IsLabelIndex(*area, indexNo))
         area->leftLabelIndex = indexNo;
 }
 
 void SPanel::SetRightLabel(int chartNo, int indexNo) {
-    if (SChart* area = Area(chartNo))
+    if (SChart* area = Area(chartNo); area && IsLabelIndex(*area, indexNo))
         area->rightLabelIndex = indexNo;
 }
 

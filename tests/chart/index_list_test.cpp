@@ -67,6 +67,32 @@ TEST_F(IndexList, TellsTheHostOfAUserIndexComingAndGoing) {
     EXPECT_EQ(panel.userIndexList.GetSize(), 0);
 }
 
+TEST_F(IndexList, CopyOfAUserIndexLeavesTheRegistrationWithItsSource) {
+    ASSERT_TRUE(Area().AddIndex("Mine", IndexKind::User, 0));
+    SIndex* mine = Area().indices[1];
+    ASSERT_TRUE(Area().AddIndex(mine));
+    EXPECT_EQ(Area().indices[2]->userIndexID, -1);
+
+    host.ClearMessages();
+    Area().DeleteIndex(2);
+    EXPECT_EQ(panel.userIndexList.GetIndex(mine->userIndexID), mine);
+    EXPECT_THAT(host.Messages(WM_CHART_USERINDEX_REMOVED), testing::IsEmpty());
+}
+
+TEST_F(IndexList, AreaEmptiedByTheHostWhileItIsEmptiedStaysWhole) {
+    panel.AddChart();
+    SChart& doomed = *panel.Area(1);
+    doomed.AddIndex("Mine", IndexKind::User, 0);
+    doomed.AddIndex("Yours", IndexKind::User, 0);
+    host.Reply(WM_CHART_USERINDEX_REMOVED, [this](const HostMessage&) {
+        panel.DeleteAllChart();
+        return 0;
+    });
+    doomed.DeleteContents();  // the area is gone once it returns
+    EXPECT_EQ(panel.chartCount, 0);
+    EXPECT_EQ(panel.userIndexList.GetSize(), 0);
+}
+
 TEST_F(IndexList, AVetoCountsOnlyWithTheDefaultLayout) {
     host.Reply(WM_CHART_USERINDEX_ADDED, 0);
     EXPECT_FALSE(Area().AddIndex("Mine", IndexKind::User, 0));

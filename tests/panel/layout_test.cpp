@@ -126,6 +126,21 @@ TEST_F(Layouts, LabelStripsAreMeasuredInDigitsAndTheFooterCanGo) {
     EXPECT_EQ(Area(0).height, 400);
 }
 
+TEST_F(Layouts, LabelStripTakesOnlyAnIndexTheAreaHas) {
+    ShowBars(20);
+    AddIndex("MACD", 0);
+    for (const int bad : {2, -2, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        panel.SetLeftLabel(0, 1);
+        panel.SetRightLabel(0, 1);
+        panel.SetLeftLabel(0, bad);
+        panel.SetRightLabel(0, bad);
+        EXPECT_EQ(Area(0).leftLabelIndex, 1) << bad;
+        EXPECT_EQ(Area(0).rightLabelIndex, 1) << bad;
+    }
+    panel.SetRightLabel(0, -1);
+    EXPECT_EQ(Area(0).rightLabelIndex, -1);
+}
+
 TEST_F(Layouts, PointsOfTheWindowFindAreasAndBoundaries) {
     Arrange(ChartAlign::Stacked, {2, 1, 1});
     struct Case {

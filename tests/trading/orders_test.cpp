@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "siblings/velascr/alarm_window.h"
 #include "tests/panel/mouse/mouse_fixture.h"
@@ -146,6 +147,16 @@ TEST_P(Orders, OnlyWhatIsDrawnIsHitAndDescribed) {
     panel.SetOrdEntryPosShow(1);
     panel.SetOrdInfoShow(0);
     EXPECT_EQ(hit(), -1);
+}
+
+TEST_P(Orders, PointsAtTheEndsOfTheRangeHitNothing) {
+    Add("1", OrderKind::Pending);
+    ASSERT_EQ(Area(1).ContainedOrdInfo(0, 300, 60), 1);
+    for (const int far : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        EXPECT_EQ(Area(1).ContainedOrdInfo(0, 300, far), 0) << far;
+        EXPECT_EQ(Area(1).ContainedOrdInfo(0, far, far), 0) << far;
+        EXPECT_EQ(Area(1).ContainedOrdInfoAvg(far, far, PriceAt(60)), 0) << far;
+    }
 }
 
 TEST_P(Orders, NewOrderIsPricedOnlyOverAPriceChart) {

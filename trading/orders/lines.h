@@ -73,8 +73,10 @@ std::vector<AverageLine> AverageLines(const SChart& chart);
 // ---- Places, on the scale in force
 
 int RowOfPrice(const SChart& chart, double price);
+// The point comes from the host and may be anywhere, so the distance is taken without overflow.
 inline bool IsOnOrderRow(int y, int row) {
-    return row >= y - 2 && row <= y + 1;
+    const long long below = static_cast<long long>(row) - y;
+    return below >= -2 && below <= 1;
 }
 // The record's line on row y; a stop or a limit comes before the price. Null when there is none.
 const OrderLineKind* OrderLineAt(const SChart& chart, const COrdInfo& record, int y);

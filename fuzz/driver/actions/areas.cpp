@@ -44,6 +44,31 @@ void SetSlides(SPanel& panel, const char* first, const char* second) {
     panel.SetSlideList(names);
 }
 
+// A copy of any index of either panel.
+void CopyIndex(Rig& rig, int toChart, int fromChart, int fromIndex) {
+    SChart* to = rig.panel->Area(toChart);
+    const SChart* from = rig.panel->Area(fromChart);
+    if (to && from)
+        to->AddIndex(from->IndexAt(fromIndex));
+}
+
+void PointAt(SChart& area, int x, int y) {
+    int indexNo = 0;
+    int expNo = 0;
+    int dataIndex = 0;
+    area.GetMousePointedObject(x, y, indexNo, expNo, dataIndex);
+    area.ContainedIndexNo(x, y, expNo);
+    area.ContainedExp(indexNo, x, y, dataIndex);
+    area.ContainedTitle(x, y);
+}
+
+void PointAtOrders(SChart& area, int x, int y, int n) {
+    area.ContainedOrdInfoNo(x, y);
+    area.ContainedOrdPosInfo(n, x, y);
+    area.ContainedOrdInfo(n, x, y);
+    area.GetOrdPosToolTip(n, x, y);
+}
+
 // The overloads, by name.
 constexpr int (SPanel::*kAddIndex)(const char*, int, int, int) = &SPanel::AddIndex;
 constexpr int (SPanel::*kInsertIndexAtPoint)(int, const char*, int, int) = &SPanel::InsertIndex;
@@ -107,6 +132,23 @@ Actions AreaActions() {
         CallArea("area SetSelectedIndexNo", &SChart::SetSelectedIndexNo, X, Y),
         CallArea("area DoubleClickedIndexNo", &SChart::DoubleClickedIndexNo, X, Y),
         CallArea("area DoubleClickedDrawingTool", &SChart::DoubleClickedDrawingTool, X, Y),
+        Call("GetUseCandlePattern", &SPanel::GetUseCandlePattern),
+        Do("area AddIndex a copy", CopyIndex, AreaNo, AreaNo, IndexNo),
+        CallArea("area DeleteContents", &SChart::DeleteContents).Seldom(),
+        CallArea("area RecallMinMax", &SChart::RecallMinMax, IndexNo),
+        CallArea("area GetXPos", &SChart::GetXPos, Price, Price, Price),
+        CallArea("area GetX2Pos", &SChart::GetX2Pos, X, Count),
+        CallArea("area MouseDown", &SChart::MouseDown, Below<16>, X, Y),
+        CallArea("area MouseMove", &SChart::MouseMove, Below<16>, X, Y),
+        CallArea("area MouseUp", &SChart::MouseUp, Below<16>, X, Y),
+        CallArea("area point at indices", PointAt, X, Y),
+        CallArea("area point at orders", PointAtOrders, X, Y, Below<4>),
+        CallArea("area ContainedOrdInfoList", &SChart::ContainedOrdInfoList, X, Y),
+        CallArea("area ContainedDrawingToolNo", &SChart::ContainedDrawingToolNo, X, Y),
+        CallArea("area SetSelectedDrawingToolNo", &SChart::SetSelectedDrawingToolNo, X, Y),
+        CallArea("area ContainedDrawingTool", &SChart::ContainedDrawingTool, ToolNo, X, Y),
+        CallArea("area SetDrawingToolState", &SChart::SetDrawingToolState, ToolNo),
+        CallArea("area DeleteOtherChartPendingDrawingTool", &SChart::DeleteOtherChartPendingDrawingTool),
     };
 }
 

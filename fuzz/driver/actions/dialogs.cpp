@@ -12,6 +12,15 @@ void RunOwnPropertyDialog(SPanel& panel) {
     panel.ApplyFrmChartProperty(dialog.DoModal() == IDOK ? &dialog : nullptr);
 }
 
+UINT BoxStyle(Rig& rig) {
+    return rig.dice.OneOf<UINT>(
+        {MB_OK, MB_OKCANCEL | MB_ICONQUESTION, MB_YESNO | MB_ICONEXCLAMATION, MB_TYPEMASK | MB_ICONMASK});
+}
+
+void ShowMessageBox(SPanel& panel, const char* text) {
+    panel.ShowAfxMessageBox(text);
+}
+
 }  // namespace
 
 Actions DialogActions() {
@@ -31,6 +40,8 @@ Actions DialogActions() {
         Call("ShowFrmEditPriceData", &SPanel::ShowFrmEditPriceData),
         Call("ShowFrmTextWindow", &SPanel::ShowFrmTextWindow),
         Call("SaveLowDataGrid", &SPanel::SaveLowDataGrid).Seldom(),
+        Call("Alert", &SPanel::Alert, Text, BoxStyle),
+        Call("ShowAfxMessageBox", ShowMessageBox, Text),
     };
 }
 

@@ -1,4 +1,5 @@
 // Systems, accounts, orders and alarms.
+#include <veladraw/foundation/packet.h>
 #include <veladraw/velacalc/simulation.h>
 
 #include "fuzz/driver/action.h"
@@ -26,6 +27,33 @@ void PrepareOptimisation(SPanel& panel, int logic) {
         panel.ShowFrmOptimizeLogic(main);
     else
         panel.ShowFrmOptimizeTime(main);
+}
+
+void PrepareVariableOptimisation(SPanel& panel) {
+    SSimulationMain main;
+    panel.ShowFrmOptimizeVariable(main);
+}
+
+// Numbers and names that need not pair up.
+void ReplaceAccounts(Rig& rig, int numberCount, int nameCount) {
+    CStringArray numbers;
+    CStringArray names;
+    for (int n = 0; n < numberCount; ++n)
+        numbers.Add(rig.dice.OneOf<const char*>({"111", "222", "", "333"}));
+    for (int n = 0; n < nameCount; ++n)
+        names.Add(Text(rig));
+    rig.panel->SetAccountList(numbers, names);
+}
+
+void OfferAccounts(SPanel& panel, int marketType) {
+    CUIntArray positions;
+    panel.GetAccountIndexList(marketType, positions);
+}
+
+void FillPacket(SPanel& panel, const char* digit, const char* label, int signals) {
+    CPacket packet;
+    for (int n = 1; n <= signals; ++n)
+        panel.SetPacket(&packet, digit, label, n);
 }
 
 const char* OrderNo(Rig& rig) {
@@ -66,10 +94,16 @@ Actions TradingActions() {
         Call("SetBigPointValue", &SPanel::SetBigPointValue, Step),
         Call("CalcEquityCurve", &SPanel::CalcEquityCurve),
         Call("prepare an optimisation", PrepareOptimisation, Flag),
+        Call("ShowFrmOptimizeVariable", PrepareVariableOptimisation),
+        Call("SetMargin", &SPanel::SetMargin, Step),
+        Call("SetUseMargin", &SPanel::SetUseMargin, Flag),
+        Call("fill a packet", FillPacket, Text, Text, Few<3>),
         Call("WriteSystemResults", &SPanel::WriteSystemResults).Seldom(),
         Call("CalcStat", &SPanel::CalcStat).Seldom(),
 
         Call("SetAccountList", kAddAccounts, Accounts, Text),
+        Do("replace the accounts", ReplaceAccounts, Few<3>, Few<3>),
+        Call("GetAccountIndexList", OfferAccounts, Below<8>),
         Call("SetAccountListFromFile", &SPanel::SetAccountListFromFile, FileName).Seldom(),
         Call("ShowFrmSelAccListDlg", &SPanel::ShowFrmSelAccListDlg).Seldom(),
 

@@ -1,5 +1,8 @@
 // Zoom, scrolling, layout and painting.
+#include <veladraw/foundation/mem_dc.h>
 #include <veladraw/platform/bitmap.h>
+
+#include <cstring>
 
 #include "fuzz/driver/action.h"
 
@@ -52,6 +55,49 @@ void FlipSetting(Rig& rig) {
                                           &P::buildDefaultLayout, &P::restampLastBar, &P::dataTrackLastBar});
     flag = !flag;
     rig.panel->SetChartProperty(&settings);
+}
+
+void ReadToolTip(SPanel& panel, int x, int y, int mode) {
+    panel.GetToolTipText(x, y, mode);
+}
+
+void CopyToWindow(SPanel& panel) {
+    PanelDC dc(panel);
+    panel.SafeBitBlt(&dc);
+}
+
+// The plain shapes on the panel's surface, corners anywhere.
+void DrawShapes(Rig& rig, CPoint from, CPoint to, const char* text) {
+    CLmMemDC* dc = rig.panel->memDC.get();
+    SPanel::Line(dc, from.x, from.y, to.x, to.y);
+    SPanel::Cross(dc, from.x, from.y, to.x, to.y);
+    SPanel::FillRect(dc, from.x, from.y, to.x, to.y);
+    SPanel::FrameRect(dc, to.x, to.y, from.x, from.y);
+    SPanel::Ellipse(dc, from.x, from.y, to.x, to.y);
+    SPanel::TextOutA(dc, from.x, from.y, text);
+    RECT box{from.x, from.y, to.x, to.y};
+    const int length = text ? static_cast<int>(std::strlen(text)) : 0;
+    SPanel::DrawTextA(dc, text, rig.dice.OneOf({-1, 0, length / 2, length}), &box,
+                      rig.dice.OneOf<UINT>({0, DT_CENTER, DT_SINGLELINE}));
+    SPanel::GetTextHeight(dc, text);
+    SPanel::BitBlt(dc, to.x, to.y, Extent(rig), Extent(rig), dc, from.x, from.y, SRCCOPY);
+}
+
+// Of the time axis and of a symbol's keys, in either order and into either of them.
+void MergeKeys(Rig& rig, int symbolID) {
+    SPanel& panel = *rig.panel;
+    const SPriceData* data = panel.GetPriceData(symbolID);
+    SVector keys = data ? data->dateTime : SVector();
+    SVector axis = panel.dateAxis;
+    if (rig.dice.OneIn(2))
+        panel.MergeDate(axis, axis, keys);
+    else
+        panel.MergeDate(keys, keys, axis);
+}
+
+void ReadSlides(SPanel& panel) {
+    SAnsiStringList names;
+    panel.GetSlideList(names);
 }
 
 int PriceType(Rig& rig) {
@@ -111,6 +157,12 @@ Actions ViewActions() {
         Call("DrawCurrentChart", &SPanel::DrawCurrentChart),
         Call("SaveToCBitmap", SaveToBitmap, Extent, Extent),
         Call("SetVerticalLineValue", &SPanel::SetVerticalLineValue, Key),
+        Call("SetVerticalLineColor", &SPanel::SetVerticalLineColor, Colour),
+        Call("SafeBitBlt", CopyToWindow),
+        Do("draw shapes", DrawShapes, Point, Point, Text),
+        Do("MergeDate", MergeKeys, SymbolID),
+        Call("GetSlideList", ReadSlides),
+        CallAt("GetToolTipText", ReadToolTip, Flag),
         Call("ShowVerticalLine", &SPanel::ShowVerticalLine, Flag),
         Do("show the window", ShowWindow, MostlyOn),
     };
