@@ -151,7 +151,7 @@ void SPanel::SetPacket(int kind, const char* text) {
 
     PlaySignalSound(setting);
     if (setting.autoOrder != SignalAction::Test && MarketTakes(prices->marketType, static_cast<SignalKind>(kind)))
-        Notify(WM_CHART_SIGNAL, &record, 0);
+        Notify(WM_CHART_SIGNAL, &record, kSystemSignal);
 }
 
 void SPanel::GetSystemInfo(CString& out) {
