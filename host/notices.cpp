@@ -51,9 +51,9 @@ CString SystemPayload(WPARAM wParam) {
     return Squeezed(text.replace(kSignalPasswordOffset, kSignalPasswordWidth, " ******** "));
 }
 
-// Only a system's signals, which come with an lParam of 0, hold a password.
+// Only a system's signals hold a password.
 CString Signal(WPARAM wParam, LPARAM lParam) {
-    return lParam != 0 ? ToolPacket(wParam, lParam) : SystemPayload(wParam);
+    return lParam != kSystemSignal ? ToolPacket(wParam, lParam) : SystemPayload(wParam);
 }
 
 CString OrderNumber(WPARAM wParam, LPARAM) {

@@ -1,11 +1,11 @@
 // The switches of what the panel finds in the prices by itself.
 #include <veladraw/panel.h>
 #include <veladraw/pattern.h>
-#include <veladraw/velalib/resource_scope.h>
 
 #include <memory>
 
 #include "siblings/velascr/auto_trend_dialog.h"
+#include "siblings/velascr/common_fields.h"
 #include "tools/analysis/auto_trend_line.h"
 
 namespace vela {
@@ -23,7 +23,7 @@ void SPanel::SetUseAutoTrendLine(int use) {
         TrendHorizons& horizons = *autoTrendLine;
         CFrmAutoTrendLine dialog(nullptr);
         dialog.horizons = horizons;
-        if (const SET_RESOURCE_HANDLE resources("VELASCR.DLL"); dialog.DoModal() != IDOK)
+        if (!Confirmed(dialog))
             return;
         horizons = dialog.horizons;
     }

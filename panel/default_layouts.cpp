@@ -38,7 +38,7 @@ void StartWithPriceChart(SPanel& panel) {
     panel.DeleteAllChart();
     panel.specialMode = false;
     panel.chartProperty->marginDigits = kMarginDigits;
-    panel.AddIndex("Price", 0, IndexKind::Price, kSelectedSymbol);
+    panel.AddIndex(kPriceChartName, 0, IndexKind::Price, kSelectedSymbol);
     if (SChart* first = panel.Area(0))
         first->heightWeight = kPriceAreaWeight;
 }

@@ -41,7 +41,7 @@ void ShowSpecialType(SPanel& panel, SPriceData& data) {
 
 void ShowNormalType(SPanel& panel, int type) {
     if (panel.GetPriceChartNo(kSelectedSymbol) < 0)
-        panel.AddIndex("Price", kNewArea, IndexKind::Price, kSelectedSymbol);
+        panel.AddIndex(kPriceChartName, kNewArea, IndexKind::Price, kSelectedSymbol);
     const SChart* area = panel.Area(panel.GetPriceChartNo(kSelectedSymbol));
     if (SIndex* chart = area ? area->IndexAt(area->GetPriceIndex(0)) : nullptr; chart && IsVolumeAtPrice(type))
         TakeOptions(*chart, panel.GetBasePriceData()->priceProperty.Style());

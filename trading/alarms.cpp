@@ -3,6 +3,7 @@
 #include <veladraw/velalib/resource_scope.h>
 
 #include "siblings/velascr/alarm_window.h"
+#include "siblings/velascr/common_fields.h"
 
 namespace vela {
 namespace {
@@ -63,7 +64,7 @@ void SPanel::CreateDestroyAlarmMsg(int create) {
         alarmMsgWnd.reset();
         return;
     }
-    const SET_RESOURCE_HANDLE resources("VELASCR.DLL");
+    const SET_RESOURCE_HANDLE resources(kDialogModule);
     if (!alarmMsgWnd)
         alarmMsgWnd = std::make_unique<CFrmAlarmMsg>(nullptr);
     // A window that was closed comes back with the alerts that it had.

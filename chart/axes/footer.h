@@ -5,6 +5,8 @@
 #include <veladraw/foundation/mem_dc.h>
 #include <veladraw/velacalc/chart_property.h>
 
+#include "chart/line_height.h"
+
 namespace vela {
 
 // Clears the footer and selects the font and colours of its labels.
@@ -20,7 +22,7 @@ inline void BeginFooter(SChart& footer) {
 
 // Of the footer's labels, in the font in force.
 inline int FooterTextHeight(const SChart& footer) {
-    return footer.GetTextHeight(footer.memDC, "2002");
+    return LineHeight(*footer.memDC);
 }
 
 // Half a label misleads, so one that would be cut at the plot's right edge is left out.

@@ -13,6 +13,7 @@
 #include "chart/axes/label_strip.h"
 #include "chart/axes/value_axis.h"
 #include "chart/gap.h"
+#include "chart/line_height.h"
 
 namespace vela {
 namespace {
@@ -66,7 +67,7 @@ void SChart::DrawGrid() {
 }
 
 int SChart::GetGridCount() const {
-    const int textHeight = std::max(GetTextHeight(memDC, label::kSystem.c_str()), 1);
+    const int textHeight = std::max(LineHeight(*memDC), 1);
     return std::min(std::max(GetChartHeight() / (kTextLinesPerInterval * textHeight), 1), Settings().maxYGridCount);
 }
 

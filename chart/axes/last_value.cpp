@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "chart/axes/label_strip.h"
+#include "chart/line_height.h"
 #include "chart/scales.h"
 
 namespace vela {
@@ -118,7 +119,7 @@ void DrawRangeLines(SChart& chart, const SPriceData& data) {
         {property.showHC, "HC:", PercentAbove(close, prices.max), property.Style().fallingColor},
     };
     UseStripBackground(chart);
-    const int lineHeight = chart.GetTextHeight(chart.memDC, "1");
+    const int lineHeight = LineHeight(*chart.memDC);
     CRect box(chart.PlotRight() + 1, kRangeLinesTop, chart.width, chart.height);
     for (const auto& line : lines) {
         if (!line.shown)
@@ -151,7 +152,7 @@ std::optional<CRect> ValueBoxAt(const SChart& chart, double value) {
     const int y = chart.YScale().Y(value);
     if (!settings.showLastValue || !settings.showRightLabel || y < 0 || y > chart.height)
         return std::nullopt;
-    const int height = chart.GetTextHeight(chart.memDC, "12345");
+    const int height = LineHeight(*chart.memDC);
     const int top = y - height / 2;
     return CRect(chart.PlotRight() + kRightTextIndent, top, chart.width - kTickLength, top + height);
 }

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "chart/line_height.h"
+
 namespace vela {
 namespace {
 
@@ -41,7 +43,7 @@ bool HasLegend(const SChart& chart) {
 
 int LineHeight(const SChart& chart) {
     chart.UseTitleFont();
-    return chart.GetTextHeight(chart.memDC, label::kHeightSample.c_str());
+    return LineHeight(*chart.memDC);
 }
 
 // Where each text goes; drawing and the hit test both read it.

@@ -10,6 +10,7 @@
 
 #include "chart/axes/footer.h"
 #include "chart/axes/grids.h"
+#include "chart/line_height.h"
 #include "chart/scales.h"
 
 namespace vela {
@@ -81,7 +82,7 @@ int SChart::GetFooterHeight() const {
     if (Settings().footerType != XAxisKind::Text)
         return kPlainFooterHeight;
     UseLabelFont();
-    const int lineHeight = memDC->GetTextMetrics().tmHeight;
+    const int lineHeight = LineHeight(*memDC);
     if (Settings().footerTextVertical != 1)
         return MulDiv(lineHeight, 3, 2);
 

@@ -12,6 +12,7 @@
 
 #include "chart/axes/label_strip.h"
 #include "chart/axes/value_axis.h"
+#include "chart/line_height.h"
 
 namespace vela {
 namespace {
@@ -21,7 +22,7 @@ constexpr int kDefaultVolumeRows = 15;
 enum class Notation { Decimal, Fractions };
 
 int LabelHeight(const SChart& chart) {
-    return chart.GetTextHeight(chart.memDC, "9999");
+    return LineHeight(*chart.memDC);
 }
 
 // The text of a value on the scale of an index; nothing for a kind without values to label.

@@ -1,10 +1,12 @@
 // How much was traded at each price, as rows behind the chart.
 #include <veladraw/chart.h>
+#include <veladraw/foundation/mem_dc.h>
 #include <veladraw/panel.h>
 #include <veladraw/velalib/number_format.h>
 
 #include <algorithm>
 
+#include "chart/line_height.h"
 #include "chart/scales.h"
 
 namespace vela {
@@ -26,7 +28,7 @@ void SChart::DrawVolumeAtPrice(int n) {
     UseTitleFont();
     UseColour(data->priceProperty.Style(PriceChartType::VolumeAtPrice).thirdColor);
     const ValueScale scale = YScale();
-    const int textHeight = GetTextHeight(memDC, "123456789");
+    const int textHeight = LineHeight(*memDC);
     const int left = PlotLeft();
 
     for (int row = 0; row < from.GetSize(); ++row) {

@@ -10,6 +10,7 @@
 
 #include "chart/axes/last_value.h"
 #include "chart/axes/legend.h"
+#include "chart/line_height.h"
 #include "chart/scales.h"
 
 namespace vela {
@@ -101,7 +102,7 @@ void DrawVolumeText(const SChart& chart, const SIndex& index) {
     chart.UseLabelFont();
     chart.memDC->SetTextColor(settings.titleTextColor);
     chart.memDC->SetBkMode(TRANSPARENT);
-    const int top = kTextMargin + (index.showTitle ? chart.GetTextHeight(chart.memDC, "1") : 0);
+    const int top = kTextMargin + (index.showTitle ? LineHeight(*chart.memDC) : 0);
     CRect box(chart.PlotLeft() + kTextMargin, top, chart.PlotRight(), chart.height);
     box.top = TopClearOfLegend(chart, box);
     chart.DrawTextIn(text, box);
@@ -155,7 +156,7 @@ void SChart::DrawIlmokValue(int n) {
     const SIndex& index = *indices[n];
     const int bar = LastVisibleItem(*this, data->dateTime, data->close);
     const bool pricesAtTop = (data->close[bar] > (scaleMin + scaleMax) / 2) != (index.invertScale != 0);
-    const int lineHeight = GetTextHeight(memDC, "ABC");
+    const int lineHeight = LineHeight(*memDC);
     int top = pricesAtTop ? std::max(kTextMargin, height - kIndexLineCount * lineHeight - kTextMargin)
                           : kLinesAboveIchimokuValues * lineHeight + kTextMargin;
 

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <vector>
 
+#include "chart/line_height.h"
 #include "chart/scales.h"
 #include "chart/special/hits.h"
 #include "chart/special/profile_rows.h"
@@ -140,7 +141,7 @@ public:
           scale_(chart.YScale()),
           left_(left),
           centreY_(scale_.Y(centrePrice)),
-          lineHeight_(chart.GetTextHeight(chart.memDC, label::kPriceRange.c_str())),
+          lineHeight_(LineHeight(*chart.memDC)),
           nameWidth_(chart.GetTextWidth(chart.memDC, label::kUpperBound.c_str())) {}
 
     void DrawCentre() const {

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "chart/gap.h"
+#include "chart/line_height.h"
 #include "chart/scales.h"
 #include "chart/special/hits.h"
 
@@ -91,7 +92,7 @@ void DrawEnd(const SChart& chart, std::optional<CPoint> at, const char* name, do
     // An end near the right edge has its text on the left, where the value labels do not cover it.
     const int textWidth = chart.GetTextWidth(chart.memDC, text);
     const int left = at->x + textWidth > chart.PlotRight() ? at->x - textWidth - 2 * kDotRadius : at->x;
-    const int top = at->y - chart.GetTextHeight(chart.memDC, label::kLetter.c_str()) / 2;
+    const int top = at->y - LineHeight(*chart.memDC) / 2;
     chart.DrawTextIn(text, {CPoint(left, top), kTextRoom});
     DrawMarker(chart, *at);
 }

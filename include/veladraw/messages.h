@@ -48,8 +48,11 @@ constexpr UINT WM_CHART_SYMBOL_RELEASED = 5084;     // symbol ID that no index s
 
 // ---- Sent to the chart parent
 
-// Packet text or tagSystemSignal*; 0 from a system, 3 with a tool's order, the parent's CWnd* with a tool's signal.
+// Packet text or tagSystemSignal*; kSystemSignal from a system, kToolOrderSignal with a tool's order, the parent's
+// CWnd* with a tool's signal.
 constexpr UINT WM_CHART_SIGNAL = 5025;
+constexpr LPARAM kSystemSignal = 0;
+constexpr LPARAM kToolOrderSignal = 3;
 constexpr UINT WM_CHART_INIT = 5041;                   // 0 before the default layout is built, 1 after
 constexpr UINT WM_CHART_USERINDEX_DATE_DBLCLK = 5042;  // user index ID; yyyymmdd
 constexpr UINT WM_CHART_PRICEDATA_LIST_CHANGED = 5053;

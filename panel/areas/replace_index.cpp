@@ -33,7 +33,7 @@ void ReplaceWithNamed(SPanel& panel, SChart& area, const char* name) {
 
     if (IsPriceScaleFormula(name)) {
         if (panel.GetPriceChartNo(kSelectedSymbol) < 0)
-            add("Price", IndexKind::Price);
+            add(kPriceChartName, IndexKind::Price);
         std::erase_if(old, [](const SIndex* index) { return index->kind == IndexKind::Price; });
         if (add(name, IndexKind::Technical))
             DeleteIndices(panel, old);
@@ -68,7 +68,7 @@ void ReplaceAreaContent(SPanel& panel, int chartNo, const char* name) {
     if (!label::kDayCandle.Matches(name))
         ReplaceWithNamed(panel, *area, name);
     else if (panel.GetPriceChartNo(kSelectedSymbol) < 0)
-        ReplaceWithFormula(panel, *area, "Price");
+        ReplaceWithFormula(panel, *area, kPriceChartName);
     panel.ResizeChart();
     panel.Draw();
 }

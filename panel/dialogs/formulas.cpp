@@ -28,7 +28,7 @@ std::optional<SString> PickIndex(const SPanel& panel, IndexKind kind = IndexKind
 void AddTechnical(SPanel& panel, const SString& name) {
     if (label::kDayCandle.Matches(name)) {
         if (panel.GetPriceChartNo(kSelectedSymbol) < 0)
-            panel.AddIndex("Price", kAreaByKind, IndexKind::Price, kSelectedSymbol);
+            panel.AddIndex(kPriceChartName, kAreaByKind, IndexKind::Price, kSelectedSymbol);
     } else if (panel.IsDBIndex(name, 0)) {
         panel.AddIndex(name, kAreaByKind, IndexKind::Technical, kSelectedSymbol);
     } else {
@@ -114,7 +114,7 @@ void SPanel::ShowInsertIndex(CPoint point) {
         return;
     const bool prices = label::kDayCandle.Matches(*name);
     if (!prices || GetPriceChartNo(kSelectedSymbol) < 0)
-        InsertIndex(static_cast<int>(IndexKind::Technical), prices ? "Price" : name->c_str(), point.x, point.y);
+        InsertIndex(static_cast<int>(IndexKind::Technical), prices ? kPriceChartName : name->c_str(), point.x, point.y);
 }
 
 void SPanel::ShowReplaceIndex(int chartNo) {

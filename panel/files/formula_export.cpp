@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "siblings/velacalc/formula/record.h"
+
 namespace vela {
 namespace {
 
@@ -41,8 +43,7 @@ bool SPanel::WriteIndexDBToFile(const char* databasePath, int kind, const char* 
     database.SetExtension(getIndexDBExt(kind));
     std::string text;
     for (database.MoveFirst(); !database.Eof(); database.MoveNext()) {
-        const CString name = database.GetStr("IndexName").Trim();
-        if (!name.IsEmpty() && !database.Deleted())
+        if (const CString name = formula::RecordName(database); !name.IsEmpty())
             text += LineOf(name, database);
     }
     return WriteWholeFile(outputPath, text);

@@ -19,6 +19,10 @@ constexpr const char* kIndexCountKey = "index.count";
 constexpr const char* kAreaCountKey = "chart.count";
 constexpr const char* kToolCountKey = "dt.count";
 constexpr const char* kAccountKey = "system.acctnum";
+constexpr const char* kAccountChoiceKey = "system.acctsel";  // kept in the files, always empty
+// Where the indices and the tools store themselves, one numbered category each.
+constexpr const char* kIndexCategory = "Index";
+constexpr const char* kToolCategory = "DrawingTool";
 
 // The numbers of the categories that are really there, whatever the count claims.
 std::vector<int> StoredNumbers(CLmArchive& archive, const char* countKey, const char* category, int most) {
@@ -43,7 +47,7 @@ void AskToApplySystem(SPanel& panel, const CString& name) {
 
 // Null when the index is refused.
 SIndex* LoadIndex(SPanel& panel, CLmArchive& archive, int n) {
-    archive.SetCategory("Index", n);
+    archive.SetCategory(kIndexCategory, n);
     const SString name = archive.GetStr("IndexName");
     const int kind = archive.GetInt("IndexType", -1);
     const int chartNo = archive.GetInt("ChartNo", -1);
@@ -60,7 +64,7 @@ SIndex* LoadIndex(SPanel& panel, CLmArchive& archive, int n) {
 
 void LoadIndices(SPanel& panel, CLmArchive& archive) {
     std::vector<std::pair<SIndex*, int>> storedGroups;
-    for (const int n : StoredNumbers(archive, kIndexCountKey, "Index", kMaxAreas * kMaxIndices))
+    for (const int n : StoredNumbers(archive, kIndexCountKey, kIndexCategory, kMaxAreas * kMaxIndices))
         if (SIndex* index = LoadIndex(panel, archive, n))
             storedGroups.emplace_back(index, index->shareGroup);
     // Adding an average puts the price chart before it into a group, which the file may use for other indices.
@@ -96,7 +100,7 @@ void SPanel::StoreChartSetting(CLmArchive& archive) {
     archive.SetInt(kIndexCountKey, count);
     archive.SetInt(kAreaCountKey, chartCount);
     archive.SetStr(kAccountKey, systemAcctNum);
-    archive.SetStr("system.acctsel", "");
+    archive.SetStr(kAccountChoiceKey, "");
 }
 
 void SPanel::LoadChartSetting(CLmArchive& archive) {
@@ -145,8 +149,8 @@ void SPanel::StoreDrawingTool(CLmArchive& archive) {
 
 void SPanel::LoadDrawingTool(CLmArchive& archive) {
     const KeepAlive keepAlive(*this);
-    for (const int n : StoredNumbers(archive, kToolCountKey, "DrawingTool", kMaxAreas * kMaxTools)) {
-        archive.SetCategory("DrawingTool", n);
+    for (const int n : StoredNumbers(archive, kToolCountKey, kToolCategory, kMaxAreas * kMaxTools)) {
+        archive.SetCategory(kToolCategory, n);
         SChart* area = Area(archive.GetInt("ChartNo"));
         if (!area || !area->AddDrawingTool(archive.GetInt("DrawingToolType"), 0))
             continue;

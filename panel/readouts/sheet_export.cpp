@@ -4,6 +4,7 @@
 #include <veladraw/velalib/resource_scope.h>
 
 #include "panel/readouts/value_texts.h"
+#include "siblings/velascr/common_fields.h"
 #include "siblings/velascr/item_set.h"
 #include "siblings/velascr/sheet/spread_sheet.h"
 
@@ -128,7 +129,7 @@ bool WriteSheet(const SPanel& panel, const Choice& choice, const std::string& pa
 
 void SPanel::SaveLowDataGrid() {
     const KeepAlive keepAlive(*this);
-    const SET_RESOURCE_HANDLE resources("VELASCR.DLL");
+    const SET_RESOURCE_HANDLE resources(kDialogModule);
     const std::optional<Choice> choice = AskForColumns(*this);
     const std::optional<std::string> path = choice ? AskForPath(*this) : std::nullopt;
     if (path && !WriteSheet(*this, *choice, *path))

@@ -63,7 +63,7 @@ std::span<const LangText> PriceTypeNames() {
 }
 
 bool Confirmed(CDialog& dialog) {
-    const SET_RESOURCE_HANDLE resources("VELASCR.DLL");
+    const SET_RESOURCE_HANDLE resources(kDialogModule);
     return dialog.DoModal() == IDOK;
 }
 

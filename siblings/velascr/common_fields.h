@@ -37,6 +37,9 @@ std::span<const LangText> ScaleModeNames();
 // The names of the price chart types, by PriceChartType.
 std::span<const LangText> PriceTypeNames();
 
+// The module whose resources the dialogs are, as SET_RESOURCE_HANDLE names it.
+constexpr const char* kDialogModule = "VELASCR.DLL";
+
 // Runs a dialog among the resources of this library; true when it was confirmed.
 bool Confirmed(CDialog& dialog);
 

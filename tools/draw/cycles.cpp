@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "chart/line_height.h"
 #include "tools/draw/geometry.h"
 
 namespace vela {
@@ -40,7 +41,7 @@ void SDrawingTool::DrawFibonacciTimeZone(CDC* dc) {
 
 void SDrawingTool::DrawNumberedTimeLines(CDC* dc) {
     const ScopedRop inverting(*dc, R2_NOTXORPEN);
-    const int numberRow = Chart->y + Chart->height - LabelHeight(*dc) - kNumberMargin;
+    const int numberRow = Chart->y + Chart->height - LineHeight(*dc) - kNumberMargin;
     const auto drawNumbered = [&](int bar, int side) {
         const int column = ColumnOf(start.pos, side * (bar - 1));
         DrawColumn(dc, {column, start.pixel.y});

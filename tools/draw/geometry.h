@@ -18,10 +18,6 @@ CPoint FarPoint(CPoint from, CPoint through, int direction, CSize surface);
 // Degrees from -90 to 90, above 0 for a line that rises to the right or runs straight up.
 double SlopeAngle(CPoint from, CPoint to);
 
-inline int LabelHeight(const CDC& dc) {
-    return dc.GetTextMetrics().tmHeight;
-}
-
 // Bars without values measure 0.0.
 inline ValueRange OrZero(ValueRange range) {
     return range.IsEmpty() ? ValueRange{0.0, 0.0} : range;

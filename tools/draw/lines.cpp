@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "chart/line_height.h"
 #include "tools/draw/geometry.h"
 
 namespace vela {
@@ -51,7 +52,7 @@ void SDrawingTool::DrawAngleLine(CDC* dc) {
 
 void SDrawingTool::DrawEndValue(CDC* dc, const char* value) const {
     if (start.pixel != end.pixel)
-        DrawLabelText(dc, end.pixel + CPoint(kLabelGap, -LabelHeight(*dc) / 2), DT_LEFT, value);
+        DrawLabelText(dc, end.pixel + CPoint(kLabelGap, -LineHeight(*dc) / 2), DT_LEFT, value);
 }
 
 void SDrawingTool::DrawAngle(CDC* dc) const {
@@ -70,7 +71,7 @@ void SDrawingTool::DrawHorizontalLine(CDC* dc) {
 
     const UINT side = TextAlign ? DT_RIGHT : DT_LEFT;
     if (ShowsValues())
-        DrawLabelText(dc, {LabelColumn(*Chart), row - LabelHeight(*dc) - kLabelGap}, side, PriceText(start.value));
+        DrawLabelText(dc, {LabelColumn(*Chart), row - LineHeight(*dc) - kLabelGap}, side, PriceText(start.value));
     if (BlSignalObject && showSignalLabel)
         DrawSignalLabel(dc, {LabelColumn(*Chart), row + kLabelGap}, side);
 }
@@ -87,7 +88,7 @@ void SDrawingTool::DrawValueLine(CDC* dc) {
         return;
     DrawInfiniteLine(dc, start.pixel, start.pixel + CPoint(10, 0));
     if (ShowsValues()) {
-        const CPoint at(LabelColumn(*Chart), row - LabelHeight(*dc) - kLabelGap);
+        const CPoint at(LabelColumn(*Chart), row - LineHeight(*dc) - kLabelGap);
         DrawLabelText(dc, at, DT_LEFT, GetNumberFullFmt(start.value));
     }
 }

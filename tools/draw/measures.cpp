@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+#include "chart/line_height.h"
 #include "tools/draw/geometry.h"
 
 namespace vela {
@@ -116,7 +117,7 @@ void SDrawingTool::DrawPriceChangeLine(CDC* dc) {
         return;
     // Positions right of the last bar count too.
     const int count = ToInt(std::abs(static_cast<double>(end.pos) - start.pos) + 1);
-    const int textRow = BlAbovePrice ? row - LabelHeight(*dc) - kTextGap : row + kTextGap;
+    const int textRow = BlAbovePrice ? row - LineHeight(*dc) - kTextGap : row + kTextGap;
     DrawLabelText(dc, {std::min(start.pixel.x, end.pixel.x), textRow}, DT_LEFT, stretch->ChangeText(count));
 }
 
@@ -142,7 +143,7 @@ void SDrawingTool::DrawPeriodChangeLine(CDC* dc) {
         return;
     const CPoint at(std::min(start.pixel.x, end.pixel.x), row + kTextGap);
     DrawLabelText(dc, at, DT_LEFT, stretch->PeriodText(IndexPriceData()->period));
-    DrawLabelText(dc, at + CPoint(0, LabelHeight(*dc)), DT_LEFT, stretch->ChangeText(stretch->Count()));
+    DrawLabelText(dc, at + CPoint(0, LineHeight(*dc)), DT_LEFT, stretch->ChangeText(stretch->Count()));
 }
 
 void SDrawingTool::DrawPeriodAnalysis(CDC* dc) {
@@ -160,7 +161,7 @@ void SDrawingTool::DrawPeriodAnalysis(CDC* dc) {
     CPoint at = start.pixel - CPoint(width + kTextGap, 0);
     for (const CString& line : lines) {
         DrawLabelText(dc, at, DT_LEFT, line);
-        at.y += LabelHeight(*dc) + kTextGap;
+        at.y += LineHeight(*dc) + kTextGap;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "chart/line_height.h"
 #include "siblings/velascr/stamps.h"
 #include "tools/draw/geometry.h"
 
@@ -30,7 +31,7 @@ CSize MeasureLines(const CDC& dc, std::string_view text) {
             line.remove_suffix(1);
         width = std::max(width, dc.GetTextExtent(line.data(), static_cast<int>(line.size())).cx);
     }
-    return {width, lines * LabelHeight(dc)};
+    return {width, lines * LineHeight(dc)};
 }
 
 CBrush FillOf(const ToolStyle& style) {
@@ -65,8 +66,8 @@ void SDrawingTool::DrawCornerValues(CDC* dc) const {
     const SString startText = GetNumberFullFmt(start.value);
     const CString span = Formatted("%.2f", std::abs(start.value - end.value));
     const int valueWidth = dc->GetTextExtent(startText).cx;
-    const int above = -LabelHeight(*dc);
-    const int below = LabelHeight(*dc) / 2 - 5;
+    const int above = -LineHeight(*dc);
+    const int below = LineHeight(*dc) / 2 - 5;
 
     const bool rightward = start.pixel.x < end.pixel.x;
     const bool rising = start.pixel.y > end.pixel.y;

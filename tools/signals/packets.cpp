@@ -12,7 +12,6 @@
 namespace vela {
 namespace {
 
-constexpr int kToolOrderPacket = 3;  // the lParam that tells an order of a tool from other signals
 constexpr int kNoticeNameWidth = 31;
 constexpr int kFiredNameWidth = 51;
 
@@ -132,7 +131,7 @@ void SDrawingTool::FireSignal(int side, double /*dateTime*/, double price) {
     const double time = panel.lastRealTime != 0 ? panel.lastRealTime : data->dateTime.Last();
     if (orderMode == kOrderLinkage)
         panel.Notify(WM_CHART_SIGNAL, SignalOrderPacket(*this, *data, side, time, priceText).GetContents(),
-                     kToolOrderPacket);
+                     kToolOrderSignal);
     else
         SendToHost(panel, WM_CHART_SIGNAL, FiredPacket(*this, time, priceText));
 }

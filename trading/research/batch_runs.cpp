@@ -53,7 +53,7 @@ std::vector<CString> ReadSymbolList() {
 
 void ShowPricesOnly(SPanel& panel) {
     panel.DeleteAllChart();
-    panel.AddIndex("Price", kNewArea, IndexKind::Price, kSelectedSymbol);
+    panel.AddIndex(kPriceChartName, kNewArea, IndexKind::Price, kSelectedSymbol);
 }
 
 void LoadSymbol(SPanel& panel, const CString& code) {

@@ -113,7 +113,7 @@ void SPanel::CalcSimulationReal() {
 
     for (const CPacket& packet : packets)
         if (setting.autoOrder != SignalAction::Test)
-            Notify(WM_CHART_SIGNAL, packet.GetContents(), 0);
+            Notify(WM_CHART_SIGNAL, packet.GetContents(), kSystemSignal);
     PlaySignalSound(setting);
 }
 

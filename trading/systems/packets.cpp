@@ -7,6 +7,7 @@
 #include <veladraw/velalib/market.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -19,10 +20,30 @@
 namespace vela {
 namespace {
 
-constexpr int kNumberWidth = 10;
 // The first character of a packet: how many signals it holds.
 constexpr const char* kOneSignal = "1";
 constexpr const char* kSeveralSignals = "2";
+
+constexpr int kDigitWidth = 1;
+constexpr int kNumberWidth = 10;
+constexpr int kKeyWidth = 14;  // yyyymmddhhmmss
+constexpr int kCodeWidth = 32;
+constexpr int kInfoCodeWidth = 9;  // in the description of the system
+constexpr int kSymbolNameWidth = 30;
+constexpr int kSystemNameWidth = 50;
+constexpr int kAccountWidth = 12;
+constexpr int kKindLabelWidth = 20;
+constexpr int kBarLengthWidth = 8;
+constexpr int kOptionWidth = kDigitWidth + kNumberWidth;
+
+// The header: the signal count and the action, the last key, the symbol, the system and the account.
+static_assert(2 * kDigitWidth + kKeyWidth + kCodeWidth + kSymbolNameWidth + kSystemNameWidth + kAccountWidth +
+                  kSignalPasswordWidth ==
+              kSignalHeaderLength);
+// A signal: its kind, its label, the price setting, the last close, the quantity and the order options.
+static_assert(kDigitWidth + kKindLabelWidth + 2 * kNumberWidth + kDigitWidth +
+                  static_cast<int>(std::tuple_size_v<decltype(SSimulationSetting::orderOptions)>) * kOptionWidth ==
+              kSignalLength);
 
 // Cut short it would be another number, so one that does not fit leaves its field blank.
 void AddNumber(CPacket& packet, const CString& number, int width) {
@@ -63,13 +84,13 @@ void Put(std::span<char> field, const CString& text) {
 
 void AddHeader(CPacket& packet, const SPanel& panel, const SIndex& system, const SPriceData& prices) {
     const double key = prices.dateTime.Last();
-    packet.AddString(kOneSignal, 1);
-    AddNumber(packet, SString(static_cast<int>(panel.simulation->setting.autoOrder)), 1);
-    packet.AddString(Formatted("%04d%02d%02d", GetYear(key), GetMonth(key), GetDate(key)) + TimeText(key), 14);
-    packet.AddString(prices.symbolCode, 32);
-    packet.AddString(prices.symbolName, 30);
-    packet.AddString(system.name, 50);
-    packet.AddString(panel.systemAcctNum, 12);
+    packet.AddString(kOneSignal, kDigitWidth);
+    AddNumber(packet, SString(static_cast<int>(panel.simulation->setting.autoOrder)), kDigitWidth);
+    packet.AddString(Formatted("%04d%02d%02d", GetYear(key), GetMonth(key), GetDate(key)) + TimeText(key), kKeyWidth);
+    packet.AddString(prices.symbolCode, kCodeWidth);
+    packet.AddString(prices.symbolName, kSymbolNameWidth);
+    packet.AddString(system.name, kSystemNameWidth);
+    packet.AddString(panel.systemAcctNum, kAccountWidth);
     packet.AddString(panel.systemAcctPassword, kSignalPasswordWidth);
 }
 
@@ -93,17 +114,17 @@ void SPanel::SetPacket(CPacket* packet, CString kindDigit, CString kindLabel, in
     if (n == 1)
         AddHeader(*packet, *this, *system, *prices);
     else
-        packet->SetString(0, kSeveralSignals, 1);
+        packet->SetString(0, kSeveralSignals, kDigitWidth);
 
     const SSimulationSetting& setting = simulation->setting;
     const bool isEntry = IsEntryDigit(kindDigit);
-    packet->AddString(kindDigit, 1);
-    packet->AddString(kindLabel, 20);
+    packet->AddString(kindDigit, kDigitWidth);
+    packet->AddString(kindLabel, kKindLabelWidth);
     AddNumber(*packet, SString(setting.priceSetting), kNumberWidth);
     AddNumber(*packet, PriceText(prices->close.Last()), kNumberWidth);
-    AddNumber(*packet, SString(isEntry ? setting.entryQuantity : setting.exitQuantity), 1);
+    AddNumber(*packet, SString(isEntry ? setting.entryQuantity : setting.exitQuantity), kDigitWidth);
     for (const OrderOption& option : setting.orderOptions) {
-        AddNumber(*packet, SString(option.type), 1);
+        AddNumber(*packet, SString(option.type), kDigitWidth);
         AddNumber(*packet, Formatted("%*d", kNumberWidth, option.value), kNumberWidth);
     }
 }
@@ -130,7 +151,7 @@ void SPanel::SetPacket(int kind, const char* text) {
 
     PlaySignalSound(setting);
     if (setting.autoOrder != SignalAction::Test && MarketTakes(prices->marketType, static_cast<SignalKind>(kind)))
-        Notify(WM_CHART_SIGNAL, &record, 0);
+        Notify(WM_CHART_SIGNAL, &record, kSystemSignal);
 }
 
 void SPanel::GetSystemInfo(CString& out) {
@@ -146,11 +167,11 @@ void SPanel::GetSystemInfo(CString& out) {
 
     const SPriceData& prices = *priceDataList.GetCurSlectedData();
     CPacket packet;
-    packet.AddString(systemAcctNum, 12);
-    packet.AddString(prices.symbolCode, 9);
-    packet.AddString(prices.symbolName, 30);
-    packet.AddString(systems.back()->name, 50);
-    packet.AddString(Formatted("5%s", label::kMinute.c_str()), 8);
+    packet.AddString(systemAcctNum, kAccountWidth);
+    packet.AddString(prices.symbolCode, kInfoCodeWidth);
+    packet.AddString(prices.symbolName, kSymbolNameWidth);
+    packet.AddString(systems.back()->name, kSystemNameWidth);
+    packet.AddString(Formatted("5%s", label::kMinute.c_str()), kBarLengthWidth);
     AddNumber(packet, SString(setting.priceSetting), kNumberWidth);
     for (const double distance : {setting.stopLoss, setting.trailingStop, setting.profitTarget})
         AddNumber(packet, SString(distance), kNumberWidth);

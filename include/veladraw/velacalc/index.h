@@ -22,6 +22,8 @@ class SPriceDataList;
 
 constexpr int kIndexLineCount = 5;
 constexpr int kIndexVariableCount = 10;
+// The name of a price chart. An index of that name, in any letter case, is one whatever its kind.
+constexpr const char* kPriceChartName = "Price";
 
 // The lines of a price chart while it shows a special chart.
 constexpr int kColumnKeyLine = 0;
@@ -134,7 +136,7 @@ protected:
 
 class VELA_API SIndex : public SIndexProp {
 public:
-    // The name "Price", in any letter case, makes a price chart whatever the kind.
+    // kPriceChartName, in any letter case, makes a price chart whatever the kind.
     SIndex(const char* indexName, IndexKind indexKind);
     explicit SIndex(const char* indexName = "", int indexKind = 0)
         : SIndex(indexName, static_cast<IndexKind>(indexKind)) {}

@@ -47,7 +47,7 @@ ValueRange StackRange(const PerLine<SVector>& lines, int from, int to) {
 
 SIndex::SIndex(const char* indexName, IndexKind indexKind) {
     name = indexName;
-    kind = name.CompareNoCase("Price") == 0 ? IndexKind::Price : indexKind;
+    kind = name.CompareNoCase(kPriceChartName) == 0 ? IndexKind::Price : indexKind;
     if (IsDrawnAsMarks(kind))
         lineColor = kSignalColors;
     if (kind == IndexKind::BullBear) {
