@@ -59,9 +59,11 @@ constexpr int kNewArea = -1;
 constexpr int kAreaByKind = -2;
 constexpr int kSelectedSymbol = -1;
 
-// The modes of GetToolTipText.
-constexpr int kToolTipOnLine = 0;
-constexpr int kToolTipAnywhere = 1;
+// The modes of GetToolTipText, which hosts pass as plain numbers.
+enum ToolTipMode : int {
+    kToolTipOnLine = 0,    // only where a drawn line lies under the point
+    kToolTipAnywhere = 1,  // the bar under the point, in any area that holds an index
+};
 
 // The point that removes the cross-hair.
 constexpr CPoint kNoCrossHair{-1, -1};

@@ -36,12 +36,12 @@ void LoadSimulation(SPanel& panel, CLmArchive& archive) {
         simulation.setting.autoOrder = SignalAction::Test;
 }
 
-struct ArchiveSlot {
+struct PanelArchiveSlot {
     void (*store)(SPanel&, CLmArchive&);
     void (*load)(SPanel&, CLmArchive&);
 };
 
-constexpr ArchiveSlot kSlots[] = {
+constexpr PanelArchiveSlot kSlots[] = {
     {[](SPanel& panel, CLmArchive& archive) { panel.chartProperty->Store(archive); },
      [](SPanel& panel, CLmArchive& archive) { panel.chartProperty->Load(archive); }},
     {[](SPanel& panel, CLmArchive& archive) { panel.priceDataList.Store(archive); },
@@ -108,7 +108,7 @@ bool SPanel::Load(const char* path) {
 
 void SPanel::Store(CLmArchiveArray& archives) {
     UpdateControl(1);
-    for (const ArchiveSlot& slot : kSlots)
+    for (const PanelArchiveSlot& slot : kSlots)
         slot.store(*this, archives[archives.Add()]);
 }
 

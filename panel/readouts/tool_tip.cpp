@@ -27,8 +27,8 @@ CString Indented(const CString& lines) {
 
 // To the width of the longest label of a bar.
 CString Padded(const char* name) {
-    const int width = static_cast<int>(std::strlen(label::kVolume));
-    return Formatted("%-*.*s", width, width, name);
+    const int volumeLabelWidth = static_cast<int>(std::strlen(label::kVolume));
+    return Formatted("%-*.*s", volumeLabelWidth, volumeLabelWidth, name);
 }
 
 CString PriceName(const SPriceData& data, const BarPrice& price) {

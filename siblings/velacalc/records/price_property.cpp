@@ -140,7 +140,7 @@ void PriceStyle::ListFields(FieldList& field) {
 
 void SPriceProperty::ListFields(FieldList& field) {
     ListSwitch(field, "BlFraction128", fraction128);
-    ListCode(field, "ChartType", chartType, PriceChartType::MarketProfile);
+    ListCode(field, "ChartType", chartType, static_cast<PriceChartType>(kPriceChartTypeCount - 1));
     field.EachNested("Style", styles);
     ListSwitch(field, "BlLogScale", logScale);
     ListSwitch(field, "BlInvertScale", invertScale);
