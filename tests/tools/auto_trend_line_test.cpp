@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "tests/support/panel_fixture.h"
-#include "tools/analysis/bar_lines.h"
 
 namespace vela::test {
 namespace {
@@ -123,7 +122,7 @@ TEST_F(AutoTrendLine, BarsBecomePointsOfAnAxisThatOtherSymbolsShare) {
     SDrawingTool tool(DrawingToolType::TrendLine, 0);
     tool.start.pos = 10;
     tool.end.pos = 70;
-    BarsToPoints(panel, tool);
+    SAutoTrendLine(&panel).SetToolPoints(&tool);
     EXPECT_EQ(std::tuple(tool.start.pos, tool.start.date, tool.start.jump), std::tuple(12, DayKey(10), 0));
     EXPECT_EQ(std::tuple(tool.end.pos, tool.end.date, tool.end.jump), std::tuple(72, DayKey(59), 11));
 }

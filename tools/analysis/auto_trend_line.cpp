@@ -49,4 +49,9 @@ void SAutoTrendLine::Draw() {
     }
 }
 
+void SAutoTrendLine::SetToolPoints(SDrawingTool* tool) const {
+    if (tool)
+        BarsToPoints(*owner_, *tool);
+}
+
 }  // namespace vela

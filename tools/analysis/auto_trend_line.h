@@ -24,6 +24,8 @@ public:
     const SwingPoints& CalcSwingPoints(int right, int left);
     // Into the panel's surface. The host hears of the removal of the tool that it uses.
     void Draw();
+    // Turns the start and the end of a tool from bars of price data 0 into points of the panel.
+    void SetToolPoints(SDrawingTool* tool) const;
 
 private:
     SPanel* owner_;
