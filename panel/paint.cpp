@@ -11,6 +11,7 @@
 #include "panel/layout/layout.h"
 #include "panel/readouts/cross_hair.h"
 #include "panel/readouts/data_grid.h"
+#include "panel/refusal.h"
 
 namespace vela {
 namespace {
@@ -74,15 +75,17 @@ void LayOut(SPanel& panel, const PanelBounds& bounds) {
 
 }  // namespace
 
-void SPanel::Draw() {
+void SPanel::Draw() try {
     const bool waitsForCalc = specialMode && frozen && GetBasePriceData()->GetBarCount() > 0;
     if (!drawEnabled || waitsForCalc)
         return;
     RealDraw();
     dirty = 0;
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::RealDraw() {
+void SPanel::RealDraw() try {
     if (wnd)
         wnd->KillTimer(kRedrawTimer);
     paintPending = CClientDC(wnd).GetClipBox().IsRectEmpty();
@@ -94,13 +97,17 @@ void SPanel::RealDraw() {
     if (std::exchange(gridRefreshPending, 0))
         RefreshDataGrid(*this);
     RestoreCrossHair(*this);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::Paint() {
+void SPanel::Paint() try {
     if (std::exchange(paintPending, 0))
         Draw();
     else
         CopyToWindow(*this);
+} catch (...) {
+    Refused(*this);
 }
 
 void SPanel::SafeBitBlt(CDC* dc) {
@@ -115,12 +122,14 @@ void SPanel::ClearScreen() {
     memDC->Rectangle(0, 0, bounds.width + 1, bounds.height + 1);
 }
 
-void SPanel::DrawCurrentChart() {
+void SPanel::DrawCurrentChart() try {
     if (SChart* area = Area(selectedChart))
         area->Draw();
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::SaveToCBitmap(CBitmap& bitmap, int width, int height) {
+void SPanel::SaveToCBitmap(CBitmap& bitmap, int width, int height) try {
     const PanelBounds onScreen = bounds;
     const int scrollPosition = startIndex;
     const COLORREF backColor = std::exchange(chartProperty->backColor, kWhite);
@@ -136,6 +145,8 @@ void SPanel::SaveToCBitmap(CBitmap& bitmap, int width, int height) {
     // A wider picture may have run into the first bar, which moves the view.
     SetScrollPos(scrollPosition);
     Draw();
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

@@ -10,6 +10,7 @@
 
 #include "panel/areas/lookup.h"
 #include "panel/layout/arrangement.h"
+#include "panel/refusal.h"
 
 namespace vela {
 namespace {
@@ -95,7 +96,7 @@ void SPanel::SetBounds(int x, int y, int width, int height) {
     footerChart->SetBounds(0, FooterTop(), bounds.width, footerHeight);
 }
 
-void SPanel::ResizeChart() {
+void SPanel::ResizeChart() try {
     if (chartCount == 0)
         return;
     MeasureFooter(*this);
@@ -108,6 +109,8 @@ void SPanel::ResizeChart() {
     titleHeight = chartProperty->showTitleName || chartProperty->showTitleValue ? kTitleHeight : 0;
     if (arranged == Arranged::Done)
         SetDataResize();
+} catch (...) {
+    Refused(*this);
 }
 
 void SPanel::SetLabelWidth() {

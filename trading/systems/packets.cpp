@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "panel/areas/lookup.h"
+#include "panel/refusal.h"
 #include "trading/systems/systems.h"
 
 namespace vela {
@@ -79,7 +80,7 @@ bool MarketTakes(int marketType, SignalKind kind) {
 
 }  // namespace
 
-void SPanel::SetPacket(CPacket* packet, CString kindDigit, CString kindLabel, int n) {
+void SPanel::SetPacket(CPacket* packet, CString kindDigit, CString kindLabel, int n) try {
     const SIndex* system = FirstOfKind(*this, IndexKind::System).index;
     const SPriceData* prices = system ? system->GetCurPriceData() : nullptr;
     if (!packet || !prices)
@@ -100,9 +101,11 @@ void SPanel::SetPacket(CPacket* packet, CString kindDigit, CString kindLabel, in
         AddNumber(*packet, SString(option.type), 1);
         AddNumber(*packet, Formatted("%*d", kNumberWidth, option.value), kNumberWidth);
     }
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::SetPacket(int kind, const char* text) {
+void SPanel::SetPacket(int kind, const char* text) try {
     const SIndex* system = FirstOfKind(*this, IndexKind::System).index;
     const SPriceData* prices = system ? system->GetCurPriceData() : nullptr;
     if (!prices)
@@ -125,9 +128,11 @@ void SPanel::SetPacket(int kind, const char* text) {
     PlaySignalSound(setting);
     if (setting.autoOrder != SignalAction::Test && MarketTakes(prices->marketType, static_cast<SignalKind>(kind)))
         Notify(WM_CHART_SIGNAL, &record, 0);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::GetSystemInfo(CString& out) {
+void SPanel::GetSystemInfo(CString& out) try {
     out.Empty();
     const auto systems = CollectIndices(*this, [](const SIndex& index) { return index.kind == IndexKind::System; });
     if (systems.empty())
@@ -150,6 +155,8 @@ void SPanel::GetSystemInfo(CString& out) {
         AddNumber(packet, SString(distance), kNumberWidth);
     AddNumber(packet, SString(static_cast<int>(setting.stopUnit)), kNumberWidth);
     out = packet.GetContents();
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela
