@@ -135,6 +135,9 @@ void SPanel::LoadChartSetting(CLmArchive& archive) try {
 } catch (...) {
     loading = 0;
     drawEnabled = 1;
+    // As after a file without areas: the panel is not left without one.
+    if (chartCount == 0)
+        InitChart(-1);
     Refused(*this);
 }
 
