@@ -73,6 +73,36 @@ void LayOut(SPanel& panel, const PanelBounds& bounds) {
     panel.ResizeChart();
 }
 
+// A picture off the screen is drawn on white at its own size. This puts the screen's colours, layout and view back,
+// however the picture ends.
+class BackOnScreen {
+public:
+    explicit BackOnScreen(SPanel& panel)
+        : panel_(panel),
+          onScreen_(panel.bounds),
+          scrollPosition_(panel.startIndex),
+          backColor_(std::exchange(panel.chartProperty->backColor, kWhite)),
+          labelBackColor_(std::exchange(panel.chartProperty->labelBackColor, kWhite)) {}
+    ~BackOnScreen() {
+        panel_.chartProperty->backColor = backColor_;
+        panel_.chartProperty->labelBackColor = labelBackColor_;
+        // None of these lets an exception out.
+        LayOut(panel_, onScreen_);
+        // A wider picture may have run into the first bar, which moves the view.
+        panel_.SetScrollPos(scrollPosition_);
+        panel_.Draw();
+    }
+    BackOnScreen(const BackOnScreen&) = delete;
+    BackOnScreen& operator=(const BackOnScreen&) = delete;
+
+private:
+    SPanel& panel_;
+    PanelBounds onScreen_;
+    int scrollPosition_;
+    COLORREF backColor_;
+    COLORREF labelBackColor_;
+};
+
 }  // namespace
 
 void SPanel::Draw() try {
@@ -130,21 +160,10 @@ void SPanel::DrawCurrentChart() try {
 }
 
 void SPanel::SaveToCBitmap(CBitmap& bitmap, int width, int height) try {
-    const PanelBounds onScreen = bounds;
-    const int scrollPosition = startIndex;
-    const COLORREF backColor = std::exchange(chartProperty->backColor, kWhite);
-    const COLORREF labelBackColor = std::exchange(chartProperty->labelBackColor, kWhite);
-
+    const BackOnScreen backOnScreen(*this);
     LayOut(*this, {0, 0, width, height});
     DrawIntoSurface(*this, XAxisKind::Time);
     CDC(bitmap).BitBlt(0, 0, bounds.width, bounds.height, memDC.get(), 0, 0, SRCCOPY);
-
-    chartProperty->backColor = backColor;
-    chartProperty->labelBackColor = labelBackColor;
-    LayOut(*this, onScreen);
-    // A wider picture may have run into the first bar, which moves the view.
-    SetScrollPos(scrollPosition);
-    Draw();
 } catch (...) {
     Refused(*this);
 }

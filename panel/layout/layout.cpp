@@ -84,7 +84,7 @@ int SPanel::GetBoundaryNo(int x, int y) {
     return BoundaryAt(*this, ToPanel({x, y}));
 }
 
-void SPanel::SetBounds(int x, int y, int width, int height) {
+void SPanel::SetBounds(int x, int y, int width, int height) try {
     // While the old measures still say where its lines are.
     DrawMouseTrace(kNoCrossHair.x, kNoCrossHair.y);
     MeasureFooter(*this);
@@ -94,6 +94,8 @@ void SPanel::SetBounds(int x, int y, int width, int height) {
     memDC->SetBitmapSize(bounds.width, bounds.height);
     PlaceSpecialArea(*this);
     footerChart->SetBounds(0, FooterTop(), bounds.width, footerHeight);
+} catch (...) {
+    Refused(*this);
 }
 
 void SPanel::ResizeChart() try {
