@@ -141,6 +141,12 @@ const std::vector<Bar>& Bars() {
     return bars;
 }
 
+// Made once, before anything fails.
+CBitmap& Canvas() {
+    static CBitmap canvas;
+    return canvas;
+}
+
 // Converted once, before anything fails.
 const CString& Buy() {
     static const CString buy = "매수"_kr;
@@ -222,6 +228,7 @@ constexpr HostCall kCalls[] = {
          panel.ordInfoShow = 1;
          panel.SetOrdInfo("1", "A", 3, Buy(), 101.0, Bars().back().key, "", 0, 0.0, 0.0, "", "");
      }},
+    {"Picture", NoPreparation, [](SPanel& panel, const Files&) { panel.SaveToCBitmap(Canvas(), 320, 200); }},
     {"Mouse", NoPreparation,
      [](SPanel& panel, const Files&) {
          panel.chartProperty->crossHairAlways = 1;
@@ -242,6 +249,7 @@ protected:
         }
         SetMarketDate(SString(kToday));
         Buy();
+        ASSERT_TRUE(Canvas().Create(320, 200));
         ToolRig source;
         source.ShowBars(std::span(Bars()).first(kBars));
         source.AddIndex("MACD");
@@ -272,6 +280,7 @@ protected:
     int FailEachAllocation(const HostCall& call) {
         for (int n = 0;; ++n) {
             Attempt attempt(*this, call);
+            const COLORREF backColor = attempt.panel.chartProperty->backColor;
             FailAllocation(n);
             bool escaped = false;
             try {
@@ -282,6 +291,9 @@ protected:
             const bool reached = Disarm();
             const std::string where = std::string(call.name) + ", allocation " + std::to_string(n);
             EXPECT_FALSE(escaped) << where;
+            // None of the calls changes them.
+            EXPECT_EQ(attempt.panel.bounds, (PanelBounds{0, 0, kWidth, kHeight})) << where;
+            EXPECT_EQ(attempt.panel.chartProperty->backColor, backColor) << where;
             ExpectSound(attempt.panel, where);
             if (!reached || HasFailure())
                 return n;
