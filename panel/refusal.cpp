@@ -9,6 +9,7 @@ void Refused(SPanel& panel) noexcept {
     panel.SetCalcInit();
     panel.dirty = 1;
     panel.paintPending = 1;
+    ++panel.refusedCalls;
 }
 
 }  // namespace vela

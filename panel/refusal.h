@@ -11,7 +11,8 @@
 //
 // The library throws nothing on purpose, so what arrives there is memory that ran out in the middle of the work.
 // Every step commits only what it has fully built, so lists and counts still agree; what was half calculated or
-// half drawn is done again from scratch, by the next Calc and the next Paint.
+// half drawn is done again from scratch, by the next Calc and the next Paint. A member that calls others sees in
+// refusedCalls whether one of them gave up, as Store does before it writes a file.
 #pragma once
 
 #include <veladraw/panel.h>

@@ -528,10 +528,11 @@ public:
 
     // ---- Panel files: settings, symbols, areas, indices and tools. Bars and passwords are never stored.
 
-    // False when the file could not be written; an earlier one is then still whole.
+    // False when the file could not be written, or memory ran out; an earlier one is then still whole.
     bool Store(const char* path);
     // Ends by sending WM_CHART_DATA_REQUEST; the host feeds, calculates and draws. False, with nothing changed or
-    // sent, for a missing, truncated or foreign file.
+    // sent, for a missing, truncated or foreign file. False as well when memory ran out on the way; the panel then
+    // keeps what was read by then.
     bool Load(const char* path);
     // For a host that keeps more in the same file. Storing appends. Loading passes over archives that are missing,
     // and answers the position after the panel's.
@@ -832,7 +833,8 @@ public:
     // ---- Painting
 
     int drawEnabled = 1;
-    int dirty = 1;  // something has changed since the last Draw
+    int dirty = 1;         // something has changed since the last Draw
+    int refusedCalls = 0;  // cut short by lack of memory; a call that makes others sees whether any of them was
     int paintPending = 1;
     int gridRefreshPending = 1;
     int showVerticalLine = 0;

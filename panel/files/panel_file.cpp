@@ -94,9 +94,11 @@ void RequestData(SPanel& panel) {
 }  // namespace
 
 bool SPanel::Store(const char* path) try {
+    const int refusedBefore = refusedCalls;
     CLmArchiveArray archives;
     Store(archives);
-    return archives.Store(path);
+    // A file without some of the panel would take the place of a whole one.
+    return refusedCalls == refusedBefore && archives.Store(path);
 } catch (...) {
     return Refused(*this, false);
 }
@@ -105,8 +107,9 @@ bool SPanel::Load(const char* path) try {
     CLmArchiveArray archives;
     if (!archives.Load(path) || !HoldsPanel(archives))
         return false;
+    const int refusedBefore = refusedCalls;
     Load(archives, 0);
-    return true;
+    return refusedCalls == refusedBefore;
 } catch (...) {
     return Refused(*this, false);
 }
