@@ -241,7 +241,7 @@ constexpr HostCall kCalls[] = {
 
 // A host makes a folder of stock formulas, which takes long, so one host serves every attempt and each attempt has a
 // panel of its own, loaded from a file and fed.
-class OutOfMemory : public testing::TestWithParam<HostCall> {
+class OutOfMemory : public testing::Test {
 protected:
     void SetUp() override {
         if (!VELADRAW_OWN_NEW) {
@@ -263,12 +263,12 @@ protected:
     }
 
     struct Attempt {
-        Attempt(OutOfMemory& test, const HostCall& call) : panel(test.host_.Window()) {
+        explicit Attempt(OutOfMemory& test, void (*prepare)(SPanel&) = NoPreparation) : panel(test.host_.Window()) {
             panel.SetBounds(0, 0, kWidth, kHeight);
             panel.Load(test.files_.panel);
             Feed(panel, std::span(Bars()).first(kBars));
             panel.Calc();
-            call.prepare(panel);
+            prepare(panel);
             panel.Draw();
             test.host_.ClearMessages();
         }
@@ -279,7 +279,7 @@ protected:
     // many allocations were failed.
     int FailEachAllocation(const HostCall& call) {
         for (int n = 0;; ++n) {
-            Attempt attempt(*this, call);
+            Attempt attempt(*this, call.prepare);
             const COLORREF backColor = attempt.panel.chartProperty->backColor;
             FailAllocation(n);
             bool escaped = false;
@@ -307,14 +307,49 @@ protected:
     Files files_{host_.Folder() + "panel", host_.Folder() + "copy"};
 };
 
-TEST_P(OutOfMemory, NoFailureGetsOutAndThePanelStillCalculatesAndDraws) {
+class HostCalls : public OutOfMemory, public testing::WithParamInterface<HostCall> {};
+
+TEST_P(HostCalls, NoFailureGetsOutAndThePanelStillCalculatesAndDraws) {
     const int failed = FailEachAllocation(GetParam());
     EXPECT_GT(failed, 0) << "the call allocates nothing";
     RecordProperty("failed_allocations", failed);
     std::printf("%s: %d allocations failed in turn\n", GetParam().name, failed);
 }
 
-INSTANTIATE_TEST_SUITE_P(HostCalls, OutOfMemory, testing::ValuesIn(kCalls),
+// Areas, indices and tools, as "Sample,MACD 1|RSI 0".
+std::string Contents(const SPanel& panel) {
+    std::string contents;
+    for (const auto& area : panel.Areas()) {
+        contents += contents.empty() ? "" : "|";
+        for (const SIndex* index : area->Indices())
+            contents += ToUtf8(index->name) + ",";
+        contents += std::to_string(area->toolCount);
+    }
+    return contents;
+}
+
+TEST_F(OutOfMemory, AStoredFileIsWholeOrReportedAsNotWritten) {
+    const std::string whole = Contents(Attempt(*this).panel);
+    int n = 0;
+    for (bool reached = true; reached; ++n) {
+        std::remove(files_.copy);
+        bool stored = false;
+        {
+            Attempt attempt(*this);
+            FailAllocation(n);
+            stored = attempt.panel.Store(files_.copy);
+            reached = Disarm();
+        }
+        if (stored) {
+            Attempt reloaded(*this);
+            ASSERT_TRUE(reloaded.panel.Load(files_.copy)) << n;
+            EXPECT_EQ(Contents(reloaded.panel), whole) << n;
+        }
+    }
+    EXPECT_GT(n, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(OutOfMemory, HostCalls, testing::ValuesIn(kCalls),
                          [](const testing::TestParamInfo<HostCall>& info) { return std::string(info.param.name); });
 
 }  // namespace
