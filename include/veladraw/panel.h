@@ -27,6 +27,7 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <tuple>
 #include <vector>
 
 namespace vela {
@@ -757,9 +758,15 @@ public:
     // Takes an area, index or tool that has left its list and sent its last notice; frees it when no
     // KeepAlive is left.
     template <class T>
-    void Retire(std::unique_ptr<T> object) {
-        if (keepAlives_ > 0)
+    void Retire(std::unique_ptr<T> object) noexcept {
+        if (keepAlives_ == 0)
+            return;
+        try {
             retired_.emplace_back(std::move(object));
+        } catch (...) {
+            // Out of memory: better lost than freed under the pointers that are still held to it.
+            std::ignore = object.release();
+        }
     }
 
     // ==== Fields. The host sets these itself:
