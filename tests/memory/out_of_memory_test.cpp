@@ -35,6 +35,8 @@ namespace {
 // Allocations still to let through before one fails; negative while nothing is armed.
 std::atomic<std::int64_t> allocationsBeforeFailure{-1};
 std::atomic<bool> failed{false};
+// Once one has failed, so do all others.
+std::atomic<bool> failForGood{false};
 
 }  // namespace
 
@@ -46,6 +48,8 @@ std::atomic<bool> failed{false};
 
 // The array and nothrow forms of the standard library come here as well.
 void* operator new(std::size_t size) {
+    if (failed && failForGood)
+        throw std::bad_alloc();
     if (allocationsBeforeFailure.load(std::memory_order_relaxed) >= 0 && allocationsBeforeFailure.fetch_sub(1) == 0) {
         failed = true;
         throw std::bad_alloc();
@@ -67,13 +71,15 @@ void operator delete(void* block, std::size_t) noexcept {
 namespace vela::test {
 namespace {
 
-void FailAllocation(std::int64_t n) {
+void FailAllocation(std::int64_t n, bool forGood = false) {
     failed = false;
+    failForGood = forGood;
     allocationsBeforeFailure = n;
 }
 
 // Whether the armed allocation was reached.
 bool Disarm() {
+    failForGood = false;
     allocationsBeforeFailure = -1;
     return failed;
 }
@@ -124,7 +130,10 @@ void ExpectSound(SPanel& panel, const std::string& where) {
     const auto values = AllValues(panel);
     const CBitmap picture = window;
     EXPECT_EQ(CountPixels(picture, kUntouched), 0) << where;
-    EXPECT_LT(CountPixels(picture, panel.chartProperty->backColor), picture.Width() * picture.Height()) << where;
+    // Memory that stays out can leave the panel as a new one is, without areas.
+    if (panel.chartCount > 0) {
+        EXPECT_LT(CountPixels(picture, panel.chartProperty->backColor), picture.Width() * picture.Height()) << where;
+    }
 
     panel.SetCalcInit();
     panel.Calc();
@@ -275,13 +284,13 @@ protected:
         SPanel panel;
     };
 
-    // Fails allocation 0, 1, 2 ... of the call, each time in a new panel, until the call gets through. Answers how
-    // many allocations were failed.
-    int FailEachAllocation(const HostCall& call) {
+    // Fails allocation 0, 1, 2 ... of the call, each time in a new panel, until the call gets through; for good, all
+    // that follow fail as well. Answers how many allocations were failed first.
+    int FailEachAllocation(const HostCall& call, bool forGood) {
         for (int n = 0;; ++n) {
             Attempt attempt(*this, call.prepare);
             const COLORREF backColor = attempt.panel.chartProperty->backColor;
-            FailAllocation(n);
+            FailAllocation(n, forGood);
             bool escaped = false;
             try {
                 call.call(attempt.panel, files_);
@@ -310,10 +319,14 @@ protected:
 class HostCalls : public OutOfMemory, public testing::WithParamInterface<HostCall> {};
 
 TEST_P(HostCalls, NoFailureGetsOutAndThePanelStillCalculatesAndDraws) {
-    const int failed = FailEachAllocation(GetParam());
+    const int failed = FailEachAllocation(GetParam(), false);
     EXPECT_GT(failed, 0) << "the call allocates nothing";
     RecordProperty("failed_allocations", failed);
     std::printf("%s: %d allocations failed in turn\n", GetParam().name, failed);
+}
+
+TEST_P(HostCalls, MemoryThatStaysOutEndsTheCallAndThePanelWorksWhenItIsBack) {
+    EXPECT_GT(FailEachAllocation(GetParam(), true), 0) << "the call allocates nothing";
 }
 
 // Areas, indices and tools, as "Sample,MACD 1|RSI 0".
