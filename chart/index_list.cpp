@@ -95,10 +95,11 @@ bool SChart::AddUserIndex(std::unique_ptr<SIndex> owned) {
     if (!owned || indexCount >= kMaxIndices)
         return false;
     const SPanel::KeepAlive keepAlive(*panel);
-    SIndex& index = Append(std::move(owned));
     const int userID = panel->userIndexList.GetNextID();
-    index.userIndexID = userID;
-    panel->userIndexList.Add(&index);
+    owned->userIndexID = userID;
+    // Listed first, since that can run out of memory and the area taking it cannot.
+    panel->userIndexList.Add(owned.get());
+    SIndex& index = Append(std::move(owned));
 
     const auto notice = static_cast<WPARAM>(MAKELPARAM(panel->loading ? 0 : 1, userID));
     const bool refused =

@@ -4,19 +4,22 @@
 
 #include <memory>
 
+#include "panel/refusal.h"
 #include "siblings/velascr/auto_trend_dialog.h"
 #include "siblings/velascr/common_fields.h"
 #include "tools/analysis/auto_trend_line.h"
 
 namespace vela {
 
-void SPanel::SetUsePattern(int on) {
+void SPanel::SetUsePattern(int on) try {
     usePattern = on;
     if (on && !pattern)
         pattern = std::make_unique<SPattern>(this);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::SetUseAutoTrendLine(int use) {
+void SPanel::SetUseAutoTrendLine(int use) try {
     if (use) {
         if (!autoTrendLine)
             autoTrendLine = std::make_unique<SAutoTrendLine>(this);
@@ -29,6 +32,8 @@ void SPanel::SetUseAutoTrendLine(int use) {
     }
     chartProperty->useAutoTrendLine = use ? 1 : 0;
     Draw();
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

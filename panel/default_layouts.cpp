@@ -8,6 +8,7 @@
 
 #include "panel/areas/areas.h"
 #include "panel/areas/lookup.h"
+#include "panel/refusal.h"
 
 namespace vela {
 namespace {
@@ -58,7 +59,7 @@ void DeleteFirstOfKind(SPanel& panel, IndexKind kind) {
 
 }  // namespace
 
-void SPanel::InitChart(int period) {
+void SPanel::InitChart(int period) try {
     const bool build = chartProperty->GetIntChart();
     Notify(WM_CHART_INIT, 0);
     if (!build)
@@ -82,9 +83,11 @@ void SPanel::InitChart(int period) {
     Notify(WM_CHART_INIT, 1);
     Calc();
     Draw();
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::InitTickChart() {
+void SPanel::InitTickChart() try {
     constexpr int kVolumeArea = 1;
     StartWithPriceChart(*this);
     AddIndex(label::kVolume, kVolumeArea, IndexKind::Technical, kSelectedSymbol);
@@ -93,6 +96,8 @@ void SPanel::InitTickChart() {
     ShowDefaultCandles(*this);
     Calc();
     Draw();
+} catch (...) {
+    Refused(*this);
 }
 
 void SPanel::SetUseCandlePattern(int on) {

@@ -8,6 +8,7 @@
 #include "panel/areas/areas.h"
 #include "panel/areas/lookup.h"
 #include "panel/live/bar_builder.h"
+#include "panel/refusal.h"
 #include "trading/systems/systems.h"
 
 namespace vela {
@@ -20,7 +21,7 @@ void ForgetAxisState(SPanel& panel) {
 
 }  // namespace
 
-int SPanel::AddDataSet(int chartNo) {
+int SPanel::AddDataSet(int chartNo) try {
     const bool needsArea = !Area(chartNo);
     if (needsArea)
         chartNo = AddChart();
@@ -36,9 +37,11 @@ int SPanel::AddDataSet(int chartNo) {
         ResizeChart();
     }
     return dataNo;
+} catch (...) {
+    return Refused(*this, -1);
 }
 
-void SPanel::AddData(int symbolID, int field, double value) {
+void SPanel::AddData(int symbolID, int field, double value) try {
     SPriceData* data = GetPriceData(symbolID);
     if (!data)
         return;
@@ -46,11 +49,15 @@ void SPanel::AddData(int symbolID, int field, double value) {
     if (static_cast<PriceField>(field) == PriceField::DateTime && data->dateTime.Last() >= value)
         value += kKeyNudge;
     data->AddData(field, value);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::UpdateData(int symbolID, int field, double value, int back) {
+void SPanel::UpdateData(int symbolID, int field, double value, int back) try {
     if (SPriceData* data = GetPriceData(symbolID))
         data->UpdateData(field, value, back);
+} catch (...) {
+    Refused(*this);
 }
 
 double SPanel::GetData(int symbolID, int field, int back) {
@@ -58,16 +65,18 @@ double SPanel::GetData(int symbolID, int field, int back) {
     return data ? data->GetData(field, back) : 0.0;
 }
 
-void SPanel::InsertData(int symbolID, int field, double value) {
+void SPanel::InsertData(int symbolID, int field, double value) try {
     SPriceData* data = GetPriceData(symbolID);
     if (!data)
         return;
     data->InsertData(field, value);
     if (IsCorrectionInput(static_cast<PriceField>(field)))
         data->correctionMark = 1;
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::InsertDataEnd(int symbolID) {
+void SPanel::InsertDataEnd(int symbolID) try {
     SPriceData* data = GetPriceData(symbolID);
     if (!data)
         return;
@@ -77,12 +86,16 @@ void SPanel::InsertDataEnd(int symbolID) {
     MoveAllChartTool(inserted);
     data->correctionMark = 1;
     SetCalcInit();
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::AddFooterString(const char* text) {
+void SPanel::AddFooterString(const char* text) try {
     SPriceData& data = *GetBasePriceData();
     data.AddData(PriceField::DateTime, data.GetBarCount());
     footerStrings.Add(text);
+} catch (...) {
+    Refused(*this);
 }
 
 void SPanel::ClearData() {

@@ -82,7 +82,7 @@ CWnd* SPanel::GetChartParent() const {
     return parent ? parent->GetOwner() : nullptr;
 }
 
-LRESULT SPanel::Notify(UINT message, NoticeParam wParam, NoticeParam lParam) {
+LRESULT SPanel::Notify(UINT message, NoticeParam wParam, NoticeParam lParam) try {
     const Route* route = std::ranges::find(kRoutes, message, &Route::message);
     CWnd* window = route != std::end(kRoutes) ? WindowOf(*this, route->listener) : nullptr;
     if (!window)
@@ -98,6 +98,10 @@ LRESULT SPanel::Notify(UINT message, NoticeParam wParam, NoticeParam lParam) {
     const Nesting nesting(noticeDepth_);
     const KeepAlive keepAlive(*this);
     return window->SendMessage(message, static_cast<WPARAM>(wParam.value), lParam.value);
+} catch (...) {
+    // Posting can run out of memory, and a host's handler can throw. Either way the notice goes unanswered, and
+    // areas and tools, which notify as they go, can still be deleted.
+    return 0;
 }
 
 void AnnounceShowAll(SPanel& panel, int on) {

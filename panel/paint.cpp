@@ -11,6 +11,7 @@
 #include "panel/layout/layout.h"
 #include "panel/readouts/cross_hair.h"
 #include "panel/readouts/data_grid.h"
+#include "panel/refusal.h"
 
 namespace vela {
 namespace {
@@ -72,17 +73,49 @@ void LayOut(SPanel& panel, const PanelBounds& bounds) {
     panel.ResizeChart();
 }
 
+// A picture off the screen is drawn on white at its own size. This puts the screen's colours, layout and view back,
+// however the picture ends.
+class BackOnScreen {
+public:
+    explicit BackOnScreen(SPanel& panel)
+        : panel_(panel),
+          onScreen_(panel.bounds),
+          scrollPosition_(panel.startIndex),
+          backColor_(std::exchange(panel.chartProperty->backColor, kWhite)),
+          labelBackColor_(std::exchange(panel.chartProperty->labelBackColor, kWhite)) {}
+    ~BackOnScreen() {
+        panel_.chartProperty->backColor = backColor_;
+        panel_.chartProperty->labelBackColor = labelBackColor_;
+        // None of these lets an exception out.
+        LayOut(panel_, onScreen_);
+        // A wider picture may have run into the first bar, which moves the view.
+        panel_.SetScrollPos(scrollPosition_);
+        panel_.Draw();
+    }
+    BackOnScreen(const BackOnScreen&) = delete;
+    BackOnScreen& operator=(const BackOnScreen&) = delete;
+
+private:
+    SPanel& panel_;
+    PanelBounds onScreen_;
+    int scrollPosition_;
+    COLORREF backColor_;
+    COLORREF labelBackColor_;
+};
+
 }  // namespace
 
-void SPanel::Draw() {
+void SPanel::Draw() try {
     const bool waitsForCalc = specialMode && frozen && GetBasePriceData()->GetBarCount() > 0;
     if (!drawEnabled || waitsForCalc)
         return;
     RealDraw();
     dirty = 0;
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::RealDraw() {
+void SPanel::RealDraw() try {
     if (wnd)
         wnd->KillTimer(kRedrawTimer);
     paintPending = CClientDC(wnd).GetClipBox().IsRectEmpty();
@@ -94,13 +127,17 @@ void SPanel::RealDraw() {
     if (std::exchange(gridRefreshPending, 0))
         RefreshDataGrid(*this);
     RestoreCrossHair(*this);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::Paint() {
+void SPanel::Paint() try {
     if (std::exchange(paintPending, 0))
         Draw();
     else
         CopyToWindow(*this);
+} catch (...) {
+    Refused(*this);
 }
 
 void SPanel::SafeBitBlt(CDC* dc) {
@@ -115,27 +152,20 @@ void SPanel::ClearScreen() {
     memDC->Rectangle(0, 0, bounds.width + 1, bounds.height + 1);
 }
 
-void SPanel::DrawCurrentChart() {
+void SPanel::DrawCurrentChart() try {
     if (SChart* area = Area(selectedChart))
         area->Draw();
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::SaveToCBitmap(CBitmap& bitmap, int width, int height) {
-    const PanelBounds onScreen = bounds;
-    const int scrollPosition = startIndex;
-    const COLORREF backColor = std::exchange(chartProperty->backColor, kWhite);
-    const COLORREF labelBackColor = std::exchange(chartProperty->labelBackColor, kWhite);
-
+void SPanel::SaveToCBitmap(CBitmap& bitmap, int width, int height) try {
+    const BackOnScreen backOnScreen(*this);
     LayOut(*this, {0, 0, width, height});
     DrawIntoSurface(*this, XAxisKind::Time);
     CDC(bitmap).BitBlt(0, 0, bounds.width, bounds.height, memDC.get(), 0, 0, SRCCOPY);
-
-    chartProperty->backColor = backColor;
-    chartProperty->labelBackColor = labelBackColor;
-    LayOut(*this, onScreen);
-    // A wider picture may have run into the first bar, which moves the view.
-    SetScrollPos(scrollPosition);
-    Draw();
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

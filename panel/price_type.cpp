@@ -8,6 +8,7 @@
 
 #include "panel/areas/lookup.h"
 #include "panel/layout/layout.h"
+#include "panel/refusal.h"
 
 namespace vela {
 namespace {
@@ -57,7 +58,7 @@ void ShowNormalType(SPanel& panel, int type) {
 
 }  // namespace
 
-void SPanel::SetChartPriceType(int type) {
+void SPanel::SetChartPriceType(int type) try {
     type = std::clamp(type, 0, kPriceChartTypeCount - 1);
     const auto chosen = static_cast<PriceChartType>(type);
     SPriceData& data = *GetBasePriceData();
@@ -70,6 +71,8 @@ void SPanel::SetChartPriceType(int type) {
         return ShowSpecialType(*this, data);
     ShowNormalType(*this, type);
     Notify(WM_CHART_PRICETYPE_CHANGED, type, static_cast<int>(previous));
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

@@ -4,6 +4,7 @@
 #include <veladraw/velacalc/simulation.h>
 
 #include "panel/areas/lookup.h"
+#include "panel/refusal.h"
 
 namespace vela {
 namespace {
@@ -63,11 +64,13 @@ void SPanel::ShowCandle(int on) {
     GetBasePriceData()->showPriceChart = on;
 }
 
-void SPanel::SelectPriceData(int symbolID) {
+void SPanel::SelectPriceData(int symbolID) try {
     priceDataList.selectedSymbol = symbolID;
     for (const auto& area : Areas())
         area->selectedIndex = -1;
     Draw();
+} catch (...) {
+    Refused(*this);
 }
 
 int SPanel::GetAllPriceDataID(CUIntArray& ids) {

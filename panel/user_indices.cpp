@@ -7,6 +7,7 @@
 
 #include "panel/areas/areas.h"
 #include "panel/areas/lookup.h"
+#include "panel/refusal.h"
 
 namespace vela {
 namespace {
@@ -41,7 +42,7 @@ void MoveInFront(SVector& staged, SVector& series) {
 
 }  // namespace
 
-int SPanel::AddUserIndex(const char* name, int chartNo, int kind) {
+int SPanel::AddUserIndex(const char* name, int chartNo, int kind) try {
     // The name counts too: "Price" would make a price chart of it.
     if (!IsUserIndex(SIndex(name, kind).kind))
         return -1;
@@ -61,6 +62,8 @@ int SPanel::AddUserIndex(const char* name, int chartNo, int kind) {
     if (id < 0 && added)
         DropUnusedArea(*this, *added);
     return id;
+} catch (...) {
+    return Refused(*this, -1);
 }
 
 int SPanel::DeleteUserIndex(int id) {
@@ -93,24 +96,32 @@ void SPanel::ClearAllUserIndex() {
         index->ClearData();
 }
 
-void SPanel::AddUserIndexDate(int id, double date) {
+void SPanel::AddUserIndexDate(int id, double date) try {
     if (SIndex* index = userIndexList.GetIndex(id))
         index->ownDates.Add(date);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::AddUserIndexData(int id, int line, double value) {
+void SPanel::AddUserIndexData(int id, int line, double value) try {
     if (SIndex* index = userIndexList.GetIndex(id))
         index->AddData(line, value);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::UpdateUserIndexDate(int id, double date) {
+void SPanel::UpdateUserIndexDate(int id, double date) try {
     if (SIndex* index = userIndexList.GetIndex(id))
         index->ownDates.Update(date, 0);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::UpdateUserIndexData(int id, int line, double value) {
+void SPanel::UpdateUserIndexData(int id, int line, double value) try {
     if (SIndex* index = userIndexList.GetIndex(id))
         index->UpdateData(line, value);
+} catch (...) {
+    Refused(*this);
 }
 
 double SPanel::GetUserIndexData(int id, int line, int back) {
@@ -118,38 +129,46 @@ double SPanel::GetUserIndexData(int id, int line, int back) {
     return values && back >= 0 ? (*values)[values->GetSize() - 1 - back] : 0.0;
 }
 
-void SPanel::InitUserIndexResult(int id, int line) {
+void SPanel::InitUserIndexResult(int id, int line) try {
     if (SVector* values = LineOf(*this, id, line)) {
         values->ClearData();
         values->SetSize(GetBasePriceData()->GetBarCount());
     }
+} catch (...) {
+    Refused(*this);
 }
 
-int SPanel::InsertUserIndexResultAtDate(int id, int line, double date, double value) {
+int SPanel::InsertUserIndexResultAtDate(int id, int line, double date, double value) try {
     if (!userIndexList.GetIndex(id))
         return 1;
     const int bar = GetIndexFromDate(date);
     if (SVector* values = LineOf(*this, id, line))
         values->SetAt(bar, value);
     return bar >= 0;
+} catch (...) {
+    return Refused(*this, 0);
 }
 
 void SPanel::InsertUserIndexDataDate(int /*id*/, double date) {
     userInsertDates.Add(date);
 }
 
-void SPanel::InsertUserIndexData(int /*id*/, int line, double value) {
+void SPanel::InsertUserIndexData(int /*id*/, int line, double value) try {
     if (IsIndexLine(line))
         userInsertValues[line].Add(value);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::InsertUserIndexDataEnd(int id) {
+void SPanel::InsertUserIndexDataEnd(int id) try {
     SIndex* index = userIndexList.GetIndex(id);
     if (!index)
         return;
     for (int line = 0; line < kIndexLineCount; ++line)
         MoveInFront(userInsertValues[line], index->values[line]);
     MoveInFront(userInsertDates, index->ownDates);
+} catch (...) {
+    Refused(*this);
 }
 
 void SPanel::SetUserDataStartByIdx(int id, int line, int start) {

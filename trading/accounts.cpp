@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "panel/refusal.h"
 #include "siblings/velascr/account_dialog.h"
 #include "siblings/velascr/common_fields.h"
 
@@ -45,7 +46,7 @@ SString EntryOf(const SAnsiStringList& list, int position) {
     return position >= 0 && position < list.GetSize() ? list[position] : SString();
 }
 
-void SPanel::SetAccountListFromFile(CString path) {
+void SPanel::SetAccountListFromFile(CString path) try {
     for (SAnsiStringList* list : {&accountList, &accountNameList, &accountPasswordList, &accountSelectionList})
         list->Clear();
     for (const Account& account : ReadAccounts(path.IsEmpty() ? DefaultAccountFile() : SString(path))) {
@@ -55,18 +56,22 @@ void SPanel::SetAccountListFromFile(CString path) {
         accountSelectionList.Add(kNotSelected);
     }
     FindChosenAccount(*this);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::SetAccountList(CString text, CString flag) {
+void SPanel::SetAccountList(CString text, CString flag) try {
     for (std::string_view rest = text.View(); !rest.empty();) {
         const CString number = TakeUntil(rest, '\t');
         const CString name = TakeUntil(rest, '\n');
         accountList.Add(number + " " + name);
         accountSelectionList.Add(flag);
     }
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::SetAccountList(CStringArray& numbers, CStringArray& names) {
+void SPanel::SetAccountList(CStringArray& numbers, CStringArray& names) try {
     // A password stays with its account, not with its place in the list.
     CStringArray passwords;
     for (const CString& number : numbers)
@@ -75,6 +80,8 @@ void SPanel::SetAccountList(CStringArray& numbers, CStringArray& names) {
     Assign(accountNameList, names);
     Assign(accountPasswordList, passwords);
     FindChosenAccount(*this);
+} catch (...) {
+    Refused(*this);
 }
 
 void SPanel::GetAccountIndexList(int /*marketType*/, CUIntArray& positions) {
@@ -83,9 +90,11 @@ void SPanel::GetAccountIndexList(int /*marketType*/, CUIntArray& positions) {
         positions.Add(position);
 }
 
-void SPanel::ShowFrmSelAccListDlg() {
+void SPanel::ShowFrmSelAccListDlg() try {
     CFrmSelAccList dialog;
     Confirmed(dialog);
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

@@ -2,6 +2,7 @@
 #include <veladraw/panel.h>
 #include <veladraw/velalib/resource_scope.h>
 
+#include "panel/refusal.h"
 #include "siblings/velascr/alarm_window.h"
 #include "siblings/velascr/common_fields.h"
 
@@ -32,12 +33,14 @@ void SPanel::SetAlarmClose(int symbolID, double close) {
         lines->SetClose(close);
 }
 
-void SPanel::CalcAlarmLine(int symbolID) {
+void SPanel::CalcAlarmLine(int symbolID) try {
     if (SSRLines* lines = LinesOf(*this, symbolID))
         lines->CalcAlarmLine();
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::CalcAlarmAlert(int symbolID) {
+void SPanel::CalcAlarmAlert(int symbolID) try {
     SSRLines* lines = LinesOf(*this, symbolID);
     if (!lines || !lines->useAlarm)
         return;
@@ -55,6 +58,8 @@ void SPanel::CalcAlarmAlert(int symbolID) {
         alarmMsgWnd->EnableWindow(true);
         ShowAlarmMsg(1);
     }
+} catch (...) {
+    Refused(*this);
 }
 
 void SPanel::CreateDestroyAlarmMsg(int create) {

@@ -27,6 +27,7 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <tuple>
 #include <vector>
 
 namespace vela {
@@ -530,10 +531,11 @@ public:
 
     // ---- Panel files: settings, symbols, areas, indices and tools. Bars and passwords are never stored.
 
-    // False when the file could not be written; an earlier one is then still whole.
+    // False when the file could not be written, or memory ran out; an earlier one is then still whole.
     bool Store(const char* path);
     // Ends by sending WM_CHART_DATA_REQUEST; the host feeds, calculates and draws. False, with nothing changed or
-    // sent, for a missing, truncated or foreign file.
+    // sent, for a missing, truncated or foreign file. False as well when memory ran out on the way; the panel then
+    // keeps what was read by then.
     bool Load(const char* path);
     // For a host that keeps more in the same file. Storing appends. Loading passes over archives that are missing,
     // and answers the position after the panel's.
@@ -758,9 +760,15 @@ public:
     // Takes an area, index or tool that has left its list and sent its last notice; frees it when no
     // KeepAlive is left.
     template <class T>
-    void Retire(std::unique_ptr<T> object) {
-        if (keepAlives_ > 0)
+    void Retire(std::unique_ptr<T> object) noexcept {
+        if (keepAlives_ == 0)
+            return;
+        try {
             retired_.emplace_back(std::move(object));
+        } catch (...) {
+            // Out of memory: better lost than freed under the pointers that are still held to it.
+            std::ignore = object.release();
+        }
     }
 
     // ==== Fields. The host sets these itself:
@@ -834,7 +842,8 @@ public:
     // ---- Painting
 
     int drawEnabled = 1;
-    int dirty = 1;  // something has changed since the last Draw
+    int dirty = 1;         // something has changed since the last Draw
+    int refusedCalls = 0;  // cut short by lack of memory; a call that makes others sees whether any of them was
     int paintPending = 1;
     int gridRefreshPending = 1;
     int showVerticalLine = 0;

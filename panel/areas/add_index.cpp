@@ -7,6 +7,7 @@
 #include "panel/areas/areas.h"
 #include "panel/areas/lookup.h"
 #include "panel/layout/layout.h"
+#include "panel/refusal.h"
 
 namespace vela {
 namespace {
@@ -184,7 +185,7 @@ bool IsPriceScaleFormula(const char* name) {
     return formula.ReadExpression(name, "", "") && formula.scaleMode == ScaleMode::FollowPrice;
 }
 
-int SPanel::AddIndex(const char* name, int chartNo, int kind, int symbolID) {
+int SPanel::AddIndex(const char* name, int chartNo, int kind, int symbolID) try {
     const KeepAlive keepAlive(*this);
     NewIndex wanted{name, static_cast<IndexKind>(kind)};
     if (Notify(WM_CHART_ADD_INDEX_QUERY, kind, wanted.name.c_str()) != 0 || specialMode)
@@ -201,9 +202,11 @@ int SPanel::AddIndex(const char* name, int chartNo, int kind, int symbolID) {
             return AddSystem(wanted.name, chartNo, kind, wanted.symbolID);
     }
     return Area(chartNo) ? AddToExistingArea(*this, wanted, chartNo) : AddToNewArea(*this, wanted);
+} catch (...) {
+    return Refused(*this, -1);
 }
 
-int SPanel::InsertIndex(int kind, const char* name, int x, int y) {
+int SPanel::InsertIndex(int kind, const char* name, int x, int y) try {
     if (specialMode)
         return -1;
     const KeepAlive keepAlive(*this);
@@ -224,6 +227,8 @@ int SPanel::InsertIndex(int kind, const char* name, int x, int y) {
                                  : InsertIntoArea(*this, wanted, Area(AreaAt(*this, point)));
         default: return -1;
     }
+} catch (...) {
+    return Refused(*this, -1);
 }
 
 int SPanel::GetIndexCount(int chartNo) {

@@ -12,6 +12,7 @@
 #include "panel/areas/area_walk.h"
 #include "panel/areas/areas.h"
 #include "panel/areas/lookup.h"
+#include "panel/refusal.h"
 #include "siblings/velascr/common_fields.h"
 #include "siblings/velascr/settings/choice_dialogs.h"
 
@@ -168,7 +169,7 @@ int SPanel::MoveIndex(int toChart, int fromChart, int fromIndex) {
     return 1;
 }
 
-void SPanel::InsertIndex(int position, int fromChart, int fromIndex) {
+void SPanel::InsertIndex(int position, int fromChart, int fromIndex) try {
     const KeepAlive keepAlive(*this);
     const IndexPlace source = PlaceAt(*this, fromChart, fromIndex);
     SChart* area = source ? PutNewArea(*this, position) : nullptr;
@@ -178,6 +179,8 @@ void SPanel::InsertIndex(int position, int fromChart, int fromIndex) {
     DuplicateTools(*source.area, *area);
     FinishMove(*this, *source.index, *area);
     Rebuild(*this);
+} catch (...) {
+    Refused(*this);
 }
 
 int SPanel::SwapIndex(int chartA, int indexA, int chartB, int indexB) {
@@ -189,7 +192,7 @@ int SPanel::SwapIndex(int chartA, int indexA, int chartB, int indexB) {
     return 1;
 }
 
-void SPanel::MergeIndex() {
+void SPanel::MergeIndex() try {
     drawEnabled = 0;
     SChart* first = Area(0);
     for (SChart& area : AreaWalk::All(*this))
@@ -198,9 +201,12 @@ void SPanel::MergeIndex() {
                 Relocate(*this, *index, *first);
     drawEnabled = 1;
     Draw();
+} catch (...) {
+    drawEnabled = 1;
+    Refused(*this);
 }
 
-void SPanel::SplitIndex() {
+void SPanel::SplitIndex() try {
     const KeepAlive keepAlive(*this);
     MergeIndex();
     drawEnabled = 0;
@@ -220,6 +226,9 @@ void SPanel::SplitIndex() {
     ResizeChart();
     drawEnabled = 1;
     Draw();
+} catch (...) {
+    drawEnabled = 1;
+    Refused(*this);
 }
 
 }  // namespace vela

@@ -10,6 +10,7 @@
 
 #include "panel/areas/areas.h"
 #include "panel/areas/lookup.h"
+#include "panel/refusal.h"
 
 namespace vela {
 namespace {
@@ -46,7 +47,7 @@ void ReplaceWithNamed(SPanel& panel, SChart& area, const char* name) {
     }
 }
 
-void TurnSlide(SPanel& panel, int step) {
+void TurnSlide(SPanel& panel, int step) try {
     const int count = panel.slideList.GetSize();
     if (count < 2)
         return;
@@ -56,6 +57,8 @@ void TurnSlide(SPanel& panel, int step) {
         panel.Calc();
         panel.Draw();
     }
+} catch (...) {
+    Refused(panel);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "panel/areas/lookup.h"
 #include "panel/calc/bar_widths.h"
 #include "panel/calc/date_axis.h"
+#include "panel/refusal.h"
 
 namespace vela {
 namespace {
@@ -31,7 +32,7 @@ bool ExtendsAxis(const SIndex& index) {
 
 }  // namespace
 
-void SPanel::Calc() {
+void SPanel::Calc() try {
     CalcOverlayDate();
     for (const auto& data : priceDataList) {
         if (data->correctionMark) {
@@ -51,6 +52,8 @@ void SPanel::Calc() {
         SetShowAll(1);
     if (systemTrading)
         CalcSimulationReal();
+} catch (...) {
+    Refused(*this);
 }
 
 void SPanel::SetCalcInit() {
@@ -143,7 +146,7 @@ int SPanel::SetIndexMaxSize() {
     return totalCount;
 }
 
-int SPanel::SetIndexMinMax(const char* name, int mode, double min, double max) {
+int SPanel::SetIndexMinMax(const char* name, int mode, double min, double max) try {
     const CString wanted = name;
     const std::vector<SIndex*> named = CollectIndices(*this, [&](const SIndex& index) { return index.name == wanted; });
     if (named.empty())
@@ -160,6 +163,8 @@ int SPanel::SetIndexMinMax(const char* name, int mode, double min, double max) {
     Calc();
     Draw();
     return 1;
+} catch (...) {
+    return Refused(*this, 0);
 }
 
 int SPanel::GetIndexFromDate(double key) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "panel/readouts/value_texts.h"
+#include "panel/refusal.h"
 #include "siblings/velascr/common_fields.h"
 #include "siblings/velascr/settings/table_dialogs.h"
 
@@ -24,7 +25,7 @@ CString TextOf(const SPanel& panel, const ValueColumn& column, int bar) {
 
 }  // namespace
 
-void SPanel::ShowFrmTextWindow() {
+void SPanel::ShowFrmTextWindow() try {
     if (chartCount == 0 || dateAxis.IsEmpty())
         return;
     SetCursor(IDC_WAIT);
@@ -50,6 +51,8 @@ void SPanel::ShowFrmTextWindow() {
         return text.IsEmpty() ? " " : text;
     };
     Confirmed(dialog);
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

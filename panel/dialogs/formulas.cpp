@@ -6,6 +6,7 @@
 
 #include "panel/areas/replace_index.h"
 #include "panel/dialogs/price_dialog.h"
+#include "panel/refusal.h"
 #include "siblings/velascr/common_fields.h"
 #include "siblings/velascr/settings/choice_dialogs.h"
 #include "siblings/velascr/settings/formula_manager.h"
@@ -61,7 +62,7 @@ void EditStoredIndex(SPanel& panel, const char* name) {
 
 }  // namespace
 
-void SPanel::ShowFrmEqManager() {
+void SPanel::ShowFrmEqManager() try {
     CFrmExpManager dialog;
     dialog.SetBkColor(chartProperty->backColor);
     Confirmed(dialog);
@@ -71,9 +72,11 @@ void SPanel::ShowFrmEqManager() {
     SetFunction();
     SetCandle();
     Notify(WM_CHART_FORMULAS_CHANGED);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::ShowFrmSideBarSetting(int kind, const char* name, int symbolID) {
+void SPanel::ShowFrmSideBarSetting(int kind, const char* name, int symbolID) try {
     const auto edited = static_cast<IndexKind>(kind);
     if (edited == IndexKind::Price) {
         if (SPriceData* data = RunPriceDialog(*this, symbolID); data && data->srLines == SSRLines())
@@ -87,9 +90,11 @@ void SPanel::ShowFrmSideBarSetting(int kind, const char* name, int symbolID) {
         CFrmSystemSetting dialog;
         EditStoredFormula(*this, dialog, SIndex(name, edited), label::kSystemNotFound);
     }
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::ShowFrmChartChange(int kind) {
+void SPanel::ShowFrmChartChange(int kind) try {
     const auto added = static_cast<IndexKind>(kind);
     const auto name = PickIndex(*this, added);
     if (!name)
@@ -106,22 +111,28 @@ void SPanel::ShowFrmChartChange(int kind) {
     Calc();
     ResizeChart();
     Draw();
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::ShowInsertIndex(CPoint point) {
+void SPanel::ShowInsertIndex(CPoint point) try {
     const auto name = PickIndex(*this);
     if (!name)
         return;
     const bool prices = label::kDayCandle.Matches(*name);
     if (!prices || GetPriceChartNo(kSelectedSymbol) < 0)
         InsertIndex(static_cast<int>(IndexKind::Technical), prices ? kPriceChartName : name->c_str(), point.x, point.y);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::ShowReplaceIndex(int chartNo) {
+void SPanel::ShowReplaceIndex(int chartNo) try {
     const KeepAlive keepAlive(*this);
     const SChart* area = Area(chartNo);
     if (const auto name = area ? PickIndex(*this) : std::nullopt)
         ReplaceAreaContent(*this, AreaNo(area), *name);
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

@@ -11,6 +11,7 @@
 #include "panel/areas/area_walk.h"
 #include "panel/areas/areas.h"
 #include "panel/areas/lookup.h"
+#include "panel/refusal.h"
 #include "siblings/velascr/common_fields.h"
 #include "siblings/velascr/settings/layout_dialog.h"
 
@@ -93,7 +94,7 @@ void TakePriceTypes(SPanel& panel, SIndexList& list, const CFrmChartSetting& dia
 
 }  // namespace
 
-void SPanel::ShowFrmChartSetting() {
+void SPanel::ShowFrmChartSetting() try {
     SIndexList list;
     for (int chartNo = 0; chartNo < chartCount; ++chartNo) {
         for (SIndex* index : Area(chartNo)->Indices()) {
@@ -121,6 +122,8 @@ void SPanel::ShowFrmChartSetting() {
     Calc();
     ResizeChart();
     Draw();
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

@@ -5,6 +5,7 @@
 
 #include "panel/areas/lookup.h"
 #include "panel/dialogs/price_dialog.h"
+#include "panel/refusal.h"
 #include "siblings/velascr/common_fields.h"
 #include "siblings/velascr/settings/choice_dialogs.h"
 #include "siblings/velascr/settings/price_dialogs.h"
@@ -18,7 +19,7 @@ constexpr int kCrossHairControl = 5;
 
 }  // namespace
 
-void SPanel::ShowFrmChartProperty() {
+void SPanel::ShowFrmChartProperty() try {
     const int symbolID = GetBasePriceDataID();
     CFrmChartProperty dialog(wnd);
     dialog.CopyFromProperty(*chartProperty);
@@ -30,9 +31,11 @@ void SPanel::ShowFrmChartProperty() {
     if (GetBasePriceDataID() != symbolID)
         dialog.SetPricePropery(GetBasePriceData()->priceProperty);
     ApplyFrmChartProperty(&dialog);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::ApplyFrmChartProperty(CFrmChartProperty* dialog) {
+void SPanel::ApplyFrmChartProperty(CFrmChartProperty* dialog) try {
     if (!dialog)
         return;
     const SChartProperty before = *chartProperty;
@@ -62,6 +65,8 @@ void SPanel::ApplyFrmChartProperty(CFrmChartProperty* dialog) {
     SetLabelWidth();
     SetDataSize(visibleCount);
     Draw();
+} catch (...) {
+    Refused(*this);
 }
 
 SPriceData* RunPriceDialog(SPanel& panel, int symbolID) {
@@ -79,15 +84,17 @@ SPriceData* RunPriceDialog(SPanel& panel, int symbolID) {
     return data;
 }
 
-void SPanel::ShowFrmPriceProperty(int symbolID) {
+void SPanel::ShowFrmPriceProperty(int symbolID) try {
     if (const SPriceData* data = RunPriceDialog(*this, symbolID)) {
         SetChartPriceType(static_cast<int>(data->priceProperty.chartType));
         Calc();
         Draw();
     }
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::ShowFrmAlarm() {
+void SPanel::ShowFrmAlarm() try {
     SPriceData* data = GetBasePriceData();
     const int symbolID = data->GetID();
     if (!data->srLines)
@@ -102,9 +109,11 @@ void SPanel::ShowFrmAlarm() {
         data->srLines->AssignSettings(dialog.srLines);
         Draw();
     }
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::ShowFrmScreenSetting() {
+void SPanel::ShowFrmScreenSetting() try {
     SScreenSetting setting{visibleCount, GetBasePriceData()->GetBarCount()};
     CFrmDisplayScreen dialog;
     dialog.CopyFromProperty(setting);
@@ -117,9 +126,11 @@ void SPanel::ShowFrmScreenSetting() {
     if (!IsXYChart(SelectedType(*this)))
         SetDataSize(setting.visibleCount);
     Draw();
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::ShowFrmEditPriceData() {
+void SPanel::ShowFrmEditPriceData() try {
     const int symbolID = GetBasePriceDataID();
     CFrmEditPriceData dialog;
     dialog.SetData(*GetBasePriceData());
@@ -129,13 +140,17 @@ void SPanel::ShowFrmEditPriceData() {
         MoveToLastIndex();
         Draw();
     }
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::ShowFrmIndexSetting(int chartNo, int indexNo) {
+void SPanel::ShowFrmIndexSetting(int chartNo, int indexNo) try {
     if (const IndexPlace place = PlaceAt(*this, chartNo, indexNo)) {
         place.area->selectedIndex = indexNo;
         place.area->DoubleClickedIndexNo(place.area->PlotLeft() + 1, 1);
     }
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "panel/refusal.h"
+
 namespace vela {
 namespace {
 
@@ -89,7 +91,7 @@ bool ConvertPair(const FilePair& pair, const CString& sourceFolder, const CStrin
 
 }  // namespace
 
-bool SPanel::ConvertUserIndex(CString sourceFolder, CString userFolder) {
+bool SPanel::ConvertUserIndex(CString sourceFolder, CString userFolder) try {
     sourceFolder = AsFolder(sourceFolder);
     userFolder = AsFolder(userFolder);
     if (IsSameFolder(sourceFolder, userFolder) || !BackUp(sourceFolder, userFolder))
@@ -104,6 +106,8 @@ bool SPanel::ConvertUserIndex(CString sourceFolder, CString userFolder) {
         if (pair.IsIn(sourceFolder))
             worked &= ConvertPair(pair, sourceFolder, userFolder);
     return worked;
+} catch (...) {
+    return Refused(*this, false);
 }
 
 }  // namespace vela

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "panel/refusal.h"
 #include "siblings/velacalc/formula/record.h"
 
 namespace vela {
@@ -38,7 +39,7 @@ std::string LineOf(const CString& name, const DB& record) {
 
 }  // namespace
 
-bool SPanel::WriteIndexDBToFile(const char* databasePath, int kind, const char* outputPath) {
+bool SPanel::WriteIndexDBToFile(const char* databasePath, int kind, const char* outputPath) try {
     DB database(databasePath, 1);
     database.SetExtension(getIndexDBExt(kind));
     std::string text;
@@ -47,13 +48,17 @@ bool SPanel::WriteIndexDBToFile(const char* databasePath, int kind, const char* 
             text += LineOf(name, database);
     }
     return WriteWholeFile(outputPath, text);
+} catch (...) {
+    return Refused(*this, false);
 }
 
-bool SPanel::WriteAllExpression() {
+bool SPanel::WriteAllExpression() try {
     bool written = true;
     for (const auto& [kind, file] : kExports)
         written &= WriteIndexDBToFile(getIndexDir() + getIndexDBName(static_cast<int>(kind)), 0, file);
     return written;
+} catch (...) {
+    return Refused(*this, false);
 }
 
 }  // namespace vela

@@ -7,6 +7,8 @@
 
 #include <utility>
 
+#include "panel/refusal.h"
+
 namespace vela {
 namespace {
 
@@ -27,7 +29,7 @@ void FeedHistoryFile(SPanel& panel, int symbolID, const CString& path) {
     }
 }
 
-bool SPanel::ReadDB(const char* code, const char* name) {
+bool SPanel::ReadDB(const char* code, const char* name) try {
     const CString file = CString("n") + code + ".vdb";
     if (!IsPlainFileName(file))
         return false;
@@ -37,6 +39,8 @@ bool SPanel::ReadDB(const char* code, const char* name) {
     Calc();
     Draw();
     return true;
+} catch (...) {
+    return Refused(*this, false);
 }
 
 }  // namespace vela

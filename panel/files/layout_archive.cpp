@@ -10,6 +10,7 @@
 
 #include "panel/areas/areas.h"
 #include "panel/areas/lookup.h"
+#include "panel/refusal.h"
 
 namespace vela {
 namespace {
@@ -87,7 +88,7 @@ void RestoreView(SPanel& panel) {
 
 }  // namespace
 
-void SPanel::StoreChartSetting(CLmArchive& archive) {
+void SPanel::StoreChartSetting(CLmArchive& archive) try {
     int count = 0;
     for (int chartNo = 0; chartNo < chartCount; ++chartNo) {
         for (SIndex* index : charts[chartNo]->Indices()) {
@@ -101,9 +102,11 @@ void SPanel::StoreChartSetting(CLmArchive& archive) {
     archive.SetInt(kAreaCountKey, chartCount);
     archive.SetStr(kAccountKey, systemAcctNum);
     archive.SetStr(kAccountChoiceKey, "");
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::LoadChartSetting(CLmArchive& archive) {
+void SPanel::LoadChartSetting(CLmArchive& archive) try {
     const KeepAlive keepAlive(*this);
     loading = 1;
     drawEnabled = 0;
@@ -133,9 +136,16 @@ void SPanel::LoadChartSetting(CLmArchive& archive) {
     SetLabelWidth();
     ResizeChart();
     Draw();
+} catch (...) {
+    loading = 0;
+    drawEnabled = 1;
+    // As after a file without areas: the panel is not left without one.
+    if (chartCount == 0)
+        InitChart(-1);
+    Refused(*this);
 }
 
-void SPanel::StoreDrawingTool(CLmArchive& archive) {
+void SPanel::StoreDrawingTool(CLmArchive& archive) try {
     int count = 0;
     for (int chartNo = 0; chartNo < chartCount; ++chartNo) {
         for (SDrawingTool* tool : charts[chartNo]->Tools()) {
@@ -145,9 +155,11 @@ void SPanel::StoreDrawingTool(CLmArchive& archive) {
     }
     archive.SetCategory(kPanelCategory);
     archive.SetInt(kToolCountKey, count);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::LoadDrawingTool(CLmArchive& archive) {
+void SPanel::LoadDrawingTool(CLmArchive& archive) try {
     const KeepAlive keepAlive(*this);
     for (const int n : StoredNumbers(archive, kToolCountKey, kToolCategory, kMaxAreas * kMaxTools)) {
         archive.SetCategory(kToolCategory, n);
@@ -159,6 +171,8 @@ void SPanel::LoadDrawingTool(CLmArchive& archive) {
         area->LastTool()->Load(archive, n);
         area->LastTool()->CreateStage = 0;
     }
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "panel/refusal.h"
+
 namespace vela {
 namespace {
 
@@ -27,7 +29,7 @@ int ReadRows(std::string_view text, double** rows, char separator) {
 
 }  // namespace
 
-int SPanel::FileRead(const char* path, double** rows, SString& name, double& tickSize) {
+int SPanel::FileRead(const char* path, double** rows, SString& name, double& tickSize) try {
     const auto content = ReadWholeFile(path);
     if (!content || content->empty())
         return 0;
@@ -38,15 +40,19 @@ int SPanel::FileRead(const char* path, double** rows, SString& name, double& tic
     tickSize = AnsiStringToFloat(CutStringUntilKey(header, ','), 0.0);
     SetTickSize(0, 1.0);
     return ReadRows(text, rows, ',');
+} catch (...) {
+    return Refused(*this, 0);
 }
 
-int SPanel::FileRead2(const char* path, double** rows, SString& name, double& tickSize) {
+int SPanel::FileRead2(const char* path, double** rows, SString& name, double& tickSize) try {
     const auto content = ReadWholeFile(path);
     if (!content)
         return 0;
     name = path;
     tickSize = kTickSizeWithoutHeader;
     return ReadRows(*content, rows, '|');
+} catch (...) {
+    return Refused(*this, 0);
 }
 
 }  // namespace vela

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "panel/areas/lookup.h"
+#include "panel/refusal.h"
 #include "tools/analysis/auto_trend_line.h"
 
 namespace vela {
@@ -92,27 +93,36 @@ void RequestData(SPanel& panel) {
 
 }  // namespace
 
-bool SPanel::Store(const char* path) {
+bool SPanel::Store(const char* path) try {
+    const int refusedBefore = refusedCalls;
     CLmArchiveArray archives;
     Store(archives);
-    return archives.Store(path);
+    // A file without some of the panel would take the place of a whole one.
+    return refusedCalls == refusedBefore && archives.Store(path);
+} catch (...) {
+    return Refused(*this, false);
 }
 
-bool SPanel::Load(const char* path) {
+bool SPanel::Load(const char* path) try {
     CLmArchiveArray archives;
     if (!archives.Load(path) || !HoldsPanel(archives))
         return false;
+    const int refusedBefore = refusedCalls;
     Load(archives, 0);
-    return true;
+    return refusedCalls == refusedBefore;
+} catch (...) {
+    return Refused(*this, false);
 }
 
-void SPanel::Store(CLmArchiveArray& archives) {
+void SPanel::Store(CLmArchiveArray& archives) try {
     UpdateControl(1);
     for (const PanelArchiveSlot& slot : kSlots)
         slot.store(*this, archives[archives.Add()]);
+} catch (...) {
+    Refused(*this);
 }
 
-int SPanel::Load(CLmArchiveArray& archives, int first) {
+int SPanel::Load(CLmArchiveArray& archives, int first) try {
     if (first < 0)
         return first;
     for (int slot = 0; slot < kPanelArchiveCount && slot < archives.GetSize() - first; ++slot)
@@ -120,6 +130,8 @@ int SPanel::Load(CLmArchiveArray& archives, int first) {
     UpdateControl(0);
     RequestData(*this);
     return ToInt(static_cast<double>(first) + kPanelArchiveCount);
+} catch (...) {
+    return Refused(*this, first < 0 ? first : ToInt(static_cast<double>(first) + kPanelArchiveCount));
 }
 
 void SPanel::UpdateControl(int store) {

@@ -10,6 +10,7 @@
 
 #include "panel/areas/lookup.h"
 #include "panel/layout/arrangement.h"
+#include "panel/refusal.h"
 
 namespace vela {
 namespace {
@@ -88,7 +89,7 @@ int SPanel::GetBoundaryNo(int x, int y) {
     return BoundaryAt(*this, ToPanel({x, y}));
 }
 
-void SPanel::SetBounds(int x, int y, int width, int height) {
+void SPanel::SetBounds(int x, int y, int width, int height) try {
     // While the old measures still say where its lines are.
     DrawMouseTrace(kNoCrossHair.x, kNoCrossHair.y);
     MeasureFooter(*this);
@@ -98,9 +99,11 @@ void SPanel::SetBounds(int x, int y, int width, int height) {
     memDC->SetBitmapSize(bounds.width, bounds.height);
     PlaceSpecialArea(*this);
     footerChart->SetBounds(0, FooterTop(), bounds.width, footerHeight);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::ResizeChart() {
+void SPanel::ResizeChart() try {
     if (chartCount == 0)
         return;
     MeasureFooter(*this);
@@ -113,6 +116,8 @@ void SPanel::ResizeChart() {
     titleHeight = chartProperty->showTitleName || chartProperty->showTitleValue ? kTitleHeight : 0;
     if (arranged == Arranged::Done)
         SetDataResize();
+} catch (...) {
+    Refused(*this);
 }
 
 void SPanel::SetLabelWidth() {

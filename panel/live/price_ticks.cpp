@@ -8,6 +8,7 @@
 
 #include "panel/live/bar_builder.h"
 #include "panel/live/trading_day.h"
+#include "panel/refusal.h"
 
 namespace vela {
 namespace {
@@ -201,16 +202,22 @@ void TakeRecord(SPanel& panel, TickSource source, int symbolID, const tagChartRe
 
 }  // namespace
 
-void SPanel::UpdateRealPriceData(int symbolID, const tagChartRealData* record, int priceOnly) {
+void SPanel::UpdateRealPriceData(int symbolID, const tagChartRealData* record, int priceOnly) try {
     TakeRecord(*this, TickSource::Live, symbolID, record, priceOnly);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::UpdateReplayRealPriceData(int symbolID, const tagChartRealData* record, int priceOnly) {
+void SPanel::UpdateReplayRealPriceData(int symbolID, const tagChartRealData* record, int priceOnly) try {
     TakeRecord(*this, TickSource::Replay, symbolID, record, priceOnly);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::UpdateForeignPriceData(int symbolID, const tagChartRealData* record, int priceOnly) {
+void SPanel::UpdateForeignPriceData(int symbolID, const tagChartRealData* record, int priceOnly) try {
     TakeRecord(*this, TickSource::Foreign, symbolID, record, priceOnly);
+} catch (...) {
+    Refused(*this);
 }
 
 void SPanel::SetReplayDate(CString date) {

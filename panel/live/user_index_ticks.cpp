@@ -3,6 +3,7 @@
 
 #include "panel/live/bar_builder.h"
 #include "panel/live/trading_day.h"
+#include "panel/refusal.h"
 
 namespace vela {
 namespace {
@@ -97,12 +98,16 @@ void TakeRecord(SPanel& panel, TickSource source, int userIndexID, const tagChar
 
 }  // namespace
 
-void SPanel::UpdateRealUserIndex(int userIndexID, const tagChartRealData* record) {
+void SPanel::UpdateRealUserIndex(int userIndexID, const tagChartRealData* record) try {
     TakeRecord(*this, TickSource::UserLive, userIndexID, record);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::UpdateReplayRealUserIndex(int userIndexID, const tagChartRealData* record) {
+void SPanel::UpdateReplayRealUserIndex(int userIndexID, const tagChartRealData* record) try {
     TakeRecord(*this, TickSource::UserReplay, userIndexID, record);
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

@@ -5,6 +5,7 @@
 
 #include "panel/areas/area_walk.h"
 #include "panel/areas/lookup.h"
+#include "panel/refusal.h"
 
 namespace vela {
 namespace {
@@ -129,7 +130,7 @@ int SPanel::IsDrawingToolContained(int x, int y) {
     return found;
 }
 
-void SPanel::OnTextEditEnd(int x1, int y1, int x2, int y2, int /*unused*/, int toolNo, const char* text) {
+void SPanel::OnTextEditEnd(int x1, int y1, int x2, int y2, int /*unused*/, int toolNo, const char* text) try {
     const SChart* area = AreaCovering(*this, ToPanel({x1, y1}));
     SDrawingTool* tool = area ? area->ToolAt(toolNo) : nullptr;
     if (!tool || tool->type != DrawingToolType::TextBox)
@@ -138,6 +139,8 @@ void SPanel::OnTextEditEnd(int x1, int y1, int x2, int y2, int /*unused*/, int t
     tool->start.pixel = ToPanel({x1, y1});
     tool->end.pixel = ToPanel({x2, y2});
     Paint();
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

@@ -7,6 +7,7 @@
 #include "panel/areas/area_walk.h"
 #include "panel/mouse/cursors.h"
 #include "panel/mouse/gestures.h"
+#include "panel/refusal.h"
 #include "panel/view/zoom.h"
 
 namespace vela {
@@ -25,7 +26,7 @@ bool OpenSelectedTool(SPanel& panel) {
 
 }  // namespace
 
-void SPanel::MouseDown(UINT nFlags, int x, int y) {
+void SPanel::MouseDown(UINT nFlags, int x, int y) try {
     if (chartCount == 0)
         return;
     const MouseEvent mouse(*this, nFlags, {x, y});
@@ -46,9 +47,11 @@ void SPanel::MouseDown(UINT nFlags, int x, int y) {
         return;
     if (!BeginCrossHairDrag(mouse) && plainClick)
         ZoomByRubberBand(mouse);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::MouseMove(UINT nFlags, int x, int y) {
+void SPanel::MouseMove(UINT nFlags, int x, int y) try {
     if (chartCount == 0)
         return;
     const MouseEvent mouse(*this, nFlags, {x, y});
@@ -69,9 +72,11 @@ void SPanel::MouseMove(UINT nFlags, int x, int y) {
     if (DragBoundary(mouse) || MoveCrossHair(mouse) || CarryTool(mouse) || CarryIndexOrArea(mouse))
         return;
     Hover(mouse);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::MouseUp(UINT nFlags, int x, int y) {
+void SPanel::MouseUp(UINT nFlags, int x, int y) try {
     if (chartCount == 0)
         return;
     const MouseEvent mouse(*this, nFlags, {x, y});
@@ -87,11 +92,15 @@ void SPanel::MouseUp(UINT nFlags, int x, int y) {
     EndCrossHairDrag(*this);
     if (std::exchange(plainClick, 0))
         Draw();
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::FormDblClick() {
+void SPanel::FormDblClick() try {
     if (!IsOrdInfoDoubleClicked() && !OpenSelectedTool(*this) && !IsIndexDoubleClicked())
         UndoZoom(*this);
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "panel/areas/area_walk.h"
+#include "panel/refusal.h"
 #include "siblings/velascr/stamps.h"
 
 namespace vela {
@@ -89,7 +90,7 @@ void SPanel::SetDrawingToolType(int type) {
     AbandonUnfinishedTools(*this);
 }
 
-void SPanel::SetDrawingToolTrading(int type) {
+void SPanel::SetDrawingToolTrading(int type) try {
     if (GetBasePriceData()->GetBarCount() == 0)
         return;
     SetDrawingToolType(DrawingToolType::Select);
@@ -101,14 +102,18 @@ void SPanel::SetDrawingToolTrading(int type) {
         AddTimeLine(*this, *area);
         Draw();
     }
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::ShowDrawingToolTrading(int chartNo, const char* name) {
+void SPanel::ShowDrawingToolTrading(int chartNo, const char* name) try {
     SChart* area = Area(chartNo);
     if (const int toolNo = SignalToolNo(area, name); toolNo >= 0) {
         area->selectedTool = toolNo;
         area->DoubleClickedDrawingTool(0, 0);
     }
+} catch (...) {
+    Refused(*this);
 }
 
 void SPanel::DelDrawingToolTrading(int chartNo, const char* name) {

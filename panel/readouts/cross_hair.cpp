@@ -11,6 +11,7 @@
 #include "panel/layout/layout.h"
 #include "panel/readouts/pointing.h"
 #include "panel/readouts/value_texts.h"
+#include "panel/refusal.h"
 #include "siblings/velascr/label_wnd.h"
 
 namespace vela {
@@ -161,7 +162,7 @@ void SetLabels(SPanel& panel, SChart& area, CPoint point) {
 
 }  // namespace
 
-void SPanel::DrawMouseTrace(int x, int y) {
+void SPanel::DrawMouseTrace(int x, int y) try {
     const CPoint point = CPoint(x, y) == kNoCrossHair ? kNoCrossHair : ToPanel({x, y});
     if (!wnd || !wnd->IsUnderMouse() || GetBasePriceData()->GetBarCount() == 0 || point == crossHairPoint)
         return;
@@ -172,15 +173,19 @@ void SPanel::DrawMouseTrace(int x, int y) {
         ShowMemoValues(x, y);
     else
         ShowLabels(*this);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::ShowMemoValues(int x, int y) {
+void SPanel::ShowMemoValues(int x, int y) try {
     const CPoint point = ToPanel({x, y});
     SChart* area = Area(AreaAt(*this, point));
     if (!area || dateAxis.IsEmpty() || !IsOn(*this))
         return;
     SetLabels(*this, *area, point);
     ShowLabels(*this);
+} catch (...) {
+    Refused(*this);
 }
 
 void RestoreCrossHair(SPanel& panel) {

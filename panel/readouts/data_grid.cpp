@@ -11,6 +11,7 @@
 #include "panel/layout/layout.h"
 #include "panel/readouts/pointing.h"
 #include "panel/readouts/value_texts.h"
+#include "panel/refusal.h"
 
 namespace vela {
 namespace {
@@ -112,7 +113,7 @@ void FillSpecialItems(const SPanel& panel, CPoint point) {
 
 }  // namespace
 
-void SPanel::DrawDataGrid(int x, int y) {
+void SPanel::DrawDataGrid(int x, int y) try {
     if (!lowDataGrid || dateAxis.IsEmpty())
         return;
     lowDataGrid->BeginUpdate();
@@ -121,6 +122,8 @@ void SPanel::DrawDataGrid(int x, int y) {
     else
         FillBars(*this, ToPanel({x, y}));
     lowDataGrid->EndUpdate();
+} catch (...) {
+    Refused(*this);
 }
 
 void RefreshDataGrid(SPanel& panel) {

@@ -7,6 +7,7 @@
 #include "panel/layout/layout.h"
 #include "panel/readouts/pointing.h"
 #include "panel/readouts/value_texts.h"
+#include "panel/refusal.h"
 
 namespace vela {
 namespace {
@@ -120,7 +121,7 @@ void ListSpecialItem(Listing& rows, const SPanel& panel, CPoint point) {
 
 }  // namespace
 
-void SPanel::DrawDataTrack(int x, int y, int force) {
+void SPanel::DrawDataTrack(int x, int y, int force) try {
     const bool atRightEnd = chartProperty->dataTrackLastBar == 1;
     if (!dataTrack || dateAxis.IsEmpty() || (atRightEnd && !force))
         return;
@@ -142,6 +143,8 @@ void SPanel::DrawDataTrack(int x, int y, int force) {
         ListSpecialItem(rows, *this, point);
     else
         ListBar(rows, *this, BarUnder(*area, point.x));
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

@@ -4,6 +4,7 @@
 #include <veladraw/velalib/resource_scope.h>
 
 #include "panel/readouts/value_texts.h"
+#include "panel/refusal.h"
 #include "siblings/velascr/common_fields.h"
 #include "siblings/velascr/item_set.h"
 #include "siblings/velascr/sheet/spread_sheet.h"
@@ -127,13 +128,15 @@ bool WriteSheet(const SPanel& panel, const Choice& choice, const std::string& pa
 
 }  // namespace
 
-void SPanel::SaveLowDataGrid() {
+void SPanel::SaveLowDataGrid() try {
     const KeepAlive keepAlive(*this);
     const SET_RESOURCE_HANDLE resources(kDialogModule);
     const std::optional<Choice> choice = AskForColumns(*this);
     const std::optional<std::string> path = choice ? AskForPath(*this) : std::nullopt;
     if (path && !WriteSheet(*this, *choice, *path))
         Alert(label::kCannotOpenFile, MB_OK | MB_ICONEXCLAMATION);
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

@@ -10,6 +10,7 @@
 #include "panel/layout/layout.h"
 #include "panel/readouts/pointing.h"
 #include "panel/readouts/value_texts.h"
+#include "panel/refusal.h"
 
 namespace vela {
 namespace {
@@ -240,7 +241,7 @@ PointedLine AnywhereIn(const SPanel& panel, SChart& area, CPoint point) {
 
 }  // namespace
 
-CString SPanel::GetToolTipText(int x, int y, int mode) {
+CString SPanel::GetToolTipText(int x, int y, int mode) try {
     const CPoint point = ToPanel({x, y});
     std::optional<PointedLine> at;
     if (mode == kToolTipOnLine) {
@@ -253,6 +254,8 @@ CString SPanel::GetToolTipText(int x, int y, int mode) {
     if (!at || dateAxis.IsEmpty())
         return {};
     return LaidOut(specialMode ? SpecialText(*this, at->position) : BarText(*this, *at, point.x));
+} catch (...) {
+    return Refused(*this, CString());
 }
 
 void SPanel::SetToolTipText(int x, int y, int mode) {

@@ -11,6 +11,7 @@
 
 #include "panel/areas/lookup.h"
 #include "panel/notices.h"
+#include "panel/refusal.h"
 
 namespace vela {
 namespace {
@@ -129,14 +130,18 @@ void SPanel::SetDataResize() {
     Notify(WM_CHART_VISIBLE_COUNT, visibleCount, kByResize);
 }
 
-void SPanel::Grow() {
+void SPanel::Grow() try {
     if (BeginZoomStep(*this))
         FinishZoomStep(*this, chartProperty->barSpacing * kZoomFactor, kRoundUp, -1);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::Shrink() {
+void SPanel::Shrink() try {
     if (BeginZoomStep(*this) && !(variableWidth && visibleCount > GetIndexMaxSize()))
         FinishZoomStep(*this, chartProperty->barSpacing / kZoomFactor, kRoundDown, 1);
+} catch (...) {
+    Refused(*this);
 }
 
 void SPanel::SetShowAll(int on) {
@@ -146,7 +151,7 @@ void SPanel::SetShowAll(int on) {
     showAll = on;
 }
 
-void SPanel::ShowAll(int on) {
+void SPanel::ShowAll(int on) try {
     showAll = on;
     const SPriceData* special = specialMode ? SpecialIndex(*this).GetCurPriceData() : nullptr;
     if (special && IsXYChart(special->priceProperty.chartType))
@@ -161,6 +166,8 @@ void SPanel::ShowAll(int on) {
         MoveToLastIndex();
     }
     Draw();
+} catch (...) {
+    Refused(*this);
 }
 
 void SPanel::SetPriceMinMax(int mode, double min, double max) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "panel/areas/area_walk.h"
+#include "panel/refusal.h"
 #include "siblings/velascr/common_fields.h"
 #include "siblings/velascr/order_dialog.h"
 #include "trading/orders/gestures.h"
@@ -66,7 +67,8 @@ void TakePen(COrdInfoList& list, const COrdInfo& edited) {
 }  // namespace
 
 void SPanel::SetOrdInfo(CString orderNo, CString symbolCode, int quantity, CString side, double price, double dateTime,
-                        CString account, int kind, double stopPrice, double limitPrice, CString textB, CString textA) {
+                        CString account, int kind, double stopPrice, double limitPrice, CString textB,
+                        CString textA) try {
     ordInfoList.Add({.orderNo = orderNo,
                      .symbolCode = symbolCode,
                      .account = account,
@@ -80,6 +82,8 @@ void SPanel::SetOrdInfo(CString orderNo, CString symbolCode, int quantity, CStri
                      .textA = textA,
                      .textB = textB});
     Draw();
+} catch (...) {
+    Refused(*this);
 }
 
 void SPanel::DelOrdInfo(CString orderNo) {
@@ -153,7 +157,7 @@ int SPanel::IsOrdInfoDoubleClicked() {
     return 0;
 }
 
-void SPanel::ShowFrmOrdInfoDlg(int /*chartNo*/, int recordNo) {
+void SPanel::ShowFrmOrdInfoDlg(int /*chartNo*/, int recordNo) try {
     if (const COrdInfo* listed = ordInfoList.Get(recordNo)) {
         COrdInfo record = *listed;
         CFrmOrdInfo dialog;
@@ -165,9 +169,11 @@ void SPanel::ShowFrmOrdInfoDlg(int /*chartNo*/, int recordNo) {
         }
     }
     Draw();
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::ShowFrmOrdInfoDlg() {
+void SPanel::ShowFrmOrdInfoDlg() try {
     CFrmOrdInfo dialog;
     dialog.SetOrdInfoList(&ordInfoSelection);
     const int showAverage = ordInfoList.GetShowAvgPrice();
@@ -179,6 +185,8 @@ void SPanel::ShowFrmOrdInfoDlg() {
             TakePen(ordInfoList, edited);
     }
     Draw();
+} catch (...) {
+    Refused(*this);
 }
 
 void SPanel::DeleteOrderInfo() {

@@ -13,6 +13,7 @@
 #include "panel/areas/areas.h"
 #include "panel/areas/lookup.h"
 #include "panel/files/history_file.h"
+#include "panel/refusal.h"
 #include "trading/research/results.h"
 
 namespace vela {
@@ -161,7 +162,7 @@ struct TrendStudy {
 };
 
 template <class Study>
-void RunStudy(SPanel& panel) {
+void RunStudy(SPanel& panel) try {
     ShowPricesOnly(panel);
     const std::vector<CString> codes = ReadSymbolList();
     Study study;
@@ -172,6 +173,8 @@ void RunStudy(SPanel& panel) {
     WriteResults(InResearchFolder(kSummaryFile), study.Text());
     panel.ShowAfxMessageBox(SString(codes.size()));
     panel.ShowAfxMessageBox(SString(study.bars));
+} catch (...) {
+    Refused(panel);
 }
 
 bool ShowSearchOnly(SPanel& panel, const char* name) {
@@ -240,7 +243,7 @@ void SPanel::CalcSummary3() {
     RunStudy<TrendStudy>(*this);
 }
 
-void SPanel::CalcSummary() {
+void SPanel::CalcSummary() try {
     SetChartCycle(priceDataList[0].GetID(), 1.0);
     std::vector<CString> codes;
     for (const char* name : kSearches) {
@@ -252,6 +255,8 @@ void SPanel::CalcSummary() {
         StudySearch(*this, name, codes);
     }
     ShowAfxMessageBox(SString(codes.size()));
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

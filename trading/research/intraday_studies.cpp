@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "panel/refusal.h"
 #include "trading/research/results.h"
 
 namespace vela {
@@ -115,7 +116,7 @@ void SStat::DailyHighLowSystem() {
     WriteResults(kDaysFile, text);
 }
 
-void SPanel::CalcStat() {
+void SPanel::CalcStat() try {
     CString text;
     for (int hour = kFirstStudyTime.hour; hour <= kLastStudyTime.hour; ++hour) {
         for (int minute = kFirstStudyTime.minute; minute <= kLastStudyTime.minute; minute += kStudyStepMinutes) {
@@ -127,6 +128,8 @@ void SPanel::CalcStat() {
         }
     }
     AppendResults("out.txt", text);
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "panel/areas/lookup.h"
+#include "panel/refusal.h"
 #include "trading/research/results.h"
 
 namespace vela {
@@ -151,12 +152,14 @@ void SStat::WriteAllIndex(std::FILE* file, int bar) {
         std::fputs(IndexValuesAt(*panel, bar), file);
 }
 
-void SPanel::WriteSystemResults() {
+void SPanel::WriteSystemResults() try {
     CString text;
     for (const auto& area : Areas())
         if (const SIndex* system = SystemIn(area.get()))
             text += ForwardLines(*system, *GetBasePriceData());
     AppendResults("Sum.csv", text);
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

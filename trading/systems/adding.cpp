@@ -6,6 +6,7 @@
 
 #include "panel/areas/areas.h"
 #include "panel/areas/lookup.h"
+#include "panel/refusal.h"
 #include "siblings/velascr/common_fields.h"
 #include "siblings/velascr/simulation_dialog.h"
 #include "trading/accounts.h"
@@ -82,7 +83,7 @@ void EditSystem(SPanel& panel, SIndex& system) {
     panel.Draw();
 }
 
-int SPanel::AddSystem(const char* name, int /*chartNo*/, int kind, int symbolID) {
+int SPanel::AddSystem(const char* name, int /*chartNo*/, int kind, int symbolID) try {
     const KeepAlive keepAlive(*this);
     const SString formula = name;
     SChart* area = RequireRoom(*this, GetPriceChartNo(symbolID));
@@ -108,14 +109,18 @@ int SPanel::AddSystem(const char* name, int /*chartNo*/, int kind, int symbolID)
     UsePrices(*simulation, *traded);
     Calc();
     return AreaNo(area);
+} catch (...) {
+    return Refused(*this, -1);
 }
 
-int SPanel::AddSearch(const char* name, int chartNo, int kind, int symbolID) {
+int SPanel::AddSearch(const char* name, int chartNo, int kind, int symbolID) try {
     SChart* area = chartCount > 0 ? RequireRoom(*this, chartNo) : nullptr;
     const SPriceData* prices = priceDataList.GetCurData(std::max(symbolID, -1));
     if (!area || !prices || !area->AddIndex(name, kind, prices->symbolID))
         return -1;
     return selectedChart = chartNo;
+} catch (...) {
+    return Refused(*this, -1);
 }
 
 }  // namespace vela

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "panel/areas/lookup.h"
+#include "panel/refusal.h"
 
 namespace vela {
 namespace {
@@ -40,7 +41,7 @@ struct Side {
 
 }  // namespace
 
-void SPanel::CalcEquityCurve() {
+void SPanel::CalcEquityCurve() try {
     SIndex* graph = FirstOfKind(*this, IndexKind::ProfitGraph).index;
     if (!graph)
         return;
@@ -63,6 +64,8 @@ void SPanel::CalcEquityCurve() {
     for (int bar = start; bar < closes.GetSize(); ++bar)
         equity.Add(equity.Last() +
                    (longSide.GainAt(bar, closes[bar], *this) + shortSide.GainAt(bar, closes[bar], *this)));
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

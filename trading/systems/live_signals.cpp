@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "panel/areas/lookup.h"
+#include "panel/refusal.h"
 #include "trading/systems/systems.h"
 
 namespace vela {
@@ -81,7 +82,7 @@ void MoveSignalledBars(SPanel& panel, const SPriceData& prices, int count) {
             bar += count;
 }
 
-void SPanel::CalcSimulationReal() {
+void SPanel::CalcSimulationReal() try {
     SIndex* system = FirstOfKind(*this, IndexKind::System).index;
     if (!system) {
         systemTrading = 0;
@@ -115,6 +116,8 @@ void SPanel::CalcSimulationReal() {
         if (setting.autoOrder != SignalAction::Test)
             Notify(WM_CHART_SIGNAL, packet.GetContents(), kSystemSignal);
     PlaySignalSound(setting);
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "panel/areas/lookup.h"
+#include "panel/refusal.h"
 #include "trading/systems/systems.h"
 
 namespace vela {
@@ -106,7 +107,7 @@ bool MarketTakes(int marketType, SignalKind kind) {
 
 }  // namespace
 
-void SPanel::SetPacket(CPacket* packet, CString kindDigit, CString kindLabel, int n) {
+void SPanel::SetPacket(CPacket* packet, CString kindDigit, CString kindLabel, int n) try {
     const SIndex* system = FirstOfKind(*this, IndexKind::System).index;
     const SPriceData* prices = system ? system->GetCurPriceData() : nullptr;
     if (!packet || !prices)
@@ -127,9 +128,11 @@ void SPanel::SetPacket(CPacket* packet, CString kindDigit, CString kindLabel, in
         AddNumber(*packet, SString(option.type), kDigitWidth);
         AddNumber(*packet, Formatted("%*d", kNumberWidth, option.value), kNumberWidth);
     }
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::SetPacket(int kind, const char* text) {
+void SPanel::SetPacket(int kind, const char* text) try {
     const SIndex* system = FirstOfKind(*this, IndexKind::System).index;
     const SPriceData* prices = system ? system->GetCurPriceData() : nullptr;
     if (!prices)
@@ -152,9 +155,11 @@ void SPanel::SetPacket(int kind, const char* text) {
     PlaySignalSound(setting);
     if (setting.autoOrder != SignalAction::Test && MarketTakes(prices->marketType, static_cast<SignalKind>(kind)))
         Notify(WM_CHART_SIGNAL, &record, kSystemSignal);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::GetSystemInfo(CString& out) {
+void SPanel::GetSystemInfo(CString& out) try {
     out.Empty();
     const auto systems = CollectIndices(*this, [](const SIndex& index) { return index.kind == IndexKind::System; });
     if (systems.empty())
@@ -177,6 +182,8 @@ void SPanel::GetSystemInfo(CString& out) {
         AddNumber(packet, SString(distance), kNumberWidth);
     AddNumber(packet, SString(static_cast<int>(setting.stopUnit)), kNumberWidth);
     out = packet.GetContents();
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

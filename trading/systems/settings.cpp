@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "panel/refusal.h"
 #include "trading/systems/systems.h"
 
 namespace vela {
@@ -27,7 +28,7 @@ int SPanel::GetSignalAction() {
     return static_cast<int>(simulation->setting.autoOrder);
 }
 
-void SPanel::SetSignalAction(int action) {
+void SPanel::SetSignalAction(int action) try {
     const auto wanted = static_cast<SignalAction>(action);
     if (wanted < SignalAction::Test || wanted > SignalAction::AutoOrder)
         return;
@@ -36,6 +37,8 @@ void SPanel::SetSignalAction(int action) {
         systemAcctPosition = -1;
     Calc();
     Draw();
+} catch (...) {
+    Refused(*this);
 }
 
 double SPanel::GetCommission(double price) {
@@ -69,7 +72,7 @@ int SPanel::GetSystemTradingModeOnLoad(CString accounts, CString selections) {
     return 1;
 }
 
-void SPanel::ShowFrmOptimizeLogic(SSimulationMain& main) {
+void SPanel::ShowFrmOptimizeLogic(SSimulationMain& main) try {
     SPriceData& prices = *priceDataList.GetCurSlectedData();
     UsePrices(*simulation, prices);
     simulation->SetFunction(FunctionList);
@@ -80,12 +83,16 @@ void SPanel::ShowFrmOptimizeLogic(SSimulationMain& main) {
         simulation->SetMargin(margin);
     simulation->index.SetData(priceDataList, prices.symbolID);
     main.SetBigPointValue(bigPointValue);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::ShowFrmOptimizeTime(SSimulationMain& main) {
+void SPanel::ShowFrmOptimizeTime(SSimulationMain& main) try {
     ShowFrmOptimizeLogic(main);
     if (useMargin)
         main.SetMargin(margin);
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

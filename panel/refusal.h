@@ -1,0 +1,30 @@
+// No exception leaves the library: one that reached the host would end the terminal, open orders and all.
+//
+// A member that the host calls, and that allocates more than a few bytes, is therefore written as a function try
+// block whose handler gives the member's refusal:
+//
+//     int SPanel::AddIndex(const char* name, int chartNo, int kind, int symbolID) try {
+//         ...
+//     } catch (...) {
+//         return Refused(*this, -1);
+//     }
+//
+// The library throws nothing on purpose, so what arrives there is memory that ran out in the middle of the work.
+// Every step commits only what it has fully built, so lists and counts still agree; what was half calculated or
+// half drawn is done again from scratch, by the next Calc and the next Paint. A member that calls others sees in
+// refusedCalls whether one of them gave up, as Store does before it writes a file.
+#pragma once
+
+#include <veladraw/panel.h>
+
+namespace vela {
+
+void Refused(SPanel& panel) noexcept;
+
+template <class T>
+T Refused(SPanel& panel, T refusal) noexcept {
+    Refused(panel);
+    return refusal;
+}
+
+}  // namespace vela
