@@ -38,6 +38,7 @@ class Endurance : public TicksTest {};
 TEST_F(Endurance, TicksWithRedrawsTakeNoMemory) {
     constexpr int kWarmUp = 300;
     constexpr int kSecondsInDay = 6 * 3600;
+    constexpr int kWarmUpSeconds = 3600;
     const int ticks = Rounds(1500, 1'000'000);
     panel.SetBounds(0, 0, 240, 180);
     ShowBars(MinuteBars(kMappedBars));
@@ -45,8 +46,10 @@ TEST_F(Endurance, TicksWithRedrawsTakeNoMemory) {
     host.GetDesktop().ScriptForm();
     AddIndex("MA Cross", kAreaByKind, IndexKind::System);
     panel.SetDataSize(20);
-    // So few new bars that the series have room for them.
-    panel.SetChartCycle(0, 10);
+    // So few new bars that the series have room for them, and so do the tables of their extremes: these are kept by
+    // blocks of 32 values, and the history fills its last block.
+    static_assert(kMappedBars % 32 == 0);
+    panel.SetChartCycle(0, 30);
 
     std::int64_t before = 0;
     MappedBlocks mapped;
@@ -55,7 +58,11 @@ TEST_F(Endurance, TicksWithRedrawsTakeNoMemory) {
             before = HeapInUse();
             mapped = MappedInUse();
         }
-        const int second = static_cast<int>(std::int64_t{n} * kSecondsInDay / (kWarmUp + ticks));
+        // The warm-up has the first hour to itself, so that the first new bars, and what they set up once, come
+        // before the measuring starts, however many ticks follow.
+        const int second = n < kWarmUp ? n * kWarmUpSeconds / kWarmUp
+                                       : kWarmUpSeconds + static_cast<int>(std::int64_t{n - kWarmUp} *
+                                                                           (kSecondsInDay - kWarmUpSeconds) / ticks);
         const int time = (9 + second / 3600) * 10000 + second / 60 % 60 * 100 + second % 60;
         const tagChartRealData tick{.time = time, .price = 9500.0 + n % 1000 * 37 % 1000, .volume = 1.0};
         panel.UpdateRealPriceData(0, &tick, 0);
@@ -73,8 +80,9 @@ TEST_F(Endurance, TicksWithRedrawsTakeNoMemory) {
 
 TEST_F(Endurance, PanelsGiveBackAllThatTheyTook) {
     constexpr int kWarmUp = kPriceChartTypeCount;
-    // The first panel measured, and then one in so many, has a history long enough to be mapped.
-    constexpr int kLongEvery = 50;
+    // The last panel of the warm-up, and then one in so many, has a history long enough to be mapped. What the first
+    // of them sets up once is not counted.
+    constexpr int kLongEvery = 25;
     const CString file = host.Folder() + "panel";
     {
         ToolRig source;
@@ -96,7 +104,7 @@ TEST_F(Endurance, PanelsGiveBackAllThatTheyTook) {
             before = HeapInUse();
             mapped = MappedInUse();
         }
-        const bool isLong = n >= kWarmUp && (n - kWarmUp) % kLongEvery == 0;
+        const bool isLong = n % kLongEvery == (kWarmUp - 1) % kLongEvery;
         SPanel passing(host.Window());
         passing.SetBounds(0, 0, 240, 180);
         ASSERT_TRUE(passing.Load(file));
