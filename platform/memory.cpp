@@ -1,6 +1,7 @@
 #include <veladraw/platform/memory.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
@@ -9,6 +10,9 @@ namespace vela {
 namespace {
 
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
+
+std::atomic<std::int64_t> mappedCount{0};
+std::atomic<std::int64_t> mappedBytes{0};
 
 // From where rounding up to a large page wastes less than half of it.
 bool IsMapped(std::size_t bytes) {
@@ -25,7 +29,25 @@ void* Map(std::size_t bytes) {
         return nullptr;
     // Faulting small pages in one by one costs more than filling them. A refusal only leaves it at that.
     madvise(block, MappedLength(bytes), MADV_HUGEPAGE);
+    ++mappedCount;
+    mappedBytes += static_cast<std::int64_t>(MappedLength(bytes));
     return block;
+}
+
+void* Remap(void* block, std::size_t oldBytes, std::size_t newBytes) {
+    void* const moved = mremap(block, MappedLength(oldBytes), MappedLength(newBytes), MREMAP_MAYMOVE);
+    if (moved == MAP_FAILED)
+        return nullptr;
+    mappedBytes +=
+        static_cast<std::int64_t>(MappedLength(newBytes)) - static_cast<std::int64_t>(MappedLength(oldBytes));
+    return moved;
+}
+
+void Unmap(void* block, std::size_t bytes) {
+    if (munmap(block, MappedLength(bytes)) == 0) {
+        --mappedCount;
+        mappedBytes -= static_cast<std::int64_t>(MappedLength(bytes));
+    }
 }
 
 }  // namespace
@@ -33,10 +55,8 @@ void* Map(std::size_t bytes) {
 void* ResizeBlock(void* block, std::size_t oldBytes, std::size_t newBytes) {
     if (!IsMapped(oldBytes) && !IsMapped(newBytes))
         return std::realloc(block, newBytes);
-    if (IsMapped(oldBytes) && IsMapped(newBytes)) {
-        void* const moved = mremap(block, MappedLength(oldBytes), MappedLength(newBytes), MREMAP_MAYMOVE);
-        return moved == MAP_FAILED ? nullptr : moved;
-    }
+    if (block && IsMapped(oldBytes) && IsMapped(newBytes))
+        return Remap(block, oldBytes, newBytes);
     void* const fresh = IsMapped(newBytes) ? Map(newBytes) : std::malloc(newBytes);
     if (fresh && block) {
         std::memcpy(fresh, block, std::min(oldBytes, newBytes));
@@ -46,10 +66,16 @@ void* ResizeBlock(void* block, std::size_t oldBytes, std::size_t newBytes) {
 }
 
 void FreeBlock(void* block, std::size_t bytes) {
+    if (!block)
+        return;
     if (IsMapped(bytes))
-        munmap(block, MappedLength(bytes));
+        Unmap(block, bytes);
     else
         std::free(block);
+}
+
+MappedBlocks MappedInUse() {
+    return {mappedCount.load(), mappedBytes.load()};
 }
 
 }  // namespace vela

@@ -4,6 +4,7 @@
 #include <veladraw/platform/types.h>
 
 #include <cstddef>
+#include <cstdint>
 
 namespace vela {
 
@@ -11,5 +12,13 @@ namespace vela {
 // backed by large pages where the system has them. Null, with the old block intact, when there is no memory.
 VELA_API void* ResizeBlock(void* block, std::size_t oldBytes, std::size_t newBytes);
 VELA_API void FreeBlock(void* block, std::size_t bytes);
+
+// The large blocks, which are mapped from the system and so appear in no heap figure: how many are held now, and
+// the bytes of address space they span.
+struct MappedBlocks {
+    std::int64_t count = 0;
+    std::int64_t bytes = 0;
+};
+VELA_API MappedBlocks MappedInUse();
 
 }  // namespace vela
