@@ -35,12 +35,16 @@ FieldEditor MakeEditor(const FormRef& form, Field& field);
 FieldEditor MakeTableEditor(const FormRef& form, TableField& field);
 
 // A slot that keeps the form alive while it runs, and does nothing once the form has closed:
-// by then the variables behind the fields may be gone.
+// by then the variables behind the fields may be gone. Nothing may leave a slot into Qt's loop, so a field
+// that runs out of memory while it takes an edit keeps what it had.
 template <class Slot>
 auto WhileOpen(FormRef form, Slot slot) {
     return [form = std::move(form), slot = std::move(slot)] {
-        if (form->IsOpen())
-            slot();
+        try {
+            if (form->IsOpen())
+                slot();
+        } catch (...) {  // NOLINT(bugprone-empty-catch): the edit is dropped, and the field shows its value
+        }
     };
 }
 

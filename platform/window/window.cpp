@@ -231,8 +231,14 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (const auto handler = handler_)
         return (*handler)(message, wParam, lParam);
     if (message == WM_PAINT) {
-        CClientDC dc(this);
-        OnPaint(dc);
+        // Painting runs from the host's loop, which must never see an exception: a window that runs out of
+        // memory while it paints shows its old pixels until the next paint.
+        try {
+            CClientDC dc(this);
+            OnPaint(dc);
+        } catch (...) {
+            return 0;
+        }
     } else if (message == WM_CLOSE) {
         DestroyWindow();
     }
