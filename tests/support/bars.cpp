@@ -1,5 +1,10 @@
 #include "tests/support/bars.h"
 
+#include <veladraw/platform/text.h>
+#include <veladraw/velalib/record_file.h>
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <chrono>
 #include <random>
@@ -79,6 +84,21 @@ void Feed(SPanel& panel, std::span<const Bar> bars, int symbolID) {
 
 std::vector<double> ValuesOf(const SVector& series) {
     return {series.Values().begin(), series.Values().end()};
+}
+
+void WriteHistory(const CString& path, const std::vector<Bar>& bars) {
+    DB file(path, 0);
+    for (const Bar& bar : bars) {
+        file.AddNew();
+        for (const auto& [name, value] : {std::pair{"date", bar.key},
+                                          {"open", bar.open},
+                                          {"high", bar.high},
+                                          {"low", bar.low},
+                                          {"Close", bar.close},
+                                          {"volume", bar.volume}})
+            file.SetStr(name, Formatted("%.17g", value));
+    }
+    EXPECT_TRUE(file.Save());
 }
 
 }  // namespace vela::test

@@ -35,4 +35,7 @@ void Feed(SPanel& panel, std::span<const Bar> bars, int symbolID = 0);
 
 std::vector<double> ValuesOf(const SVector& series);
 
+// A price history file of these bars, as the research runs read them.
+void WriteHistory(const CString& path, const std::vector<Bar>& bars);
+
 }  // namespace vela::test

@@ -103,22 +103,6 @@ void AddOrders(Texts& texts) {
     panel.ShowFrmOrdInfoDlg(0, 1);
 }
 
-// A symbol of the batch runs, with prices that have decimals.
-void WriteHistory(const CString& path, const std::vector<Bar>& bars) {
-    DB file(path, 0);
-    for (const Bar& bar : bars) {
-        file.AddNew();
-        for (const auto& [name, value] : {std::pair{"date", bar.key},
-                                          {"open", bar.open},
-                                          {"high", bar.high},
-                                          {"low", bar.low},
-                                          {"Close", bar.close},
-                                          {"volume", bar.volume}})
-            file.SetStr(name, Formatted("%.17g", value));
-    }
-    EXPECT_TRUE(file.Save());
-}
-
 // Every result file of the statistics, in the current folder.
 void WriteResearch() {
     MakeFolder("Research");

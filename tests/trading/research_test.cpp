@@ -66,20 +66,6 @@ public:
         }
     }
 
-    static void WriteHistory(const CString& path, const std::vector<Bar>& bars) {
-        DB file(path, 0);
-        for (const Bar& bar : bars) {
-            file.AddNew();
-            for (const auto& [name, value] : {std::pair{"date", bar.key},
-                                              {"open", bar.open},
-                                              {"high", bar.high},
-                                              {"low", bar.low},
-                                              {"Close", bar.close},
-                                              {"volume", bar.volume}})
-                file.SetStr(name, Formatted("%.17g", value));
-        }
-        EXPECT_TRUE(file.Save());
-    }
     static void ListSymbols(const std::string& codes) { EXPECT_TRUE(WriteWholeFile("Research/00000.lst", codes)); }
 
     SStat stat{&panel};
