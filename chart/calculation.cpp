@@ -9,6 +9,7 @@
 #include <span>
 
 #include "chart/drawn_ranges.h"
+#include "panel/refusal.h"
 #include "tools/tool_kinds.h"
 
 namespace vela {
@@ -98,7 +99,7 @@ void EvaluateSignalTools(SChart& chart) {
 
 }  // namespace
 
-void SChart::Calc(int init) {
+void SChart::Calc(int init) try {
     drawnRanges_->Forget();
     for (int n = 0; n < indexCount; ++n)
         CalcIndex(*this, n, init);
@@ -106,13 +107,17 @@ void SChart::Calc(int init) {
         if (!tool->BlSignalObject && tool->Kind().placement == Placement::Fitted && tool->CreateStage <= 0)
             tool->RefitIfChanged();
     EvaluateSignalTools(*this);
+} catch (...) {
+    Refused(*this);
 }
 
-void SChart::CalcLast() {
+void SChart::CalcLast() try {
     drawnRanges_->Forget();
     for (SIndex* index : Indices())
         if (index->kind != IndexKind::Price)
             index->CalcLast();
+} catch (...) {
+    Refused(*this);
 }
 
 void SChart::SetCalcInit() {

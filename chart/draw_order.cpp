@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "chart/drawn_ranges.h"
+#include "panel/refusal.h"
 
 namespace vela {
 namespace {
@@ -169,31 +170,36 @@ void SChart::Draw() {
     if (!visible)
         return;
     const SPanel::KeepAlive keepAlive(*panel);
-    const DrawnRanges::Redraw redraw(*drawnRanges_);
-    leftLabelIndex = std::min(leftLabelIndex, indexCount - 1);
-    rightLabelIndex = std::min(rightLabelIndex, indexCount - 1);
-    if (panel->specialMode)
-        return DrawSpecialChart();
+    // Past the KeepAlive, so that an area that the host deleted meanwhile is still there to refuse.
+    try {
+        const DrawnRanges::Redraw redraw(*drawnRanges_);
+        leftLabelIndex = std::min(leftLabelIndex, indexCount - 1);
+        rightLabelIndex = std::min(rightLabelIndex, indexCount - 1);
+        if (panel->specialMode)
+            return DrawSpecialChart();
 
-    CalcButtonRect();
-    DrawGround();
-    if (indexCount == 0)
-        return;
-    DrawGrids(*this);
-    DrawChartTitle();
-    UseLabelFont();
-    DrawLabel();
+        CalcButtonRect();
+        DrawGround();
+        if (indexCount == 0)
+            return;
+        DrawGrids(*this);
+        DrawChartTitle();
+        UseLabelFont();
+        DrawLabel();
 
-    DrawVolumeRows(*this);
-    DrawIchimokuExtras(*this);
-    DrawIndices(*this);
-    if (Settings().priceOverIndices)
-        DrawPricesOverIndices(*this);
-    DrawSignalMarks(*this);
+        DrawVolumeRows(*this);
+        DrawIchimokuExtras(*this);
+        DrawIndices(*this);
+        if (Settings().priceOverIndices)
+            DrawPricesOverIndices(*this);
+        DrawSignalMarks(*this);
 
-    DrawCloseButton(*this);
-    if (panel->showVerticalLine)
-        DrawMarkerLine(*this);
+        DrawCloseButton(*this);
+        if (panel->showVerticalLine)
+            DrawMarkerLine(*this);
+    } catch (...) {
+        Refused(*this);
+    }
 }
 
 }  // namespace vela

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "chart/drawn_ranges.h"
+#include "panel/refusal.h"
 
 namespace vela {
 namespace {
@@ -60,7 +61,7 @@ int BarsNeededBy(const SIndex& index, int axisSize) {
 
 }  // namespace
 
-int SChart::AddIndex(const char* indexName, int kind, int symbolID) {
+int SChart::AddIndex(const char* indexName, int kind, int symbolID) try {
     if (indexCount >= kMaxIndices)
         return 0;
     auto index = std::make_unique<SIndex>(indexName, kind);
@@ -81,34 +82,43 @@ int SChart::AddIndex(const char* indexName, int kind, int symbolID) {
         return 0;
     Append(std::move(index));
     return 1;
+} catch (...) {
+    return Refused(*this, 0);
 }
 
-int SChart::AddIndex(const SIndex* source) {
+int SChart::AddIndex(const SIndex* source) try {
     if (!source || indexCount >= kMaxIndices)
         return 0;
     // The registration stays with the source; a copy that claimed its ID would unregister it when deleted.
     Append(std::make_unique<SIndex>(*source)).userIndexID = -1;
     return 1;
+} catch (...) {
+    return Refused(*this, 0);
 }
 
 bool SChart::AddUserIndex(std::unique_ptr<SIndex> owned) {
     if (!owned || indexCount >= kMaxIndices)
         return false;
     const SPanel::KeepAlive keepAlive(*panel);
-    const int userID = panel->userIndexList.GetNextID();
-    owned->userIndexID = userID;
-    // Listed first, since that can run out of memory and the area taking it cannot.
-    panel->userIndexList.Add(owned.get());
-    SIndex& index = Append(std::move(owned));
+    // Past the KeepAlive, so that an area that the host deleted meanwhile is still there to refuse.
+    try {
+        const int userID = panel->userIndexList.GetNextID();
+        owned->userIndexID = userID;
+        // Listed first, since that can run out of memory and the area taking it cannot.
+        panel->userIndexList.Add(owned.get());
+        SIndex& index = Append(std::move(owned));
 
-    const auto notice = static_cast<WPARAM>(MAKELPARAM(panel->loading ? 0 : 1, userID));
-    const bool refused =
-        panel->Notify(WM_CHART_USERINDEX_ADDED, notice, &index) == 0 && Settings().buildDefaultLayout == 1;
-    if (const int n = IndexNo(&index); refused && n >= 0) {
-        panel->userIndexList.RemoveIndex(userID);
-        panel->Retire(TakeOut(n));
+        const auto notice = static_cast<WPARAM>(MAKELPARAM(panel->loading ? 0 : 1, userID));
+        const bool refused =
+            panel->Notify(WM_CHART_USERINDEX_ADDED, notice, &index) == 0 && Settings().buildDefaultLayout == 1;
+        if (const int n = IndexNo(&index); refused && n >= 0) {
+            panel->userIndexList.RemoveIndex(userID);
+            panel->Retire(TakeOut(n));
+        }
+        return panel->userIndexList.GetIndex(userID) != nullptr;
+    } catch (...) {
+        return Refused(*this, false);
     }
-    return panel->userIndexList.GetIndex(userID) != nullptr;
 }
 
 SIndex& SChart::Append(std::unique_ptr<SIndex> index) {

@@ -3,28 +3,44 @@
 #include <veladraw/panel.h>
 
 #include "chart/tool_gestures.h"
+#include "panel/refusal.h"
 #include "trading/orders/gestures.h"
 
 namespace vela {
 
 int SChart::MouseDown(UINT nFlags, int atX, int atY) {
     const SPanel::KeepAlive keepAlive(*panel);
-    return PressOrderLine(*this, {atX, atY}) || PressTools(*this, nFlags, {atX, atY});
+    // Past the KeepAlive, so that an area that the host deleted meanwhile is still there to refuse.
+    try {
+        return PressOrderLine(*this, {atX, atY}) || PressTools(*this, nFlags, {atX, atY});
+    } catch (...) {
+        return Refused(*this, 0);
+    }
 }
 
 int SChart::MouseMove(UINT nFlags, int atX, int atY) {
     const SPanel::KeepAlive keepAlive(*panel);
-    // No tool may take a move from an order in the hand: its price would fall behind the mouse.
-    if (panel->ordHeldPart < 0)
-        if (const std::optional<bool> taken = MoveTools(*this, nFlags, {atX, atY}))
-            return *taken;
-    return MoveOrderLine(*this, nFlags, {atX, atY});
+    // Past the KeepAlive, so that an area that the host deleted meanwhile is still there to refuse.
+    try {
+        // No tool may take a move from an order in the hand: its price would fall behind the mouse.
+        if (panel->ordHeldPart < 0)
+            if (const std::optional<bool> taken = MoveTools(*this, nFlags, {atX, atY}))
+                return *taken;
+        return MoveOrderLine(*this, nFlags, {atX, atY});
+    } catch (...) {
+        return Refused(*this, 0);
+    }
 }
 
 int SChart::MouseUp(UINT /*nFlags*/, int atX, int atY) {
     const SPanel::KeepAlive keepAlive(*panel);
-    ReleaseOrderLine(*this, {atX, atY});
-    return ReleaseTools(*this, {atX, atY});
+    // Past the KeepAlive, so that an area that the host deleted meanwhile is still there to refuse.
+    try {
+        ReleaseOrderLine(*this, {atX, atY});
+        return ReleaseTools(*this, {atX, atY});
+    } catch (...) {
+        return Refused(*this, 0);
+    }
 }
 
 }  // namespace vela

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "panel/areas/area_walk.h"
+#include "panel/refusal.h"
 #include "siblings/velascr/show_msg_wnd.h"
 #include "tools/tool_kinds.h"
 
@@ -27,7 +28,7 @@ void MakeSignalTool(SDrawingTool& tool, SPriceData* data) {
 
 }  // namespace
 
-int SChart::AddDrawingTool(int type, int asSignalTool) {
+int SChart::AddDrawingTool(int type, int asSignalTool) try {
     if (toolCount >= kMaxTools) {
         CLmShowMsgWnd::ShowMessage(panel->wnd, "추세선을 더이상 추가 하실수 없습니다."_kr, kLimitMessageMilliseconds);
         panel->Notify(WM_CHART_TOOL_LIMIT);
@@ -44,6 +45,8 @@ int SChart::AddDrawingTool(int type, int asSignalTool) {
     toolBeingCreated = 1;
     tools[toolCount++] = tool.release();
     return 1;
+} catch (...) {
+    return Refused(*this, 0);
 }
 
 void SChart::DeleteDrawingTool(int toolNo) {

@@ -31,7 +31,7 @@ CLmMemDC::CLmMemDC(CDC* reference) : requestedSize_(kFirstSize) {
 
 CLmMemDC::~CLmMemDC() = default;
 
-int CLmMemDC::SetBitmapSize(int width, int height) {
+int CLmMemDC::SetBitmapSize(int width, int height) try {
     requestedSize_ = {width, height};
     if (width < 1 || height < 1)
         return 0;
@@ -41,10 +41,14 @@ int CLmMemDC::SetBitmapSize(int width, int height) {
         return 0;
     SelectObject(&ownBitmap_);
     return 1;
+} catch (...) {
+    return 0;
 }
 
-void CLmMemDC::SetFont(const char* face, int points, int weight) {
+void CLmMemDC::SetFont(const char* face, int points, int weight) try {
     SelectObject(CFont(face, points, weight));
+} catch (...) {
+    // The font in force stays.
 }
 
 CPoint CLmMemDC::LineTo(CPoint to) {

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "panel/refusal.h"
+
 namespace vela {
 namespace {
 
@@ -110,12 +112,14 @@ void AnnounceShowAll(SPanel& panel, int on) {
         chartParent->PostMessage(WM_CHART_SHOWALL_CHANGED, static_cast<WPARAM>(on));
 }
 
-int SPanel::Alert(const char* text, UINT style) {
+int SPanel::Alert(const char* text, UINT style) try {
     return MessageBox(GetChartParent(), text, label::kAlarmCaption, style);
+} catch (...) {
+    return Refused(*this, 0);
 }
 
-void SPanel::ShowAfxMessageBox(CString text) {
-    AfxMessageBox(text, MB_OK);
+void SPanel::ShowAfxMessageBox(CString text) try { AfxMessageBox(text, MB_OK); } catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

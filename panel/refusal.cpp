@@ -1,6 +1,8 @@
 #include "panel/refusal.h"
 
+#include <veladraw/chart.h>
 #include <veladraw/panel.h>
+#include <veladraw/stat.h>
 
 namespace vela {
 
@@ -10,6 +12,16 @@ void Refused(SPanel& panel) noexcept {
     panel.dirty = 1;
     panel.paintPending = 1;
     ++panel.refusedCalls;
+}
+
+void Refused(SChart& area) noexcept {
+    if (area.panel)
+        Refused(*area.panel);
+}
+
+void Refused(SStat& stat) noexcept {
+    if (stat.panel)
+        Refused(*stat.panel);
 }
 
 }  // namespace vela

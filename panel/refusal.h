@@ -13,17 +13,24 @@
 // Every step commits only what it has fully built, so lists and counts still agree; what was half calculated or
 // half drawn is done again from scratch, by the next Calc and the next Paint. A member that calls others sees in
 // refusedCalls whether one of them gave up, as Store does before it writes a file.
+//
+// An area and a research run may be called by the host as well; their refusal is that of their panel, if they have
+// one. What has no panel at hand, as a list of patterns or a drawing surface, only gives its refusal.
 #pragma once
 
 #include <veladraw/panel.h>
 
 namespace vela {
 
-void Refused(SPanel& panel) noexcept;
+class SStat;
 
-template <class T>
-T Refused(SPanel& panel, T refusal) noexcept {
-    Refused(panel);
+void Refused(SPanel& panel) noexcept;
+void Refused(SChart& area) noexcept;
+void Refused(SStat& stat) noexcept;
+
+template <class Owner, class T>
+T Refused(Owner& owner, T refusal) noexcept {
+    Refused(owner);
     return refusal;
 }
 

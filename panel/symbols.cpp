@@ -77,12 +77,15 @@ int SPanel::GetAllPriceDataID(CUIntArray& ids) {
     return GetPriceDataID("", ids, 1);
 }
 
-int SPanel::GetPriceDataID(const char* name, CUIntArray& ids, int all) {
+int SPanel::GetPriceDataID(const char* name, CUIntArray& ids, int all) try {
     ids.RemoveAll();
     for (const auto& data : priceDataList)
         if (all || data->lookupName.CompareNoCase(name) == 0)
             ids.Add(static_cast<UINT>(data->symbolID));
     return !ids.IsEmpty();
+} catch (...) {
+    ids.RemoveAll();
+    return Refused(*this, 0);
 }
 
 void SPanel::GetRequestSymbolID(CUIntArray& ids) {
@@ -90,18 +93,22 @@ void SPanel::GetRequestSymbolID(CUIntArray& ids) {
         ids.Add(static_cast<UINT>(data->symbolID));
 }
 
-void SPanel::SetSymbolName(int symbolID, const char* name) {
+void SPanel::SetSymbolName(int symbolID, const char* name) try {
     SPriceData* data = GetPriceData(symbolID);
     if (!data)
         return;
     data->symbolName = name;
     if (data == &priceDataList[0])
         simulation->SetSymbolName(data->symbolName);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::SetSymbolCode(int symbolID, const char* code) {
+void SPanel::SetSymbolCode(int symbolID, const char* code) try {
     if (SPriceData* data = GetPriceData(symbolID))
         data->symbolCode = code;
+} catch (...) {
+    Refused(*this);
 }
 
 void SPanel::SetTickSize(int symbolID, double tick) {

@@ -183,11 +183,13 @@ void SPanel::SetUserDataStartByDate(int dataNo, int id, double date) {
         SetUserDataStartByIdx(id, 0, start);
 }
 
-void SPanel::SetExpName(int id, int line, const char* text) {
+void SPanel::SetExpName(int id, int line, const char* text) try {
     if (SIndex* index = IndexWithLine(*this, id, line)) {
         index->SetExpName(line, text);
         index->SetExpression(line, index->expName[line]);
     }
+} catch (...) {
+    Refused(*this);
 }
 
 void SPanel::SetUserDataColor(int id, int line, COLORREF colour) {
@@ -231,12 +233,15 @@ void SPanel::GetUserIndexPosByID(int id, int* chartNo, int* indexNo) {
     Locate(*this, userIndexList.GetIndex(id)).Report(chartNo, indexNo);
 }
 
-int SPanel::GetUserIndexID(const char* name, CUIntArray& ids, int all) {
+int SPanel::GetUserIndexID(const char* name, CUIntArray& ids, int all) try {
     ids.RemoveAll();
     for (const SIndex* index : userIndexList)
         if (all || index->FindRealKey(name) >= 0)
             ids.Add(static_cast<UINT>(index->userIndexID));
     return !ids.IsEmpty();
+} catch (...) {
+    ids.RemoveAll();
+    return Refused(*this, 0);
 }
 
 int SPanel::GetAllUserIndexID(CUIntArray& ids) {

@@ -69,7 +69,8 @@ private:
 
 class VELA_API SPatternLineList {
 public:
-    void Add(const SPatternLine& line) { lines_.push_back(line); }
+    // Without memory, the line is left out.
+    void Add(const SPatternLine& line);
     // Does nothing for a number out of range.
     void Delete(int i);
     void Clear() { lines_.clear(); }
@@ -114,9 +115,12 @@ public:
 
 private:
     enum class Shape;
-    // Zeroes in `rest`, unless it is null, the turning points that begin no such shape.
-    void Find(Shape shape, SVector* rest);
+    // Zeroes in `rest`, unless it is null, the turning points that begin no such shape. False when a find could not
+    // be kept for want of memory.
+    bool Find(Shape shape, SVector* rest);
     SVector FindWithRest(Shape shape);
+    // For a step that ran out of memory.
+    void Refuse() noexcept;
 
     SPanel* owner_;
     SPatternLineList lines_;

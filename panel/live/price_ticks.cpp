@@ -220,9 +220,11 @@ void SPanel::UpdateForeignPriceData(int symbolID, const tagChartRealData* record
     Refused(*this);
 }
 
-void SPanel::SetReplayDate(CString date) {
+void SPanel::SetReplayDate(CString date) try {
     if (!date.IsEmpty())
         marketDate = date;
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

@@ -116,12 +116,14 @@ void SPanel::ShowDrawingToolTrading(int chartNo, const char* name) try {
     Refused(*this);
 }
 
-void SPanel::DelDrawingToolTrading(int chartNo, const char* name) {
+void SPanel::DelDrawingToolTrading(int chartNo, const char* name) try {
     if (SChart* area = Area(chartNo))
         area->DeleteDrawingTool(SignalToolNo(area, name));
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::SetDrawingToolText(const char* text) {
+void SPanel::SetDrawingToolText(const char* text) try {
     for (const auto& area : Areas()) {
         SDrawingTool* tool = area->ToolAt(area->selectedTool);
         if (tool && tool->type != DrawingToolType::Rectangle)
@@ -129,6 +131,8 @@ void SPanel::SetDrawingToolText(const char* text) {
         if (tool)
             tool->Text = text;
     }
+} catch (...) {
+    Refused(*this);
 }
 
 void SPanel::MoveAllChartTool(int delta) {

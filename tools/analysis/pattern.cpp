@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "panel/refusal.h"
 #include "tools/analysis/bar_lines.h"
 #include "tools/analysis/pattern_shapes.h"
 
@@ -40,7 +41,7 @@ bool ReadTurns(const SVector& zigZag, int from, std::array<BarPoint, 5>& turns) 
 
 }  // namespace
 
-void SPattern::Calc() {
+void SPattern::Calc() try {
     const SPriceData& prices = owner_->priceDataList[0];
     const int changed = std::min(
         {closeWatch_.TakeChange(prices.close), highWatch_.TakeChange(prices.high), lowWatch_.TakeChange(prices.low)});
@@ -49,13 +50,20 @@ void SPattern::Calc() {
 
     // The threshold of a turn comes from all bars, so one tick can move any turning point.
     lines_.Clear();
+    const auto refusals = owner_->refusedCalls;
     CalcBase();
+    bool kept = true;
     for (Shape shape : {Shape::DoubleBottom, Shape::DoubleTop, Shape::ContractingTriangle, Shape::ExpandingTriangle})
-        Find(shape, nullptr);
-    upToDate_ = true;
+        kept = Find(shape, nullptr) && kept;
+    if (!kept)
+        return Refuse();
+    // A step that gave up has said so already.
+    upToDate_ = owner_->refusedCalls == refusals;
+} catch (...) {
+    Refuse();
 }
 
-void SPattern::CalcBase() {
+void SPattern::CalcBase() try {
     const SVector& close = owner_->priceDataList[0].close;
     const int first = close.GetStartIndex();
     const int count = close.GetSize() - first;
@@ -68,15 +76,19 @@ void SPattern::CalcBase() {
     meanMove_ = count > 0 ? moves / count : 1.0;
     meanClose_ = count > 0 ? closes / count : 1.0;
     CalcZigZag();
+} catch (...) {
+    Refuse();
 }
 
-void SPattern::CalcZigZag() {
+void SPattern::CalcZigZag() try {
     const SPriceData& prices = owner_->priceDataList[0];
     const SCalc calc;
     const SVector highs = calc.CalcSwingHighLow(1, 1, prices.high, kSwingStrength, kSwingLength)(kSwingShift);
     const SVector lows = calc.CalcSwingHighLow(0, 1, prices.low, kSwingStrength, kSwingLength)(kSwingShift);
     const double threshold = meanClose_ != 0.0 ? kMovesPerTurn * meanMove_ / meanClose_ : 0.0;
     zigZag_ = calc.CalcZigZag(threshold, highs, lows, prices.high, prices.low);
+} catch (...) {
+    Refuse();
 }
 
 SVector SPattern::CalcDoubleBottom() {
@@ -95,19 +107,26 @@ SVector SPattern::CalcExpandingTriangle() {
     return FindWithRest(Shape::ExpandingTriangle);
 }
 
-SVector SPattern::FindWithRest(Shape shape) {
+SVector SPattern::FindWithRest(Shape shape) try {
     upToDate_ = false;
     SVector rest = zigZag_;
-    Find(shape, &rest);
+    if (!Find(shape, &rest))
+        Refuse();
     return rest;
+} catch (...) {
+    Refuse();
+    return {};
 }
 
-void SPattern::Find(Shape shape, SVector* rest) {
+bool SPattern::Find(Shape shape, SVector* rest) {
+    bool kept = true;
     const auto match = kMatchers[static_cast<std::size_t>(shape)];
     PatternWindow window{{}, owner_->priceDataList[0], meanMove_};
     for (int from = 0; ReadTurns(zigZag_, from, window.turns);) {
         if (const std::optional<FoundPattern> found = match(window)) {
+            const int count = lines_.GetCount();
             lines_.Add(found->line);
+            kept = kept && lines_.GetCount() > count;
             from = found->lastBar + kBarsBetweenPatterns;
             continue;
         }
@@ -115,9 +134,16 @@ void SPattern::Find(Shape shape, SVector* rest) {
             rest->SetAt(window.turns[0].bar, 0.0);
         from = window.turns[1].bar;
     }
+    return kept;
 }
 
-void SPattern::Draw() {
+void SPattern::Refuse() noexcept {
+    // Found again from scratch by the next Calc, although the prices may look unchanged by then.
+    upToDate_ = false;
+    Refused(*owner_);
+}
+
+void SPattern::Draw() try {
     BarLines painter(*owner_);
     const BarRange view = painter.BarsInView();
     for (const SPatternLine& line : lines_) {
@@ -127,6 +153,8 @@ void SPattern::Draw() {
             painter.Draw({segment.StartBar, segment.StartValue}, {segment.EndBar, segment.EndValue},
                          CPen(segment.Style, segment.Width, static_cast<COLORREF>(segment.Color)));
     }
+} catch (...) {
+    Refused(*owner_);
 }
 
 void SPattern::ConvertDrawingTool(SDrawingTool* tool) const {

@@ -45,6 +45,10 @@ int SPatternLine::IsVisible(int first, int last) const {
     });
 }
 
+void SPatternLineList::Add(const SPatternLine& line) try { lines_.push_back(line); } catch (...) {
+    // Nothing was added.
+}
+
 void SPatternLineList::Delete(int i) {
     if (Holds(i))
         lines_.erase(lines_.begin() + i);

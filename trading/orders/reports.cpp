@@ -86,9 +86,11 @@ void SPanel::SetOrdInfo(CString orderNo, CString symbolCode, int quantity, CStri
     Refused(*this);
 }
 
-void SPanel::DelOrdInfo(CString orderNo) {
+void SPanel::DelOrdInfo(CString orderNo) try {
     ordInfoList.Del(orderNo);
     Draw();
+} catch (...) {
+    Refused(*this);
 }
 
 void SPanel::DeleteOrderInfoAll() {

@@ -91,7 +91,7 @@ EntryStudy StudyEntriesAt(const SPriceData& prices, EntryTime time) {
 
 }  // namespace
 
-void SStat::DailyHighLowSystem() {
+void SStat::DailyHighLowSystem() try {
     if (!panel)
         return;
     const SPriceData& prices = *panel->GetBasePriceData();
@@ -114,6 +114,8 @@ void SStat::DailyHighLowSystem() {
             text += BreakoutLine(day, prices.dateTime[bar]);
     }
     WriteResults(kDaysFile, text);
+} catch (...) {
+    Refused(*this);
 }
 
 void SPanel::CalcStat() try {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "panel/refusal.h"
 #include "trading/research/results.h"
 
 namespace vela {
@@ -71,7 +72,7 @@ void SStat::CalcBasicStatistics() {
     }
 }
 
-void SStat::WriteCompressData(int n) {
+void SStat::WriteCompressData(int n) try {
     if (!panel)
         return;
     const SPriceData& prices = *panel->GetBasePriceData();
@@ -81,6 +82,8 @@ void SStat::WriteCompressData(int n) {
         text += MergedBarLine(prices, first, end - 1);
     }
     WriteResults("out.csv", text);
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

@@ -43,6 +43,13 @@ int BeginEquityRun(SStat& stat, const SIndex& system) {
                     SignalsOf(stat.index, SignalKind::Sell).GetStartIndex());
 }
 
+// A run that ran out of memory leaves no gains, rather than two lists that disagree.
+void ForgetEquityRun(SStat& stat) noexcept {
+    stat.gains.ClearData();
+    stat.cumulativeGains.ClearData();
+    Refused(stat);
+}
+
 void AddGain(SStat& stat, double gain) {
     stat.gains.Add(gain);
     stat.cumulativeGains.Add(stat.cumulativeGains.Last() + gain);
@@ -91,7 +98,7 @@ CString ForwardLines(const SIndex& system, const SPriceData& prices) {
 
 }  // namespace
 
-void SStat::CalcEquityCurve() {
+void SStat::CalcEquityCurve() try {
     const SIndex* system = panel ? FirstOfKind(*panel, IndexKind::System).index : nullptr;
     if (!system)
         return;
@@ -120,9 +127,11 @@ void SStat::CalcEquityCurve() {
         text += Formatted("%.0lf,%.0lf,%.2lf,%.2lf\n", prices.dateTime[bar], prices.close[bar], gains[bar],
                           cumulativeGains[bar]);
     WriteResults("equity.csv", text);
+} catch (...) {
+    ForgetEquityRun(*this);
 }
 
-void SStat::CalcEquityCurveByPosition(double) {
+void SStat::CalcEquityCurveByPosition(double) try {
     const SIndex* system = panel ? SystemIn(panel->Area(panel->GetPriceChartNo(kSelectedSymbol))) : nullptr;
     if (!system)
         return;
@@ -145,11 +154,15 @@ void SStat::CalcEquityCurveByPosition(double) {
         }
     }
     WriteResults("equityPos.csv", text);
+} catch (...) {
+    ForgetEquityRun(*this);
 }
 
-void SStat::WriteAllIndex(std::FILE* file, int bar) {
+void SStat::WriteAllIndex(std::FILE* file, int bar) try {
     if (panel && file)
         std::fputs(IndexValuesAt(*panel, bar), file);
+} catch (...) {
+    Refused(*this);
 }
 
 void SPanel::WriteSystemResults() try {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "panel/refusal.h"
 #include "trading/systems/systems.h"
@@ -56,7 +57,7 @@ void SPanel::SetCommissionNSlip(double commission, int commissionType, double sl
     setting.slippageType = unit(slippageType);
 }
 
-int SPanel::GetSystemTradingModeOnLoad(CString accounts, CString selections) {
+int SPanel::GetSystemTradingModeOnLoad(CString accounts, CString selections) try {
     if (!useSystemTrading)
         return 0;
     const SAnsiStringList stored = ItemsOf(accounts);
@@ -66,10 +67,14 @@ int SPanel::GetSystemTradingModeOnLoad(CString accounts, CString selections) {
     } else if (!std::ranges::all_of(accountList, isStored)) {
         Alert("계좌의 정보가 잘못 되었습니다.\n다시 확인하여 주시기 바랍니다."_kr, MB_OK | MB_ICONEXCLAMATION);
     } else {
-        accountSelectionList = ItemsOf(selections);
-        accountSelectionList.SetSize(stored.GetSize());
+        // Whole or not at all.
+        SAnsiStringList taken = ItemsOf(selections);
+        taken.SetSize(stored.GetSize());
+        accountSelectionList = std::move(taken);
     }
     return 1;
+} catch (...) {
+    return Refused(*this, 0);
 }
 
 void SPanel::ShowFrmOptimizeLogic(SSimulationMain& main) try {
