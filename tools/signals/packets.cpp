@@ -9,6 +9,8 @@
 
 #include <utility>
 
+#include "panel/refusal.h"
+
 namespace vela {
 namespace {
 
@@ -111,7 +113,7 @@ void SDrawingTool::SendNotice(ToolNotice kind) {
         SendToHost(*Chart->panel, WM_CHART_TOOL_SIGNAL, SignalObjectPacket(*this, kind));
 }
 
-void SDrawingTool::SendRemovalNotice() {
+void SDrawingTool::SendRemovalNotice() try {
     if (std::exchange(removalSent_, true) || !Chart || !Chart->panel->GetParentWindow())
         return;
     CPacket packet;
@@ -119,6 +121,10 @@ void SDrawingTool::SendRemovalNotice() {
     packet.AddChar('\t');
     packet.AddChar('0');
     SendToHost(*Chart->panel, WM_CHART_TOOL_SIGNAL, packet);
+} catch (...) {
+    // Also called by the destructor, which must not throw; the host misses this notice.
+    if (Chart)
+        Refused(*Chart);
 }
 
 void SDrawingTool::FireSignal(int side, double /*dateTime*/, double price) {
