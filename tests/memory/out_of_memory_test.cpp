@@ -1,12 +1,15 @@
 // Every allocation that a host-facing call makes is failed in turn, and the panel must neither let the failure out
 // nor be left unable to calculate and draw.
 #include <veladraw/drawing_tool.h>
+#include <veladraw/pattern.h>
+#include <veladraw/stat.h>
 #include <veladraw/velalib/market.h>
 
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <new>
 #include <ostream>
@@ -211,6 +214,61 @@ void AddUserIndex(SPanel& panel, const Files&) {
     panel.Draw();
 }
 
+void AddSystem(SPanel& panel) {
+    EXPECT_EQ(panel.AddIndex("MA Cross", 0, IndexKind::System, kSelectedSymbol), 0);
+    panel.Calc();
+}
+
+// Prices on straight lines between the corners of a double top.
+std::vector<Bar> DoubleTopBars() {
+    constexpr std::pair<int, double> kCorners[] = {{0, 1030},  {10, 1000}, {30, 1100}, {45, 1040},
+                                                   {60, 1102}, {80, 990},  {95, 1030}};
+    std::vector<Bar> bars;
+    for (std::size_t corner = 1; corner < std::size(kCorners); ++corner) {
+        const auto [fromBar, fromPrice] = kCorners[corner - 1];
+        const auto [toBar, toPrice] = kCorners[corner];
+        for (int bar = static_cast<int>(bars.size()); bar <= toBar; ++bar) {
+            const double price = fromPrice + (toPrice - fromPrice) * (bar - fromBar) / (toBar - fromBar);
+            bars.push_back({DayKey(bar), price, price, price, price, 1});
+        }
+    }
+    return bars;
+}
+
+const std::vector<Bar>& DoubleTop() {
+    static const std::vector<Bar> bars = DoubleTopBars();
+    return bars;
+}
+
+// Up to the second top, where no pattern is complete yet.
+constexpr int kSecondTop = 60;
+
+void ShowDoubleTop(SPanel& panel) {
+    panel.ClearPriceData(0);
+    Feed(panel, DoubleTop());
+    panel.Calc();
+}
+
+void ShowDoubleTopUntilTheSecondTop(SPanel& panel) {
+    panel.ClearPriceData(0);
+    Feed(panel, std::span(DoubleTop()).first(kSecondTop + 1));
+    panel.Calc();
+}
+
+// An area's own members, as a host may call them.
+SChart& PriceArea(SPanel& panel) {
+    return *panel.Area(0);
+}
+
+void DrawTrendLineInTheArea(SPanel& panel, const Files&) {
+    SChart& area = PriceArea(panel);
+    area.AddDrawingTool(DrawingToolType::TrendLine, 0);
+    area.MouseDown(MK_LBUTTON, 60, 40);
+    area.MouseMove(MK_LBUTTON, 90, 60);
+    area.MouseUp(0, 90, 60);
+    area.MouseMove(0, 100, 50);
+}
+
 constexpr HostCall kCalls[] = {
     {"AddIndex", NoPreparation,
      [](SPanel& panel, const Files&) { panel.AddIndex("Stochastics Slow", kNewArea, 0, kSelectedSymbol); }},
@@ -246,6 +304,30 @@ constexpr HostCall kCalls[] = {
          panel.MouseUp(0, 130, 70);
          panel.MouseMove(0, 140, 80);
      }},
+    {"AreaAddIndex", NoPreparation,
+     [](SPanel& panel, const Files&) {
+         PriceArea(panel).AddIndex("Stochastics Slow", IndexKind::Technical, kSelectedSymbol);
+     }},
+    {"AreaCalcAndDraw", NoPreparation,
+     [](SPanel& panel, const Files&) {
+         SChart& area = PriceArea(panel);
+         area.SetCalcInit();
+         area.Calc(1);
+         area.Draw();
+     }},
+    {"AreaTool", NoPreparation, DrawTrendLineInTheArea},
+    {"PatternSearch", ShowDoubleTop,
+     [](SPanel& panel, const Files&) {
+         SPattern patterns(&panel);
+         patterns.Calc();
+         patterns.Draw();
+     }},
+    {"EquityRun", AddSystem,
+     [](SPanel& panel, const Files&) {
+         SStat stat(&panel);
+         stat.CalcEquityCurve();
+         stat.CalcEquityCurveByPosition(0);
+     }},
 };
 
 // A host makes a folder of stock formulas, which takes long, so one host serves every attempt and each attempt has a
@@ -257,6 +339,8 @@ protected:
             GTEST_SKIP() << "AddressSanitizer keeps operator new for itself; the release build runs this test";
         }
         SetMarketDate(SString(kToday));
+        // Research files go to the current folder.
+        std::filesystem::current_path(host_.Folder().Std());
         Buy();
         ASSERT_TRUE(Canvas().Create(320, 200));
         ToolRig source;
@@ -267,6 +351,7 @@ protected:
         ASSERT_TRUE(source.panel.Store(files_.panel));
     }
     void TearDown() override {
+        std::filesystem::current_path(before_);
         SetMarketDate("");
         DayOf(TickSource::Live) = {};
     }
@@ -311,6 +396,7 @@ protected:
 
     static constexpr int kWidth = 240;
     static constexpr int kHeight = 180;
+    std::filesystem::path before_ = std::filesystem::current_path();
     ScopedLanguage language_{kEnglish};
     HeadlessHost host_{kWidth, kHeight};
     Files files_{host_.Folder() + "panel", host_.Folder() + "copy"};
@@ -358,6 +444,36 @@ TEST_F(OutOfMemory, AStoredFileIsWholeOrReportedAsNotWritten) {
             ASSERT_TRUE(reloaded.panel.Load(files_.copy)) << n;
             EXPECT_EQ(Contents(reloaded.panel), whole) << n;
         }
+    }
+    EXPECT_GT(n, 1);
+}
+
+std::vector<std::vector<PatternSegment>> Outlines(const SPattern& patterns) {
+    std::vector<std::vector<PatternSegment>> outlines;
+    for (const SPatternLine& line : patterns.Lines())
+        outlines.emplace_back(line.Segments().begin(), line.Segments().end());
+    return outlines;
+}
+
+// A search that gave up must not pass for done: the prices have not changed when it is asked again.
+TEST_F(OutOfMemory, APatternSearchThatGaveUpIsDoneAgainInFull) {
+    int n = 0;
+    for (bool reached = true; reached; ++n) {
+        Attempt attempt(*this, ShowDoubleTopUntilTheSecondTop);
+        SPattern patterns(&attempt.panel);
+        patterns.Calc();
+        ASSERT_EQ(patterns.Lines().GetCount(), 0);
+        Feed(attempt.panel, std::span(DoubleTop()).subspan(kSecondTop + 1));
+        SPattern fresh(&attempt.panel);
+        fresh.Calc();
+        const auto found = Outlines(fresh);
+        ASSERT_FALSE(found.empty());
+
+        FailAllocation(n);
+        patterns.Calc();
+        reached = Disarm();
+        patterns.Calc();
+        EXPECT_EQ(Outlines(patterns), found) << n;
     }
     EXPECT_GT(n, 1);
 }
