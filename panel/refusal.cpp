@@ -1,6 +1,7 @@
 #include "panel/refusal.h"
 
 #include <veladraw/chart.h>
+#include <veladraw/drawing_tool.h>
 #include <veladraw/panel.h>
 #include <veladraw/stat.h>
 
@@ -14,9 +15,14 @@ void Refused(SPanel& panel) noexcept {
     ++panel.refusedCalls;
 }
 
-void Refused(SChart& area) noexcept {
+void Refused(const SChart& area) noexcept {
     if (area.panel)
         Refused(*area.panel);
+}
+
+void Refused(const SDrawingTool& tool) noexcept {
+    if (tool.Chart)
+        Refused(*tool.Chart);
 }
 
 void Refused(SStat& stat) noexcept {

@@ -14,18 +14,20 @@
 // half drawn is done again from scratch, by the next Calc and the next Paint. A member that calls others sees in
 // refusedCalls whether one of them gave up, as Store does before it writes a file.
 //
-// An area and a research run may be called by the host as well; their refusal is that of their panel, if they have
-// one. What has no panel at hand, as a list of patterns or a drawing surface, only gives its refusal.
+// An area, a drawing tool and a research run may be called by the host as well; their refusal is that of their panel,
+// if they have one. What has no panel at hand, as a list of patterns or a drawing surface, only gives its refusal.
 #pragma once
 
 #include <veladraw/panel.h>
 
 namespace vela {
 
+class SDrawingTool;
 class SStat;
 
 void Refused(SPanel& panel) noexcept;
-void Refused(SChart& area) noexcept;
+void Refused(const SChart& area) noexcept;
+void Refused(const SDrawingTool& tool) noexcept;
 void Refused(SStat& stat) noexcept;
 
 template <class Owner, class T>

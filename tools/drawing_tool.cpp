@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "panel/refusal.h"
 #include "tools/tool_kinds.h"
 
 namespace vela {
@@ -41,16 +42,18 @@ void SDrawingTool::SetTypeDefaults(DrawingToolType toolType) {
     TextColor = look.text;
 }
 
-void SDrawingTool::CopyStyleFrom(const SDrawingTool& source) {
+void SDrawingTool::CopyStyleFrom(const SDrawingTool& source) try {
     const std::array before{start, end, third};
     CopyStyleTo(source);
     for (int point : {kStartPoint, kEndPoint, kThirdPoint}) {
         Point(point).date = before[point].date;
         Point(point).jump = before[point].jump;
     }
+} catch (...) {
+    Refused(*this);
 }
 
-void SDrawingTool::CopyStyleTo(const SDrawingTool& source) {
+void SDrawingTool::CopyStyleTo(const SDrawingTool& source) try {
     ToolStyle style = source;
     style.font = font;
     style.TextAlign = TextAlign;
@@ -77,6 +80,8 @@ void SDrawingTool::CopyStyleTo(const SDrawingTool& source) {
     DragPart = source.DragPart;
     anchor = source.anchor;
     AlarmWnd = source.AlarmWnd;
+} catch (...) {
+    Refused(*this);
 }
 
 const ToolKind& SDrawingTool::Kind() const {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <utility>
 
+#include "panel/refusal.h"
 #include "tools/tool_points.h"
 
 namespace vela {
@@ -82,7 +83,7 @@ void CalcRegressionChannel(DrawingToolType type, const SVector* series, double* 
     }
 }
 
-void SDrawingTool::Refit() {
+void SDrawingTool::Refit() try {
     int startPos = start.pos;
     int endPos = end.pos;
     CalcRegressionChannel(type, &MeasuredSeries(), &start.value, &end.value, &startPos, &endPos, &ChannelOffset);
@@ -91,14 +92,18 @@ void SDrawingTool::Refit() {
     if (endPos != end.pos)
         PutAtBar(end, endPos, Chart->panel->dateAxis);
     fittedBars_ = {start.pos, end.pos};
+} catch (...) {
+    Refused(*this);
 }
 
-void SDrawingTool::RefitIfChanged() {
+void SDrawingTool::RefitIfChanged() try {
     FindBar(*this, start);
     FindBar(*this, end);
     const bool valuesChanged = fitWatch_.TakeChange(MeasuredSeries()) <= std::max(start.pos, end.pos);
     if (valuesChanged || fittedBars_ != std::array{start.pos, end.pos})
         Refit();
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "chart/scales.h"
+#include "panel/refusal.h"
 #include "tools/tool_kinds.h"
 #include "tools/tool_points.h"
 
@@ -179,7 +180,7 @@ CPoint BeginStep(SDrawingTool& tool, int x, int y) {
 
 }  // namespace
 
-ToolHitPart SDrawingTool::BeginCreate(int x, int y) {
+ToolHitPart SDrawingTool::BeginCreate(int x, int y) try {
     anchor = BeginStep(*this, x, y);
     Place(*this, {kStartPoint, kEndPoint, kThirdPoint}, anchor);
     CreateStage = Kind().Is(kPreviewed) || Kind().Is(kMovesWhole) ? 1 : CreateStage - 1;
@@ -187,9 +188,11 @@ ToolHitPart SDrawingTool::BeginCreate(int x, int y) {
         Place(*this, {kEndPoint}, anchor + CPoint(kRayReach, type == DrawingToolType::RayUp ? -kRayReach : kRayReach));
     UpdatePoints(x, y);
     return HitTest(1, x, y);
+} catch (...) {
+    return Refused(*this, ToolHitPart::None);
 }
 
-ToolHitPart SDrawingTool::OnMouseDown(int x, int y) {
+ToolHitPart SDrawingTool::OnMouseDown(int x, int y) try {
     anchor = press = BeginStep(*this, x, y);
     if (CreateStage > 0) {
         FixNextPoints(*this, press);
@@ -200,9 +203,11 @@ ToolHitPart SDrawingTool::OnMouseDown(int x, int y) {
     }
     DragPart = type == DrawingToolType::Pencil ? ToolHitPart::None : UpdatePoints(x, y);
     return DragPart;
+} catch (...) {
+    return Refused(*this, ToolHitPart::None);
 }
 
-void SDrawingTool::OnMouseMove(UINT nFlags, int x, int y) {
+void SDrawingTool::OnMouseMove(UINT nFlags, int x, int y) try {
     const CPoint mouse = BeginStep(*this, x, y);
     if (nFlags & MK_LBUTTON)
         Drag(*this, mouse);
@@ -218,9 +223,11 @@ void SDrawingTool::OnMouseMove(UINT nFlags, int x, int y) {
     } else if (kind.Is(kSettles) || (awaitsClick && kind.Is(kPreviewed))) {
         UpdatePoints(x, y);
     }
+} catch (...) {
+    Refused(*this);
 }
 
-ToolHitPart SDrawingTool::OnMouseUp(int x, int y) {
+ToolHitPart SDrawingTool::OnMouseUp(int x, int y) try {
     const Placement placement = Kind().placement;
     if (placement == Placement::Wave ? CreateStage == 2 : placement != Placement::ThreeClicks)
         --CreateStage;
@@ -237,14 +244,18 @@ ToolHitPart SDrawingTool::OnMouseUp(int x, int y) {
     if (BlSignalObject && CreateStage == 0)
         ReleaseSignalTool(completed, {x, y});
     return suggested;
+} catch (...) {
+    return Refused(*this, ToolHitPart::None);
 }
 
-ToolHitPart SDrawingTool::UpdatePoints(int x, int y) {
+ToolHitPart SDrawingTool::UpdatePoints(int x, int y) try {
     const CPoint mouse = BeginStep(*this, x, y);
     for (int point : {kStartPoint, kEndPoint, kThirdPoint})
         if (DragPart == ToolHitPart::Whole || point == PointOf(DragPart))
             TakeOwnPixel(*this, Point(point));
     return Settle(*this, mouse);
+} catch (...) {
+    return Refused(*this, ToolHitPart::None);
 }
 
 }  // namespace vela

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "panel/refusal.h"
 #include "siblings/velacalc/records/stored_fields.h"
 
 namespace vela {
@@ -193,16 +194,18 @@ SString UnescapeNewlines(const CString& text) {
     return Replaced(text, kEscapedNewline, "\n");
 }
 
-void SDrawingTool::LoadIniDefaults() {
+void SDrawingTool::LoadIniDefaults() try {
     if (!HasDefaults(type))
         return;
     ResetToNew<TypeDefaults>(*this, type);
     CIniMemFile file = OpenDefaults(type);
     TypeDefaults defaults{*this};
     LoadFields(file, defaults);
+} catch (...) {
+    Refused(*this);
 }
 
-bool SDrawingTool::SaveIniDefaults() const {
+bool SDrawingTool::SaveIniDefaults() const try {
     if (!HasDefaults(type))
         return true;
     CIniMemFile file = OpenDefaults(type);
@@ -211,15 +214,19 @@ bool SDrawingTool::SaveIniDefaults() const {
         file.DeleteKey(section, key);
     StoreFields(file, TypeDefaults{const_cast<SDrawingTool&>(*this)});
     return file.SaveIniFile();
+} catch (...) {
+    return Refused(*this, false);
 }
 
-void SDrawingTool::Store(CLmArchive& archive, int number) const {
+void SDrawingTool::Store(CLmArchive& archive, int number) const try {
     archive.SetCategory(kCategory, number);
     SSignalObject::Store(archive);
     StoreFields(archive, StoredTool{const_cast<SDrawingTool&>(*this)});
+} catch (...) {
+    Refused(*this);
 }
 
-void SDrawingTool::Load(CLmArchive& archive, int number) {
+void SDrawingTool::Load(CLmArchive& archive, int number) try {
     liveDrawing = 0;
     ResetToNew<StoredTool>(*this, DrawingToolType::Select);
     archive.SetCategory(kCategory, number);
@@ -228,6 +235,8 @@ void SDrawingTool::Load(CLmArchive& archive, int number) {
     LoadFields(archive, stored);
     BringIntoRange(*this);
     SetBaseData(GetPriceData(ToolQuery::PriceData));
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "panel/refusal.h"
 #include "tools/tool_kinds.h"
 #include "tools/tool_points.h"
 
@@ -55,8 +56,10 @@ ToolHitPart SDrawingTool::HitTest(int force, int x, int y) {
     return DragPart;
 }
 
-SString SDrawingTool::SignalLabel() const {
+SString SDrawingTool::SignalLabel() const try {
     return signalName + "(" + (orderMode == 0 ? label::kTestApplication : label::kOrderLinkage).c_str() + ")";
+} catch (...) {
+    return Refused(*this, SString());
 }
 
 CFont SDrawingTool::LabelFont() const {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "panel/refusal.h"
 #include "siblings/velascr/common_fields.h"
 #include "siblings/velascr/tool_dialogs.h"
 #include "tools/tool_kinds.h"
@@ -133,22 +134,27 @@ int SChart::DoubleClickedDrawingTool(int /*atX*/, int /*atY*/) {
     if (!tool)
         return 0;
     const SPanel::KeepAlive keepAlive(*panel);
-    if (tool->BlSignalObject) {
-        if (tool->ShowTradingSettingDialog()) {
-            selectedTool = -1;
-            panel->SetDrawingToolType(DrawingToolType::Select);
-            panel->Calc();
-            panel->Draw();
+    // Past the KeepAlive, so that an area that the host deleted meanwhile is still there to refuse.
+    try {
+        if (tool->BlSignalObject) {
+            if (tool->ShowTradingSettingDialog()) {
+                selectedTool = -1;
+                panel->SetDrawingToolType(DrawingToolType::Select);
+                panel->Calc();
+                panel->Draw();
+            }
+            return 1;
         }
-        return 1;
+        if (tool->editable)
+            EditProperties(*tool);
+        tool->SaveIniDefaults();
+        return 0;
+    } catch (...) {
+        return Refused(*this, 0);
     }
-    if (tool->editable)
-        EditProperties(*tool);
-    tool->SaveIniDefaults();
-    return 0;
 }
 
-bool SDrawingTool::ShowTextDialog() {
+bool SDrawingTool::ShowTextDialog() try {
     CFrmTextSymbol dialog;
     dialog.text = Text;
     dialog.textColor = TextColor;
@@ -159,9 +165,11 @@ bool SDrawingTool::ShowTextDialog() {
     TextColor = dialog.textColor;
     font = dialog.font;
     return true;
+} catch (...) {
+    return Refused(*this, false);
 }
 
-void SDrawingTool::ShowIndexSelectDialog() {
+void SDrawingTool::ShowIndexSelectDialog() try {
     if (IndexChosen)
         return;
     const std::vector<MeasurableLine> lines = MeasurableLines(*Chart);
@@ -177,9 +185,11 @@ void SDrawingTool::ShowIndexSelectDialog() {
     }
     UpdatePoints(anchor.x, anchor.y);
     IndexChosen = 1;
+} catch (...) {
+    Refused(*this);
 }
 
-void SDrawingTool::ShowRetracementDialog() const {
+void SDrawingTool::ShowRetracementDialog() const try {
     if (!IsListed())
         return;
     const auto textOf = [](double figure) { return Formatted("%6.2f", figure); };
@@ -190,6 +200,8 @@ void SDrawingTool::ShowRetracementDialog() const {
     std::ranges::transform(CFrmToolRetracement::kRatios, dialog.levelTexts.begin(),
                            [&](double ratio) { return textOf(end.value - move * ratio); });
     Confirmed(dialog);
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

@@ -4,6 +4,7 @@
 #include <veladraw/velalib/date_time.h>
 
 #include "chart/settings/index_settings.h"
+#include "panel/refusal.h"
 #include "trading/systems/systems.h"
 
 namespace vela {
@@ -58,22 +59,27 @@ void OpenSettings(SChart& area, int n, CPoint at) {
 
 int SChart::DoubleClickedIndexNo(int atX, int atY) {
     const SPanel::KeepAlive keepAlive(*panel);
-    const int n = InHitStrip(atX, atY) ? IndexTakingClick(*this, {atX, atY}) : -1;
-    if (n < 0)
-        return selectedIndex = -1;
+    // Past the KeepAlive, so that an area that the host deleted meanwhile is still there to refuse.
+    try {
+        const int n = InHitStrip(atX, atY) ? IndexTakingClick(*this, {atX, atY}) : -1;
+        if (n < 0)
+            return selectedIndex = -1;
 
-    const SIndex& index = *indices[n];
-    if (index.kind == IndexKind::User && index.displayType[0] == IndexDisplayType::DateBar) {
-        ClickDateBars(*this, n, {atX, atY});
+        const SIndex& index = *indices[n];
+        if (index.kind == IndexKind::User && index.displayType[0] == IndexDisplayType::DateBar) {
+            ClickDateBars(*this, n, {atX, atY});
+            return n;
+        }
+        OpenSettings(*this, n, {atX, atY});
+        if (panel->wnd)
+            panel->wnd->SetFocus();
+        if (index.kind == IndexKind::ProfitGraph || index.kind == IndexKind::User)
+            return 0;
+        selectedIndex = IndexNo(&index);
         return n;
+    } catch (...) {
+        return Refused(*this, selectedIndex = -1);
     }
-    OpenSettings(*this, n, {atX, atY});
-    if (panel->wnd)
-        panel->wnd->SetFocus();
-    if (index.kind == IndexKind::ProfitGraph || index.kind == IndexKind::User)
-        return 0;
-    selectedIndex = IndexNo(&index);
-    return n;
 }
 
 }  // namespace vela

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "panel/refusal.h"
 #include "tools/draw/geometry.h"
 #include "tools/tool_kinds.h"
 #include "tools/tool_points.h"
@@ -52,7 +53,7 @@ CPoint SlidOnto(CSize surface, CPoint point, double slope) {
 
 }  // namespace
 
-void SDrawingTool::Draw(CDC* dc, int rop) {
+void SDrawingTool::Draw(CDC* dc, int rop) try {
     const SIndex* index = Chart ? Chart->IndexAt(IndexNo) : nullptr;
     if (!dc || !index || index->GetDate().IsEmpty())
         return;
@@ -77,6 +78,8 @@ void SDrawingTool::Draw(CDC* dc, int rop) {
     if (const auto routine = Kind().draw)
         (this->*routine)(dc);
     dc->SetROP2(R2_COPYPEN);
+} catch (...) {
+    Refused(*this);
 }
 
 void SDrawingTool::DrawHandles(CDC* dc, int rop) const {

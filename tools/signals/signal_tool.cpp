@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 
+#include "panel/refusal.h"
 #include "siblings/velascr/common_fields.h"
 #include "siblings/velascr/trading_settings.h"
 #include "tools/tool_points.h"
@@ -74,15 +75,17 @@ std::optional<double> TrendLevel(const SDrawingTool& tool, int position) {
 
 }  // namespace
 
-CString SDrawingTool::MakeUniqueName(int toolType) const {
+CString SDrawingTool::MakeUniqueName(int toolType) const try {
     const auto named = static_cast<Type>(toolType);
     for (int number = 1;; ++number)
         if (CString name = NamePrefix(named) + Formatted("%d", number);
             !Chart || !IsNameTaken(*Chart->panel, named, name))
             return name;
+} catch (...) {
+    return Refused(*this, CString());
 }
 
-int SDrawingTool::ShowTradingSettingDialog() {
+int SDrawingTool::ShowTradingSettingDialog() try {
     const auto dialog = TradingDialogOf(type);
     const SPriceData* traded = Chart ? SelectedData(*this) : nullptr;
     if (!editable || !dialog || !traded)
@@ -116,6 +119,8 @@ int SDrawingTool::ShowTradingSettingDialog() {
     calcPending = 1;
     SendNotice(ToolNotice::Registered);
     return 1;
+} catch (...) {
+    return Refused(*this, 0);
 }
 
 void SDrawingTool::ReleaseSignalTool(bool completed, CPoint at) {
@@ -142,7 +147,7 @@ void SDrawingTool::ReleaseSignalTool(bool completed, CPoint at) {
         SendNotice(ToolNotice::Changed);
 }
 
-void SDrawingTool::EvaluateSignal() {
+void SDrawingTool::EvaluateSignal() try {
     SPriceData* data = SelectedData(*this);
     SetBaseData(data);
     currentTime = Chart->panel->lastRealTime;
@@ -150,6 +155,8 @@ void SDrawingTool::EvaluateSignal() {
     if (!data || data->symbolCode != signalSymbol)
         calcPending = 1;
     Calc();
+} catch (...) {
+    Refused(*this);
 }
 
 std::optional<double> SDrawingTool::LevelAt(int bar) const {
@@ -164,7 +171,7 @@ std::optional<double> SDrawingTool::LevelAt(int bar) const {
     return position < 0 ? std::nullopt : TrendLevel(*this, position);
 }
 
-void SDrawingTool::DrawSignals() {
+void SDrawingTool::DrawSignals() try {
     const SPriceData* data = Chart ? SelectedData(*this) : nullptr;
     if (!data || data->symbolCode != signalSymbol || (buyMarks.IsEmpty() && sellMarks.IsEmpty()))
         return;
@@ -174,6 +181,8 @@ void SDrawingTool::DrawSignals() {
     Chart->DrawSignal(data->dateTime, buyMarks, timed && !timeBuy ? sellColor : buyColor, timed ? sellColor : buyColor);
     if (showSellMarks)
         Chart->DrawSignal(data->dateTime, sellMarks, sellColor, sellColor);
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "panel/refusal.h"
 #include "trading/orders/lines.h"
 
 namespace vela {
@@ -127,7 +128,7 @@ int SChart::ContainedOrdInfo(int n, int atX, int atY) {
     return onLine || onArrow;
 }
 
-void SChart::ContainedOrdInfoList(int atX, int atY) {
+void SChart::ContainedOrdInfoList(int atX, int atY) try {
     COrdInfoList& picked = panel->ordInfoSelection;
     picked.RemoveAll();
     if (!InReach(*this, atX, atY))
@@ -140,9 +141,13 @@ void SChart::ContainedOrdInfoList(int atX, int atY) {
         picked.Add(RecordOf(*line, panel->curFXAcctNo));
         grabbedOrder = -1;
     }
+} catch (...) {
+    // A selection of some of the records would be taken for all of them.
+    panel->ordInfoSelection.RemoveAll();
+    Refused(*this);
 }
 
-SString SChart::GetOrdPosToolTip(int n, int /*atX*/, int atY) {
+SString SChart::GetOrdPosToolTip(int n, int /*atX*/, int atY) try {
     if (!panel->ordInfoList.Get(n))
         return "0";
     const COrdInfo* record = ReachableOrder(*this, n);
@@ -151,6 +156,8 @@ SString SChart::GetOrdPosToolTip(int n, int /*atX*/, int atY) {
     const SPriceData& data = *UseOrderScale(*this);
     const OrderLineKind* line = OrderLineAt(*this, *record, atY);
     return line ? ToolTipOf(panel->ordInfoList, *record, *line, data) : CString();
+} catch (...) {
+    return Refused(*this, SString());
 }
 
 }  // namespace vela

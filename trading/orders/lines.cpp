@@ -4,6 +4,8 @@
 #include <iterator>
 #include <optional>
 
+#include "panel/refusal.h"
+
 namespace vela {
 namespace {
 
@@ -24,12 +26,16 @@ SAnsiStringList OfPriceCharts(const SChart& chart, SString SPriceData::*text) {
 
 }  // namespace
 
-SAnsiStringList SChart::GetPriceSymbolNmList() const {
+SAnsiStringList SChart::GetPriceSymbolNmList() const try {
     return OfPriceCharts(*this, &SPriceData::symbolName);
+} catch (...) {
+    return Refused(*this, SAnsiStringList());
 }
 
-SAnsiStringList SChart::GetPriceSymbolCdList() const {
+SAnsiStringList SChart::GetPriceSymbolCdList() const try {
     return OfPriceCharts(*this, &SPriceData::symbolCode);
+} catch (...) {
+    return Refused(*this, SAnsiStringList());
 }
 
 const OrderLineKind* OrderLineOf(int part) {
