@@ -12,7 +12,8 @@ int SChart::MouseDown(UINT nFlags, int atX, int atY) {
     const SPanel::KeepAlive keepAlive(*panel);
     // Past the KeepAlive, so that an area that the host deleted meanwhile is still there to refuse.
     try {
-        return PressOrderLine(*this, {atX, atY}) || PressTools(*this, nFlags, {atX, atY});
+        return PressOrderLine(*this, nFlags, {atX, atY}) ||
+               (!OrderOwnsMouse(*panel) && PressTools(*this, nFlags, {atX, atY}));
     } catch (...) {
         return Refused(*this, 0);
     }
@@ -22,8 +23,8 @@ int SChart::MouseMove(UINT nFlags, int atX, int atY) {
     const SPanel::KeepAlive keepAlive(*panel);
     // Past the KeepAlive, so that an area that the host deleted meanwhile is still there to refuse.
     try {
-        // No tool may take a move from an order in the hand: its price would fall behind the mouse.
-        if (panel->ordHeldPart < 0)
+        // No tool may take a move from an order: its price would fall behind the mouse.
+        if (!OrderOwnsMouse(*panel))
             if (const std::optional<bool> taken = MoveTools(*this, nFlags, {atX, atY}))
                 return *taken;
         return MoveOrderLine(*this, nFlags, {atX, atY});
@@ -36,8 +37,9 @@ int SChart::MouseUp(UINT /*nFlags*/, int atX, int atY) {
     const SPanel::KeepAlive keepAlive(*panel);
     // Past the KeepAlive, so that an area that the host deleted meanwhile is still there to refuse.
     try {
-        ReleaseOrderLine(*this, {atX, atY});
-        return ReleaseTools(*this, {atX, atY});
+        const bool forOrder = OrderOwnsMouse(*panel);
+        SettleOrderGesture(*panel, Origin() + CPoint(atX, atY));
+        return !forOrder && ReleaseTools(*this, {atX, atY});
     } catch (...) {
         return Refused(*this, 0);
     }

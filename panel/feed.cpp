@@ -9,6 +9,7 @@
 #include "panel/areas/lookup.h"
 #include "panel/live/bar_builder.h"
 #include "panel/refusal.h"
+#include "trading/orders/gestures.h"
 #include "trading/systems/systems.h"
 
 namespace vela {
@@ -17,6 +18,8 @@ namespace {
 void ForgetAxisState(SPanel& panel) {
     panel.footerStrings.RemoveAll();
     panel.lastRealTime = 0;
+    // A price aimed at, or a line held, over prices that have gone.
+    DropOrderGesture(panel);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "panel/areas/area_walk.h"
 #include "panel/areas/lookup.h"
+#include "trading/orders/gestures.h"
 
 namespace vela {
 namespace {
@@ -161,6 +162,7 @@ void SPanel::DeleteChart(int chartNo) {
 }
 
 void SPanel::DeleteAllChart() {
+    DropOrderGesture(*this);
     auto leaving = std::move(charts);
     const int count = std::exchange(chartCount, 0);
     selectedChart = 0;

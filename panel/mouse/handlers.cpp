@@ -83,9 +83,7 @@ void SPanel::MouseUp(UINT nFlags, int x, int y) try {
     dirty = 1;
     mouseDownPoint = mouse.at;
 
-    // An order is cancelled on the value strip, where the close buttons lie too.
-    const bool heldOrder = ordDragging || ordPosStart;
-    if (OfferReleaseToAreas(mouse) || (!heldOrder && ReleaseCloseButton(mouse)))
+    if (ReleaseOrder(mouse) || OfferReleaseToAreas(mouse) || ReleaseCloseButton(mouse))
         return;
     DropBoundary(mouse);
     DropIndexOrArea(mouse);

@@ -6,8 +6,10 @@
 #include <memory>
 
 #include "panel/areas/area_walk.h"
+#include "panel/mouse/gestures.h"
 #include "panel/refusal.h"
 #include "siblings/velascr/stamps.h"
+#include "trading/orders/gestures.h"
 
 namespace vela {
 namespace {
@@ -40,16 +42,6 @@ void OpenStampPicker(SPanel& panel) {
     panel.iconPicker->ShowWindow(SW_SHOW);
 }
 
-void AbandonUnfinishedTools(SPanel& panel) {
-    for (SChart& area : AreaWalk::Shown(panel)) {
-        if (!area.toolBeingCreated)
-            continue;
-        area.DeleteDrawingTool(area.lastAddedTool);
-        // Any redraw since its first click has put the tool into the surface too.
-        panel.drawEnabled ? panel.Draw() : panel.Paint();
-    }
-}
-
 void AddTimeLine(SPanel& panel, SChart& area) {
     const SPanel::KeepAlive keepAlive(panel);
     if (!area.AddDrawingTool(DrawingToolType::TimeLine, 1))
@@ -73,6 +65,16 @@ int SignalToolNo(const SChart* area, const CString& name) {
 
 }  // namespace
 
+void AbandonUnfinishedTools(SPanel& panel) {
+    for (SChart& area : AreaWalk::Shown(panel)) {
+        if (!area.toolBeingCreated)
+            continue;
+        area.DeleteDrawingTool(area.lastAddedTool);
+        // Any redraw since its first click has put the tool into the surface too.
+        panel.drawEnabled ? panel.Draw() : panel.Paint();
+    }
+}
+
 void SPanel::SetDrawingToolType(int type) {
     const auto command = static_cast<DrawingToolType>(type);
     if (command == DrawingToolType::DeleteSelected) {
@@ -87,6 +89,9 @@ void SPanel::SetDrawingToolType(int type) {
     } else {
         Arm(*this, type);
     }
+    // A tool chosen is a tool meant: the next press must not place or amend an order.
+    if (IsToolArmed(*this))
+        CancelOrderGesture(*this);
     AbandonUnfinishedTools(*this);
 }
 

@@ -92,7 +92,7 @@ CString OneLineLabel(const COrdInfo& record) {
 }  // namespace
 
 void SChart::DrawOrdInfo(const SPriceData* data) {
-    if (!panel->ordInfoShow)
+    if (!AreOrdersDrawn(*this))
         return;
     const ScopedClip clip(*memDC, PlotClip());
     UseTitleFont();

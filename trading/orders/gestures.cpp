@@ -5,6 +5,7 @@
 #include <veladraw/velalib/number_format.h>
 #include <veladraw/velalib/scales.h>
 
+#include <optional>
 #include <utility>
 
 #include "panel/areas/area_walk.h"
@@ -23,12 +24,23 @@ bool IsLineHeld(const SPanel& panel) {
     return panel.ordHeldPart != kNoOrderLine;
 }
 
-// The area on whose scale the panel's order price was found.
-SChart* PricingArea(SPanel& panel) {
-    for (SChart& area : AreaWalk::Shown(panel))
-        if (area.movingOrderPoint != kNowhere)
-            return &area;
-    return nullptr;
+// The price and side of an order aimed at a row of the area, as the preview shows them.
+struct OrderAim {
+    double price;
+    int buy;
+    double tick;
+};
+
+// Nothing off a price chart with bars: its scale would give a price that no chart shows.
+std::optional<OrderAim> AimAt(SChart& chart, int row) {
+    const SPriceData* data = UseOrderScale(chart);
+    if (!data || data->GetBarCount() == 0)
+        return std::nullopt;
+    const double price = GetNearestTickValue(chart.GetPos2Y(row, chart.scaleMin, chart.scaleMax), data->tickSize);
+    if (!IsOrderPrice(price))
+        return std::nullopt;
+    // A new order at or below the market is a buy.
+    return OrderAim{price, GetNearestTickValue(data->close.Last(), data->tickSize) >= price, data->tickSize};
 }
 
 void ForgetPrice(SPanel& panel) {
@@ -74,31 +86,49 @@ OrderAction ActionOnRelease(const SChart& chart, const OrderLineKind& line, CPoi
                                                                                : line.action;
 }
 
+// A held line is amended on the scale it was grabbed on; a new order goes where the release is.
+SChart* SettlingArea(SPanel& panel, CPoint inPanel) {
+    if (IsLineHeld(panel))
+        return GrabbingArea(panel);
+    if (!panel.ordPosStart)
+        return nullptr;
+    for (SChart& area : AreaWalk::Shown(panel))
+        if (area.visible && Holds(area, inPanel - area.Origin()))
+            return &area;
+    return nullptr;
+}
+
 }  // namespace
 
 void SChart::DrawMovingOrdInfo(CDC* dc, int /*rop*/) {
     if (!dc || !dc->GetCurrentBitmap())
         return;
     panel->Paint();
-    const SPriceData* data = movingOrderPoint != kNowhere ? UseOrderScale(*this) : nullptr;
-    if (!data)
+    if (movingOrderPoint == kNowhere)
         return;
     const int row = movingOrderPoint.y;
-    panel->ordPrice = GetNearestTickValue(GetPos2Y(row, scaleMin, scaleMax), data->tickSize);
-    panel->ordBuy = GetNearestTickValue(data->close.Last(), data->tickSize) >= panel->ordPrice;
+    const std::optional<OrderAim> aim = AimAt(*this, row);
+    panel->ordPrice = aim ? aim->price : 0.0;
+    if (!aim)
+        return;
+    panel->ordBuy = aim->buy;
 
     const ScopedClip clip(*dc, PlotClip());
     const int right = OrderLineRight(*this);
     dc->MoveTo(x, y + row);
     dc->LineTo(x + right, y + row);
 
-    // The label shows the very price that a release would send.
+    // The label shows the very price that a release here would send.
     const CString label = CString(panel->ordPosStart ? "신규주문 ("_kr : "주문정정 ("_kr) +
-                          GetTickFullFormat(panel->ordPrice, data->tickSize) + ")";
+                          GetTickFullFormat(aim->price, aim->tick) + ")";
     const CFont previous = dc->SelectObject(CFont(Settings().labelFontFace, Settings().titleFontSize, FW_NORMAL));
     const CRect box(right / 2, row - dc->GetTextExtent("1234").cy, PlotRight() - 4, panel->bounds.height);
     dc->DrawText(label, box.Moved(Origin()), 0);
     dc->SelectObject(previous);
+}
+
+bool OrderOwnsMouse(const SPanel& panel) {
+    return panel.ordPosStart || panel.ordDragging;
 }
 
 void DropOrderGesture(SPanel& panel) {
@@ -107,8 +137,21 @@ void DropOrderGesture(SPanel& panel) {
     panel.ordLinePart = panel.ordHeldPart = kNoOrderLine;
 }
 
-bool PressOrderLine(SChart& chart, CPoint at) {
+void CancelOrderGesture(SPanel& panel) {
+    const bool wasOn = OrderOwnsMouse(panel);
+    DropOrderGesture(panel);
+    panel.ordPosStart = panel.ordPosStarted = 0;
+    if (wasOn)
+        panel.Paint();
+}
+
+bool PressOrderLine(SChart& chart, UINT flags, CPoint at) {
     SPanel& panel = *chart.panel;
+    if (panel.ordPosStart && !(flags & MK_LBUTTON)) {
+        // Another button is no click at a price; it calls the placement off.
+        CancelOrderGesture(panel);
+        return false;
+    }
     for (const auto& area : panel.Areas())
         area->grabbedOrder = -1;
     // A new order keeps the price that it was aimed at; nothing else outlives a press.
@@ -118,7 +161,7 @@ bool PressOrderLine(SChart& chart, CPoint at) {
 
     const int n = chart.ContainedOrdInfoNo(at.x, at.y);
     if (n < 0)
-        return false;
+        return panel.ordPosStart && Holds(chart, at);
     ForgetPrice(panel);
     panel.ordPosStarted = panel.ordDragging = 1;
     // An average line answers 0 too, but it is no record.
@@ -135,7 +178,7 @@ bool PressOrderLine(SChart& chart, CPoint at) {
 bool MoveOrderLine(SChart& chart, UINT flags, CPoint at) {
     SPanel& panel = *chart.panel;
     const bool isLeftHeld = (flags & MK_LBUTTON) != 0;
-    if (IsLineHeld(panel) && !isLeftHeld) {
+    if (panel.ordDragging && !panel.ordPosStart && !isLeftHeld) {
         // The release went to another window.
         DropOrderGesture(panel);
         panel.Paint();
@@ -143,6 +186,12 @@ bool MoveOrderLine(SChart& chart, UINT flags, CPoint at) {
     if (IsLineHeld(panel)) {
         if (chart.grabbedOrder < 0)
             return false;
+        if (!ReachableOrder(chart, GrabbedOrderNo(chart))) {
+            // Deleted, or no longer drawn: nothing is left to amend.
+            DropOrderGesture(panel);
+            panel.Paint();
+            return false;
+        }
         Preview(chart, at);
         return true;
     }
@@ -155,26 +204,31 @@ bool MoveOrderLine(SChart& chart, UINT flags, CPoint at) {
     return false;
 }
 
-void ReleaseOrderLine(SChart& chart, CPoint at) {
-    SPanel& panel = *chart.panel;
-    if (!panel.ordPosStart && !panel.ordDragging) {
+void SettleOrderGesture(SPanel& panel, CPoint inPanel) {
+    if (!OrderOwnsMouse(panel)) {
         panel.ordLinePart = kNoOrderLine;
         return;
     }
+    SChart* area = panel.ordDragging ? SettlingArea(panel, inPanel) : nullptr;
+    // Only where the preview shows: a release that no move led to has shown the trader no price.
+    if (area && area->movingOrderPoint == kNowhere)
+        area = nullptr;
     const int part = std::exchange(panel.ordHeldPart, kNoOrderLine);
-    if (SChart* area = PricingArea(panel)) {
-        at = at + chart.Origin() - area->Origin();
-        area->movingOrderPoint = kNowhere;
-        if (Holds(*area, at) && area->ContainedOrdInfoNo(at.x, at.y) < 0) {
+    OrderReports reports;
+    if (area) {
+        const CPoint at = inPanel - area->Origin();
+        const bool offLines = Holds(*area, at) && area->ContainedOrdInfoNo(at.x, at.y) < 0;
+        if (const std::optional<OrderAim> aim = offLines ? AimAt(*area, at.y) : std::nullopt) {
+            panel.ordPrice = aim->price;
+            panel.ordBuy = aim->buy;
             panel.ordLinePart = part;
             if (const OrderLineKind* line = OrderLineOf(part))
                 panel.ordAction = static_cast<int>(ActionOnRelease(*area, *line, at));
-            panel.SendOrdInfoPos(1);
+            reports = TakeOrderReports(panel, true);
         }
     }
-    DropOrderGesture(panel);
-    panel.ordPosStart = panel.ordPosStarted = 0;
-    panel.Paint();
+    CancelOrderGesture(panel);
+    SendOrderReports(panel, reports);
 }
 
 }  // namespace vela

@@ -20,7 +20,7 @@ bool InOrderStrip(const SChart& chart, int x) {
 }
 
 std::optional<AverageLine> AverageAt(SChart& chart, int x, int y) {
-    if (chart.panel->ordInfoShow && !chart.panel->specialMode && UseOrderScale(chart))
+    if (AreOrdersDrawn(chart) && UseOrderScale(chart))
         for (const AverageLine& line : AverageLines(chart))
             if (chart.ContainedOrdInfoAvg(x, y, line.average.GetAvgPrice()))
                 return line;

@@ -43,6 +43,12 @@ const OrderLineKind* OrderLineOf(int part) {
     return line != std::end(kOrderLines) ? line : nullptr;
 }
 
+bool AreOrdersDrawn(const SChart& chart) {
+    const SPanel& panel = *chart.panel;
+    // Orders are drawn only in the pass that puts the prices over the indices.
+    return panel.ordInfoShow && !panel.specialMode && chart.visible && chart.Settings().priceOverIndices;
+}
+
 bool IsOrderOf(const SPanel& panel, const COrdInfo& record, const SPriceData& data) {
     return record.symbolCode == data.symbolCode && record.account == panel.curFXAcctNo;
 }
@@ -99,7 +105,7 @@ const SPriceData* UseOrderScale(SChart& chart) {
 const COrdInfo* ReachableOrder(const SChart& chart, int n) {
     const SPanel& panel = *chart.panel;
     const COrdInfo* record = panel.ordInfoList.Get(n);
-    if (!record || !panel.ordInfoShow || panel.specialMode || !chart.visible || panel.ordInfoList.GetShowAvgPrice())
+    if (!record || !AreOrdersDrawn(chart) || panel.ordInfoList.GetShowAvgPrice())
         return nullptr;
     const SPriceData* data = chart.GetCurPriceData(OrderPriceIndex(chart));
     return data && IsOrderOf(panel, *record, *data) && IsKindShown(panel, record->kind) ? record : nullptr;

@@ -5,6 +5,7 @@
 #include <veladraw/order_line.h>
 #include <veladraw/panel.h>
 
+#include <cmath>
 #include <vector>
 
 namespace vela {
@@ -42,11 +43,17 @@ inline constexpr OrderLineKind kOrderLines[] = {
 constexpr int kOrderMarkSize = 5;
 constexpr int kNoOrderLine = static_cast<int>(OrderLinePart::None);
 
+inline bool IsOrderPrice(double price) {
+    return price > 0.0 && std::isfinite(price);
+}
+
 // Null for a number that is no OrderLinePart.
 const OrderLineKind* OrderLineOf(int part);
 
 // ---- Records
 
+// Whether the area draws its orders at all: an order that is not drawn is never hit, described, dragged or sent.
+bool AreOrdersDrawn(const SChart& chart);
 // Of that symbol and of the panel's account.
 bool IsOrderOf(const SPanel& panel, const COrdInfo& record, const SPriceData& data);
 bool IsKindShown(const SPanel& panel, OrderKind kind);

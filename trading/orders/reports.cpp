@@ -1,11 +1,11 @@
 // The host's orders come in, and what the user does with them goes back.
 #include <veladraw/messages.h>
 
-#include <cmath>
 #include <cstddef>
 #include <optional>
 
 #include "panel/areas/area_walk.h"
+#include "panel/mouse/gestures.h"
 #include "panel/refusal.h"
 #include "siblings/velascr/common_fields.h"
 #include "siblings/velascr/order_dialog.h"
@@ -18,10 +18,6 @@ namespace {
 template <std::size_t size>
 void Put(char (&field)[size], const CString& text) {
     text.View().copy(field, size);
-}
-
-bool IsPrice(double price) {
-    return price > 0.0 && std::isfinite(price);
 }
 
 tagOrderLinePos ReportOf(const COrdInfo& record, int action) {
@@ -44,7 +40,7 @@ std::optional<tagOrderLinePos> GrabbedLineReport(const SPanel& panel, bool newPr
     const OrderLineKind* line = OrderLineOf(panel.ordLinePart);
     const SChart* area = GrabbingArea(panel);
     const COrdInfo* grabbed = line && area ? ReachableOrder(*area, GrabbedOrderNo(*area)) : nullptr;
-    if (!grabbed || !line->BelongsTo(*grabbed) || (newPrice && !IsPrice(panel.ordPrice)))
+    if (!grabbed || !line->BelongsTo(*grabbed) || (newPrice && !IsOrderPrice(panel.ordPrice)))
         return std::nullopt;
     COrdInfo record = *grabbed;
     if (newPrice)
@@ -65,6 +61,26 @@ void TakePen(COrdInfoList& list, const COrdInfo& edited) {
 }
 
 }  // namespace
+
+OrderReports TakeOrderReports(SPanel& panel, bool newPrice) {
+    OrderReports reports;
+    reports.amended = GrabbedLineReport(panel, newPrice);
+    panel.ordLinePart = kNoOrderLine;
+    if (panel.ordPosStart == 1 && panel.ordDragging == 1 && IsOrderPrice(panel.ordPrice)) {
+        reports.placed = tagOrderLinePos{};
+        reports.placed->buy = panel.ordBuy;
+        reports.placed->price = panel.ordPrice;
+        panel.ordPosStart = panel.ordPosStarted = 0;
+    }
+    return reports;
+}
+
+void SendOrderReports(SPanel& panel, const OrderReports& reports) {
+    // Copies, since the host may send another release while it reads one.
+    for (std::optional<tagOrderLinePos> report : {reports.placed, reports.amended})
+        if (report)
+            panel.Notify(WM_CHART_ORDER_POSITION, &*report);
+}
 
 void SPanel::SetOrdInfo(CString orderNo, CString symbolCode, int quantity, CString side, double price, double dateTime,
                         CString account, int kind, double stopPrice, double limitPrice, CString textB,
@@ -120,26 +136,18 @@ void SPanel::SetOrdPriceLineShow(int show) {
 
 void SPanel::SetChartOrdPosStart(int on) {
     DropOrderGesture(*this);
+    if (on) {
+        // A tool half placed could be finished by none of the clicks that now belong to the order.
+        AbandonUnfinishedTools(*this);
+        toolTracking = toolMoving = 0;
+    }
     ordPosStart = on;
     ordPosStarted = 1;
     Draw();
 }
 
 void SPanel::SendOrdInfoPos(int newPrice) {
-    // Both are settled before the host gets a word, since it may change the list or feed in another release.
-    std::optional<tagOrderLinePos> placed;
-    std::optional<tagOrderLinePos> amended = GrabbedLineReport(*this, newPrice != 0);
-    ordLinePart = kNoOrderLine;
-    if (ordPosStart == 1 && ordDragging == 1 && IsPrice(ordPrice)) {
-        placed = tagOrderLinePos{};
-        placed->buy = ordBuy;
-        placed->price = ordPrice;
-        ordPosStart = ordPosStarted = 0;
-    }
-    if (placed)
-        Notify(WM_CHART_ORDER_POSITION, &*placed);
-    if (amended)
-        Notify(WM_CHART_ORDER_POSITION, &*amended);
+    SendOrderReports(*this, TakeOrderReports(*this, newPrice != 0));
 }
 
 int SPanel::IsOrdInfoDoubleClicked() {

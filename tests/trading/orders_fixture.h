@@ -1,0 +1,47 @@
+// A panel with orders of one symbol and account, and a hand on its mouse.
+#pragma once
+
+#include <veladraw/messages.h>
+#include <veladraw/order_line.h>
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "tests/panel/mouse/mouse_fixture.h"
+
+namespace vela::test {
+
+// "RSI|Price|MACD": the orders are in the second area.
+class Orders : public MouseTest {
+protected:
+    Orders() {
+        std::swap(panel.charts[0], panel.charts[1]);
+        panel.ResizeChart();
+        Prices().symbolCode = "A001";
+        Prices().tickSize = 0.05;
+        panel.SetCurFXAcctNo("77");
+        panel.SetOrdInfoShow(1);
+        Redraw();
+        host.Reply(WM_CHART_ORDER_POSITION, [this](const HostMessage& message) {
+            sent.push_back(*reinterpret_cast<const tagOrderLinePos*>(message.wParam));
+            return LRESULT{0};
+        });
+    }
+
+    double PriceAt(int row) {
+        Area(1).SetMinMax(0);
+        return std::round(Area(1).GetPos2Y(row, Area(1).scaleMin, Area(1).scaleMax) * 20) / 20;
+    }
+    CPoint Mark(int row) { return Area(1).Origin() + CPoint(Area(1).PlotRight() - 10, row); }
+    CPoint Plot(int row) { return Area(1).Origin() + CPoint(300, row); }
+    // Its price is on `row`, its stop 20 below and its limit 20 above.
+    void Add(const char* number, OrderKind kind, int row = 60, const char* account = "77") {
+        panel.SetOrdInfo(number, "A001", 3, "매수"_kr, PriceAt(row), 0.0, account, static_cast<int>(kind),
+                         PriceAt(row + 20), PriceAt(row - 20), "B", "가"_kr);
+    }
+
+    std::vector<tagOrderLinePos> sent;
+};
+
+}  // namespace vela::test
