@@ -109,8 +109,8 @@ TEST(Patterns, ProportionsDecideAtTheirLimits) {
 TEST(Patterns, ATriangleEndsAtTheBarWhereItsLinesMeetFromBarZero) {
     const SBaseData prices;
     // The lines meet at bar 51 to within a rounding error, which decides the bar that the truncation gives.
-    const auto found = MatchContractingTriangle(
-        {{{{0, 2131.5}, {9, 1632.5}, {26, 1871.5}, {37, 1687.5}, {45, 1764}}}, prices, 1.0});
+    const auto found =
+        MatchContractingTriangle({{{{0, 2131.5}, {9, 1632.5}, {26, 1871.5}, {37, 1687.5}, {45, 1764}}}, prices, 1.0});
     ASSERT_TRUE(found);
     for (const PatternSegment& segment : found->line.Segments())
         EXPECT_EQ(segment.EndBar, 51);
