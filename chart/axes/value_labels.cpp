@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
-#include <ranges>
 #include <vector>
 
 #include "chart/axes/label_strip.h"
@@ -55,9 +55,9 @@ bool SettleLabelIndex(const SChart& chart, int& n) {
 
 // In the largest unit that leaves the step whole: "2,500M". Nothing for a step below a thousand.
 std::optional<SString> ShortLabel(double value, double step) {
-    for (const NumberUnit& unit : kNumberUnits | std::views::reverse)
-        if (std::fmod(step, unit.size) == 0.0)
-            return value == 0.0 ? SString("0") : InUnit(value, unit);
+    for (auto unit = std::crbegin(kNumberUnits); unit != std::crend(kNumberUnits); ++unit)
+        if (std::fmod(step, unit->size) == 0.0)
+            return value == 0.0 ? SString("0") : InUnit(value, *unit);
     return std::nullopt;
 }
 
