@@ -38,6 +38,16 @@ void SpanScale(SDrawingTool& tool) {
     SetValues(tool, chart.scaleMax - inset, chart.scaleMin + inset);
 }
 
+// At the mouse's value, from bar 0 to the bar numbered by the visible count, so that its two handles stand apart.
+void PlaceAcross(SDrawingTool& tool, CPoint at) {
+    const SPanel& panel = *tool.Chart->panel;
+    Place(tool, {kStartPoint, kEndPoint}, at);
+    PutAtBar(tool.start, 0, panel.dateAxis);
+    PutAtBar(tool.end, panel.visibleCount, panel.dateAxis);
+    tool.CalcPointPixel(kStartPoint);
+    tool.CalcPointPixel(kEndPoint);
+}
+
 // A square cell, a tenth of the view wide.
 void PlaceGridCell(SDrawingTool& tool, CPoint corner, double barWidth) {
     const int count = tool.Chart->panel->visibleCount;
@@ -81,7 +91,7 @@ ToolHitPart Settle(SDrawingTool& tool, CPoint mouse) {
             Place(tool, {kStartPoint, kEndPoint}, mouse);
             SpanScale(tool);
             return ToolHitPart::Whole;
-        case Placement::Horizontal: Place(tool, {kStartPoint, kEndPoint}, mouse); return ToolHitPart::Whole;
+        case Placement::Horizontal: PlaceAcross(tool, mouse); return ToolHitPart::Whole;
         case Placement::Level: LevelWithDragged(tool); break;
         case Placement::Centred: {
             const double middle = std::midpoint(chart.scaleMin, chart.scaleMax);

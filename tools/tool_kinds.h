@@ -13,7 +13,7 @@ enum class Placement {
     Fitted,       // on the regression line between their bars
     TimeLines,    // near the top and the bottom of the scale
     Vertical,     // the same, and always under the mouse
-    Horizontal,   // both under the mouse
+    Horizontal,   // at the mouse's value, one at the first bar and one as many bars on as the view holds
     Crossing,     // all at one point
     Grid,         // the corner and the two sides of a cell
     ThreeClicks,  // a click for each

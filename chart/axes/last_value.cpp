@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "chart/axes/label_strip.h"
+#include "chart/axes/number_units.h"
 #include "chart/line_height.h"
 #include "chart/scales.h"
 
@@ -145,6 +146,20 @@ void DrawChangeLine(SChart& chart, double change, const CRect& valueBox, int top
     chart.memDC->SetBkMode(TRANSPARENT);
 }
 
+// The whole text, or else the value in the smallest unit that the box holds. A number cut at the box's edge would read
+// as another, so a value too large for any unit goes without a text.
+std::optional<SString> TextThatFits(const SChart& chart, const CRect& box, double value, const CString& text) {
+    const auto fits = [&](const CString& candidate) {
+        return chart.GetTextWidth(chart.memDC, candidate) <= box.Width();
+    };
+    if (fits(text))
+        return SString(text);
+    for (const NumberUnit& unit : kNumberUnits)
+        if (SString shortened = InUnit(value, unit); fits(shortened))
+            return shortened;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<CRect> ValueBoxAt(const SChart& chart, double value) {
@@ -157,13 +172,15 @@ std::optional<CRect> ValueBoxAt(const SChart& chart, double value) {
     return CRect(chart.PlotRight() + kRightTextIndent, top, chart.width - kTickLength, top + height);
 }
 
-void DrawValueBox(SChart& chart, const CRect& box, const CString& text, COLORREF fill, COLORREF textColour) {
+void DrawValueBox(SChart& chart, const CRect& box, double value, const CString& text, COLORREF fill,
+                  COLORREF textColour) {
     EraseRightLabels(chart, box.top, box.bottom);
     chart.UseColour(fill);
     chart.FillRect(chart.memDC, box.left - kBoxPadding, box.top - 1, box.right + kBoxPadding, box.bottom - 1);
     chart.memDC->SetBkMode(TRANSPARENT);
     chart.memDC->SetTextColor(textColour);
-    chart.DrawTextIn(text, box);
+    if (const auto held = TextThatFits(chart, box, value, text))
+        chart.DrawTextIn(*held, box);
 }
 
 void SChart::DrawLastValue(int n) {
@@ -184,7 +201,7 @@ void SChart::DrawLastValue(int n) {
     DrawRightArrow(box->left - kArrowIndent, middle, kArrowSize);
     if (settings.showLastValueLine)
         Line(memDC, PlotLeft() + 1, middle, PlotLeft() + 1 + GetChartWidth(), middle);
-    DrawValueBox(*this, *box, data->PriceText(last.close), colour, settings.boxTextColor);
+    DrawValueBox(*this, *box, last.close, data->PriceText(last.close), colour, settings.boxTextColor);
     if (settings.showLastValueChange)
         DrawChangeLine(*this, ChangeOf(*data, settings, last), *box, box->top + box->Height() / 2 * 2, colour);
 }
@@ -194,7 +211,7 @@ void SChart::DrawUserIndexLastValue(const SIndex* index) {
         return;
     const double value = index->values[0].Last();
     if (const auto box = ValueBoxAt(*this, value))
-        DrawValueBox(*this, *box, FormatFloat(value, 0, 1), index->lineColor[0], Settings().backColor);
+        DrawValueBox(*this, *box, value, FormatFloat(value, 0, 1), index->lineColor[0], Settings().backColor);
 }
 
 }  // namespace vela

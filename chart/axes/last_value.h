@@ -14,6 +14,8 @@ class SChart;
 // switched off, and for a value outside the area, whose box would land on a neighbour's labels.
 std::optional<CRect> ValueBoxAt(const SChart& chart, double value);
 
-void DrawValueBox(SChart& chart, const CRect& box, const CString& text, COLORREF fill, COLORREF textColour);
+// The text is that of the value. When the box cannot hold it, the value is shown in thousands, millions or billions.
+void DrawValueBox(SChart& chart, const CRect& box, double value, const CString& text, COLORREF fill,
+                  COLORREF textColour);
 
 }  // namespace vela

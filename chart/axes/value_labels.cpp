@@ -6,11 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "chart/axes/label_strip.h"
+#include "chart/axes/number_units.h"
 #include "chart/axes/value_axis.h"
 #include "chart/line_height.h"
 
@@ -54,9 +55,9 @@ bool SettleLabelIndex(const SChart& chart, int& n) {
 
 // In the largest unit that leaves the step whole: "2,500M". Nothing for a step below a thousand.
 std::optional<SString> ShortLabel(double value, double step) {
-    for (const auto& [unit, suffix] : {std::pair{1e9, "B"}, {1e6, "M"}, {1e3, "K"}})
-        if (std::fmod(step, unit) == 0.0)
-            return value == 0.0 ? SString("0") : SString(GetNumberFmt(value / unit) + suffix);
+    for (auto unit = std::crbegin(kNumberUnits); unit != std::crend(kNumberUnits); ++unit)
+        if (std::fmod(step, unit->size) == 0.0)
+            return value == 0.0 ? SString("0") : InUnit(value, *unit);
     return std::nullopt;
 }
 

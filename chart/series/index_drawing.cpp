@@ -146,7 +146,7 @@ void SChart::DrawLastValueSpread(int n) {
     if (const SPriceData* data = index->GetCurPriceData(); data && Settings().lastValueOfLastBar)
         bar = std::min(data->close.GetSize(), spread.GetSize()) - 1;
     if (const auto box = ValueBoxAt(*this, spread[bar]))
-        DrawValueBox(*this, *box, GetTickFullFormat(spread[bar], 0.01), kRed, Settings().backColor);
+        DrawValueBox(*this, *box, spread[bar], GetTickFullFormat(spread[bar], 0.01), kRed, Settings().backColor);
 }
 
 void SChart::DrawIlmokValue(int n) {

@@ -2,6 +2,7 @@
 #include <veladraw/velalib/archive.h>
 #include <veladraw/velalib/type_names.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -84,10 +85,11 @@ protected:
         return tool;
     }
 
-    // The middle of a bar where the tool is hit, but none of its handles.
+    // The middle of a bar where the tool is hit, but none of its handles; in the plot, where they may not be.
     std::optional<CPoint> Grip(const SDrawingTool& tool) {
         const CPoint between((tool.start.pixel.x + tool.end.pixel.x) / 2, (tool.start.pixel.y + tool.end.pixel.y) / 2);
-        const int x = Area(0).GetX2Pos2X(between.x, panel.visibleCount);
+        const int inPlot = std::clamp(between.x, Area(0).PlotLeft() + 1, Area(0).PlotRight() - 1);
+        const int x = Area(0).GetX2Pos2X(inPlot, panel.visibleCount);
         for (int away = 0; away < 20; ++away)
             for (int y : {between.y + away, between.y - away})
                 if (Area(0).ContainedDrawingToolNo(x, y) == 0 && Area(0).hitPart == ToolHitPart::Whole)

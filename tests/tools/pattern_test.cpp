@@ -106,6 +106,16 @@ TEST(Patterns, ProportionsDecideAtTheirLimits) {
     EXPECT_FALSE(MatchDoubleTop({top, prices, 2.1})) << "too shallow";
 }
 
+TEST(Patterns, ATriangleEndsAtTheBarWhereItsLinesMeetFromBarZero) {
+    const SBaseData prices;
+    // The lines meet at bar 51 to within a rounding error, which decides the bar that the truncation gives.
+    const auto found =
+        MatchContractingTriangle({{{{0, 2131.5}, {9, 1632.5}, {26, 1871.5}, {37, 1687.5}, {45, 1764}}}, prices, 1.0});
+    ASSERT_TRUE(found);
+    for (const PatternSegment& segment : found->line.Segments())
+        EXPECT_EQ(segment.EndBar, 51);
+}
+
 TEST(Patterns, AStepOnItsOwnAddsItsFindsAndCalcStartsAfresh) {
     PanelRig rig;
     rig.ShowBars(BarsAlong(DoubleTop(1102)));

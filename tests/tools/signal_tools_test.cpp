@@ -203,7 +203,7 @@ TEST_F(SignalTools, OnlyTheLivePriceOfTheConfirmedSymbolFires) {
     EXPECT_THAT(signals, IsEmpty()) << "another symbol";
 
     Redraw();
-    const CPoint grip = line.start.pixel;
+    const CPoint grip(kFirst.x, line.start.pixel.y);
     const CPoint below(grip.x, PixelOf(0, close).y + 10);
     Press(grip);
     Pull(below);
@@ -219,7 +219,8 @@ TEST_F(SignalTools, OnlyTheLivePriceOfTheConfirmedSymbolFires) {
 
 TEST_F(SignalTools, LineWhoseDragIsCutShortByAnotherPressIsReportedAndStillFires) {
     const SDrawingTool& line = LineAbove();
-    const CPoint grip = line.start.pixel;
+    // Its handles lie at bar 0 and at the visible count, before the view.
+    const CPoint grip(kFirst.x, line.start.pixel.y);
     ToolNotices();
     Press(grip);
     Pull(grip - CPoint(0, 15));
@@ -228,7 +229,9 @@ TEST_F(SignalTools, LineWhoseDragIsCutShortByAnotherPressIsReportedAndStillFires
     panel.MouseDown(MK_LBUTTON | MK_RBUTTON, elsewhere.x, elsewhere.y);
     panel.MouseUp(0, elsewhere.x, elsewhere.y);
     EXPECT_EQ(line.start.value, level);
-    EXPECT_THAT(ToolNotices(), ElementsAre(StartsWith("1\t 24\t")));
+    const SVector& axis = panel.dateAxis;
+    const std::string dates = Formatted("\t%-14.0lf\t%-14.0lf\t", axis[0], axis[panel.visibleCount]).Std();
+    EXPECT_THAT(ToolNotices(), ElementsAre(testing::AllOf(StartsWith("1\t 24\t"), testing::HasSubstr(dates))));
 
     Tick(close);
     Tick(level + 50);

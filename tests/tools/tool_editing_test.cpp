@@ -66,6 +66,32 @@ TEST_F(ToolEditing, EachTypePutsItsPointsWhereItsRuleWantsThem) {
     EXPECT_EQ(DrawTool(Type::PriceChangeLine, PixelOf(250, close) + CPoint(0, 5)).BlAbovePrice, 0);
 }
 
+TEST_F(ToolEditing, AHorizontalLineRunsFromBarZeroToTheVisibleCountAndIsMovedWhole) {
+    const int count = panel.visibleCount;
+    const SVector& axis = panel.dateAxis;
+    for (const int scrolled : {0, 150}) {
+        panel.SetScrollPos(scrolled);
+        Redraw();
+        const SDrawingTool& line = DrawTool(Type::HorizontalLine);
+        EXPECT_EQ(line.start.pos, 0);
+        EXPECT_EQ(line.start.date, axis[0]);
+        EXPECT_EQ(line.end.pos, count);
+        EXPECT_EQ(line.end.date, axis[count]);
+        EXPECT_EQ(line.start.pixel, PixelOf(0, line.start.value));
+        EXPECT_EQ(line.end.pixel, PixelOf(count, line.start.value));
+        EXPECT_EQ(line.end.value, line.start.value);
+        EXPECT_EQ(line.start.pixel.y, kFirst.y);
+    }
+
+    const SDrawingTool& line = *Area(0).LastTool();
+    const int bars = Area(0).GetX2Pos(kSecond.x, count) - Area(0).GetX2Pos(kFirst.x, count);
+    Drag(kFirst, kSecond);
+    EXPECT_NEAR(line.start.pos, bars, 1);
+    EXPECT_EQ(line.end.pos - line.start.pos, count);
+    EXPECT_EQ(line.start.pixel.y, kSecond.y);
+    EXPECT_EQ(line.end.value, line.start.value);
+}
+
 TEST_F(ToolEditing, ATremorInTheLastClickOfAWaveMovesNoPoint) {
     Arm(Type::ElliottWave);
     Drag(kFirst, kSecond);

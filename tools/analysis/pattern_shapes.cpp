@@ -129,9 +129,9 @@ std::optional<FoundPattern> MatchContractingTriangle(const PatternWindow& window
     const double closing = triangle.lower.slope - triangle.upper.slope;
     if (closing == 0.0)
         return std::nullopt;
-    const int last = window.turns.back().bar;
-    const double meeting = last + (triangle.upper.At(last) - triangle.lower.At(last)) / closing;
-    if (!(meeting >= last))
+    // From where the lines cross bar 0; measured from the last turn instead, rounding puts some apexes a bar off.
+    const double meeting = (triangle.upper.At(0) - triangle.lower.At(0)) / closing;
+    if (!(meeting >= window.turns.back().bar))
         return std::nullopt;
     const BarPoint apex{ToInt(meeting, SVector::kMaxSize), triangle.lower.At(meeting)};
     return Outline(window, triangle, apex, apex, kContractingColour);

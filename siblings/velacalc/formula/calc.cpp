@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "siblings/velacalc/formula/compiler.h"
 
@@ -83,14 +84,12 @@ NodePtr AsResultOf(IndexKind kind, NodePtr root) {
 
 // A pattern that is refused never matches.
 NodePtr CompilePatterns(Libraries libraries) {
-    NodePtr root = formula::MakeConstant(kNoPattern);
-    for (int number = libraries.candles ? libraries.candles->GetSize() - 1 : -1; number >= 0; --number) {
-        if (NodePtr matches = Compile((*libraries.candles)[number], libraries).root) {
-            root = MakeChoice(std::move(matches), formula::MakeConstant(number == 0 ? kPatternZero : number),
-                              std::move(root));
-        }
+    std::vector<formula::Case> patterns;
+    for (int number = 0; libraries.candles && number < libraries.candles->GetSize(); ++number) {
+        if (NodePtr matches = Compile((*libraries.candles)[number], libraries).root)
+            patterns.push_back({std::move(matches), number == 0 ? kPatternZero : number});
     }
-    return root;
+    return formula::MakeFirstMatch(std::move(patterns), kNoPattern);
 }
 
 std::uint64_t RevisionOf(const SFunctionList* list) {

@@ -54,6 +54,14 @@ NodePtr MakeUnary(double (*operation)(double), NodePtr x);
 NodePtr MakeBinary(double (*operation)(double, double), NodePtr a, NodePtr b);
 NodePtr MakeChoice(NodePtr condition, NodePtr whenTrue, NodePtr whenFalse);
 
+struct Case {
+    NodePtr condition;
+    double value;
+};
+// At each bar the value of the first case whose condition holds there, else `otherwise`. A condition holds nowhere
+// outside its own extent, so one that needs many bars takes none of its bars from the others.
+NodePtr MakeFirstMatch(std::vector<Case> cases, double otherwise);
+
 // The value `bars` bars earlier; the series ends where it did.
 NodePtr MakeBarsBack(NodePtr x, int bars);
 // The whole series moved to the right, past the last bar, or to the left for a negative count.

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "siblings/velacalc/formula/node.h"
 
@@ -132,6 +133,55 @@ private:
     NodePtr whenFalse_;
 };
 
+class FirstMatchNode final : public Node {
+public:
+    FirstMatchNode(std::vector<Case> cases, double otherwise)
+        : cases_(std::move(cases)), extents_(cases_.size()), otherwise_(otherwise) {}
+
+    // Over the bars where any condition has values.
+    Extent Update(const Bars& bars) override {
+        std::optional<Extent> joined;
+        for (std::size_t i = 0; i < cases_.size(); ++i) {
+            Extent own = cases_[i].condition->Update(bars);
+            // Bars that a condition has only now come to cover are new, whatever it says there.
+            if (extents_[i].IsEmpty() || own.first != extents_[i].first)
+                own.changed = std::min(own.changed, own.first);
+            extents_[i] = own;
+            if (own.IsEmpty())
+                continue;
+            const Extent others = joined.value_or(own);
+            joined = {std::min(own.first, others.first), std::max(own.end, others.end),
+                      std::min(own.changed, others.changed), std::max(own.reach, others.reach)};
+        }
+        if (!joined)
+            return {bars.extent.first, bars.extent.first, bars.extent.changed, 0};
+        joined->end = std::min(joined->end, bars.extent.end);
+        return *joined;
+    }
+
+    Values Compute(int from, int to) override {
+        Values values(to - from, otherwise_);
+        // The first case writes last.
+        for (std::size_t i = cases_.size(); i-- > 0;) {
+            const int first = std::max(from, extents_[i].first);
+            const int end = std::min(to, extents_[i].end);
+            if (first >= end)
+                continue;
+            const Values holds = cases_[i].condition->Compute(first, end);
+            for (int bar = first; bar < end; ++bar) {
+                if (IsTrue(holds[bar - first]))
+                    values[bar - from] = cases_[i].value;
+            }
+        }
+        return values;
+    }
+
+private:
+    std::vector<Case> cases_;
+    std::vector<Extent> extents_;
+    double otherwise_;
+};
+
 class MovedNode final : public Node {
 public:
     MovedNode(NodePtr x, int bars, int endMovedBy) : x_(std::move(x)), bars_(bars), endMovedBy_(endMovedBy) {}
@@ -197,6 +247,12 @@ NodePtr MakeChoice(NodePtr condition, NodePtr whenTrue, NodePtr whenFalse) {
     if (const auto value = condition->Constant())
         return std::move(IsTrue(*value) ? whenTrue : whenFalse);
     return std::make_unique<ChoiceNode>(std::move(condition), std::move(whenTrue), std::move(whenFalse));
+}
+
+NodePtr MakeFirstMatch(std::vector<Case> cases, double otherwise) {
+    if (cases.empty())
+        return MakeConstant(otherwise);
+    return std::make_unique<FirstMatchNode>(std::move(cases), otherwise);
 }
 
 NodePtr MakeBarsBack(NodePtr x, int bars) {

@@ -209,6 +209,30 @@ TEST_F(LastValue, IsThatOfTheViewOrOfTheDataAndNeverLeavesTheArea) {
     EXPECT_THAT(TextsIn(kRightStrip), Not(Contains("300")));
 }
 
+TEST_F(LastValue, IsShortenedRatherThanCut) {
+    const struct {
+        int strip;
+        double close;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {kStrip, 123'456'789'012.0, {"123B"}},
+        {kStrip + 20, 123'456'789'012.0, {"123,457M"}},
+        {kStrip + 40, 123'456'789'012.0, {"123,456,789K"}},
+        {kStrip, 1e308, {}},
+    };
+    for (const auto& [strip, close, texts] : cases) {
+        settings.rightLabelWidth = strip;
+        panel.ResizeChart();
+        panel.ClearPriceData(0);
+        Feed({close, close});
+        Redraw();
+        const CRect shownStrip(kWidth - strip, -20, kWidth, kAreaHeight);
+        EXPECT_EQ(TextsIn(shownStrip), texts) << strip;
+        for (const DrawnText& text : DrawnIn(shownStrip))
+            EXPECT_EQ(text.shown, text.box) << text.text;
+    }
+}
+
 TEST_F(LastValue, RangeLinesCompareLowHighAndClose) {
     Feed({100, 200, 150});
     SPriceProperty& property = Prices().priceProperty;

@@ -253,18 +253,23 @@ TEST_F(FormulaIndex, EachCandlePatternIsFoundAndSoIsItsMirrorImage) {
     };
     SIndex index = Bound("", IndexKind::CandlePattern);
     index.SetCandle(&candles);
-    for (const auto& [afterARise, mirrored, shape] : cases) {
-        for (const double sign : {1, -1}) {
-            prices.ClearData();
-            for (int bar = -20; bar < 0; ++bar)
-                AddCloses({100 + sign * bar});
-            for (const auto& [o, h, l, c] : shape)
-                Add(sign > 0 ? Candle{100 + o, 100 + h, 100 + l, 100 + c} : Candle{100 - o, 100 - l, 100 - h, 100 - c});
-            index.CalcCandlePattern();
-            const double mark = index.values[0].Last();
-            EXPECT_STREQ(candles[ToInt(mark)].name, sign > 0 ? afterARise : mirrored);
-            EXPECT_GT(mark, 0) << "a 0 would draw no mark";
-            EXPECT_EQ(index.values[0][19], -1);
+    // Ten bars are as few as the trend of any pattern needs, and patterns that need more bars must not hide the
+    // others' first finds.
+    for (const int trend : {20, 10}) {
+        for (const auto& [afterARise, mirrored, shape] : cases) {
+            for (const double sign : {1, -1}) {
+                prices.ClearData();
+                for (int bar = -trend; bar < 0; ++bar)
+                    AddCloses({100 + sign * bar});
+                for (const auto& [o, h, l, c] : shape)
+                    Add(sign > 0 ? Candle{100 + o, 100 + h, 100 + l, 100 + c}
+                                 : Candle{100 - o, 100 - l, 100 - h, 100 - c});
+                index.CalcCandlePattern();
+                const double mark = index.values[0].Last();
+                EXPECT_STREQ(candles[ToInt(mark)].name, sign > 0 ? afterARise : mirrored) << trend;
+                EXPECT_GT(mark, 0) << "a 0 would draw no mark";
+                EXPECT_EQ(index.values[0][trend - 1], -1) << trend;
+            }
         }
     }
 }
