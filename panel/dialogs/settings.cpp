@@ -79,8 +79,12 @@ SPriceData* RunPriceDialog(SPanel& panel, int symbolID) {
     dialog.Fill(*data, *panel.chartProperty);
 
     data = Confirmed(dialog) ? panel.GetPriceData(id) : nullptr;
-    if (data)
-        dialog.CopyTo(*data);
+    if (!data)
+        return nullptr;
+    dialog.CopyTo(*data);
+    // The indices that share the price chart's axis keep the switches too, and an area draws by theirs.
+    panel.SetLogY(id, data->priceProperty.logScale);
+    panel.SetInvertY(id, data->priceProperty.invertScale);
     return data;
 }
 
