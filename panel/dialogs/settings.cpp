@@ -89,8 +89,14 @@ SPriceData* RunPriceDialog(SPanel& panel, int symbolID) {
 }
 
 void SPanel::ShowFrmPriceProperty(int symbolID) try {
+    const int selectedID = GetBasePriceDataID();
+    const PriceChartType shown = GetBasePriceData()->priceProperty.chartType;
     if (const SPriceData* data = RunPriceDialog(*this, symbolID)) {
-        SetChartPriceType(static_cast<int>(data->priceProperty.chartType));
+        const PriceChartType chosen = data->priceProperty.chartType;
+        // The dialog has written the chosen type already; the host is to hear the one that was shown before.
+        if (GetBasePriceDataID() == selectedID)
+            GetBasePriceData()->priceProperty.chartType = shown;
+        SetChartPriceType(static_cast<int>(chosen));
         Calc();
         Draw();
     }

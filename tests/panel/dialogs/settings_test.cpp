@@ -107,6 +107,19 @@ TEST_F(PriceSettings, DrawTheScaleTheyShowAsTheMenuWould) {
     }
 }
 
+TEST_F(PriceSettings, TellTheHostTheTypeThatWasShownBefore) {
+    const auto typeNotices = [&](const char* type) {
+        TakeNotices();
+        Confirm([type](FormUser& user) { user.Set("Type", type); });
+        panel.ShowFrmPriceProperty(kSelectedSymbol);
+        return TakeNotices({WM_CHART_PRICETYPE_CHANGED});
+    };
+    EXPECT_THAT(typeNotices("Bar chart(OHLC)"), ElementsAre(Sent(HostWindow::Frame, WM_CHART_PRICETYPE_CHANGED, 1, 0)));
+    EXPECT_THAT(typeNotices("Bar chart(OHLC)"), ElementsAre(Sent(HostWindow::Frame, WM_CHART_PRICETYPE_CHANGED, 1, 1)));
+    EXPECT_THAT(typeNotices("Kagi Chart"), IsEmpty());
+    EXPECT_THAT(typeNotices("Candle Chart"), ElementsAre(Sent(HostWindow::Frame, WM_CHART_PRICETYPE_CHANGED, 0, 8)));
+}
+
 TEST_F(PriceSettings, FromTheSideBarDrawNothingAndDropEmptyLines) {
     Prices().srLines.emplace().showNames = 0;
     Confirm([](FormUser& user) { user.Set("With names", 1).SetColour("Rising", kMint); });
