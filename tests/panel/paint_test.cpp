@@ -1,6 +1,7 @@
 #include <veladraw/foundation/mem_dc.h>
 
 #include "tests/support/panel_fixture.h"
+#include "tests/support/tool_fixture.h"
 
 namespace vela::test {
 namespace {
@@ -129,6 +130,51 @@ TEST_F(Painting, BitmapShowsWhatAWhitePanelOfThatSizeWouldAndLeavesTheWindowAsIt
     wide.panel.ResizeChart();
     wide.panel.Draw();
     EXPECT_TRUE(saved.LooksLike(wide.Picture()));
+}
+
+class HiddenArea : public ToolTest {
+public:
+    HiddenArea() {
+        AddIndex("RSI");
+        Redraw();
+        const SChart& rsi = Area(1);
+        from = {200, rsi.y + rsi.height / 3};
+        to = {360, rsi.y + 2 * rsi.height / 3};
+        DrawTool(DrawingToolType::TrendLine, from, to);
+        Click(from);
+        panel.ShowChart(1, 0);
+        panel.ResizeChart();
+    }
+    // The panel's picture on screen and in a bitmap.
+    std::pair<CBitmap, CBitmap> Pictures() {
+        Redraw();
+        CBitmap saved(800, 600);
+        panel.SaveToCBitmap(saved, 800, 600);
+        return {Picture(), saved};
+    }
+
+    CPoint from;
+    CPoint to;
+};
+
+TEST_F(HiddenArea, DrawsNoneOfItsToolsOnTheOthers) {
+    ASSERT_EQ(Area(1).selectedTool, 0) << "its handles would show";
+    ASSERT_GT(Area(0).y + Area(0).height, Area(1).y) << "the price chart has taken its room";
+    const auto [shown, saved] = Pictures();
+    Area(1).DeleteDrawingTool(0);
+    const auto [bare, savedBare] = Pictures();
+    EXPECT_TRUE(shown.LooksLike(bare));
+    EXPECT_TRUE(saved.LooksLike(savedBare));
+}
+
+TEST_F(HiddenArea, ToolsTakeNoMouse) {
+    const ToolPoint start = Area(1).tools[0]->start;
+    ASSERT_EQ(panel.IsDrawingToolContained(from.x, from.y), 0);
+    panel.MouseDown(MK_LBUTTON, from.x, from.y);
+    panel.MouseMove(MK_LBUTTON, from.x + 40, from.y + 20);
+    panel.MouseUp(0, from.x + 40, from.y + 20);
+    EXPECT_EQ(Area(1).tools[0]->start.pos, start.pos);
+    EXPECT_EQ(Area(1).tools[0]->start.value, start.value);
 }
 
 TEST(PlainShapes, CornersComeInEitherOrderAndAPointShows) {
