@@ -200,5 +200,26 @@ TEST(PlainShapes, CornersComeInEitherOrderAndAPointShows) {
     }
 }
 
+TEST(PlainShapes, BlockOperationsThatReadNoSourceNeedNone) {
+    constexpr COLORREF kUnder = RGB(0x0F, 0x33, 0x55);
+    constexpr COLORREF kPattern = RGB(0xFF, 0x00, 0x0F);
+    const std::pair<DWORD, COLORREF> cases[] = {{BLACKNESS, kBlack},
+                                                {WHITENESS, kWhite},
+                                                {PATCOPY, kPattern},
+                                                {PATINVERT, RGB(0xF0, 0x33, 0x5A)},
+                                                {DSTINVERT, RGB(0xF0, 0xCC, 0xAA)},
+                                                {SRCCOPY, kUnder}};
+    for (const auto& [rop, result] : cases) {
+        CLmMemDC surface(nullptr);
+        surface.FillSolidRect({0, 0, 10, 10}, kUnder);
+        surface.SetBrush(kPattern);
+        SPanel::BitBlt(&surface, 2, 3, 4, 5, nullptr, 0, 0, rop);
+        EXPECT_EQ(surface.GetPixel(2, 3), result) << std::hex << rop;
+        EXPECT_EQ(surface.GetPixel(5, 7), result) << std::hex << rop;
+        EXPECT_EQ(surface.GetPixel(6, 7), kUnder) << std::hex << rop;
+        EXPECT_EQ(surface.GetPixel(5, 8), kUnder) << std::hex << rop;
+    }
+}
+
 }  // namespace
 }  // namespace vela::test
