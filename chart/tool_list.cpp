@@ -120,6 +120,9 @@ int SChart::ContainedDrawingTool(int toolNo, int atX, int atY) {
 }
 
 void SChart::DrawDrawingTool(CDC* dc, int rop) {
+    // A hidden area keeps its old bounds, which other areas now cover.
+    if (!visible)
+        return;
     const SPanel::KeepAlive keepAlive(*panel);
     for (int toolNo = 0; toolNo < toolCount; ++toolNo)
         DrawDrawingToolNo(toolNo, dc, rop, tools[toolNo]->BlChangeVal != 1);

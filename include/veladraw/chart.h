@@ -524,6 +524,7 @@ public:
     void DeleteOtherChartPendingDrawingTool();
 
     // `dc` counts from the panel's corner. With `reproject` the pixels are first worked out from dates and values.
+    // A hidden area draws none.
     void DrawDrawingTool(CDC* dc, int rop);
     void DrawDrawingToolNo(int toolNo, CDC* dc, int rop, int reproject);
 

@@ -430,6 +430,7 @@ public:
     static void TextOutA(CLmMemDC* dc, int x, int y, SString text);
     static void DrawTextA(CLmMemDC* dc, const char* text, int length, RECT* rect, UINT format);
     static int GetTextHeight(CLmMemDC* dc, SString text);
+    // The source may be null for an operation that reads none, such as PATCOPY or DSTINVERT.
     static void BitBlt(CLmMemDC* dest, int x, int y, int width, int height, CLmMemDC* source, int sourceX, int sourceY,
                        DWORD rop);
 

@@ -79,14 +79,24 @@ SPriceData* RunPriceDialog(SPanel& panel, int symbolID) {
     dialog.Fill(*data, *panel.chartProperty);
 
     data = Confirmed(dialog) ? panel.GetPriceData(id) : nullptr;
-    if (data)
-        dialog.CopyTo(*data);
+    if (!data)
+        return nullptr;
+    dialog.CopyTo(*data);
+    // The indices that share the price chart's axis keep the switches too, and an area draws by theirs.
+    panel.SetLogY(id, data->priceProperty.logScale);
+    panel.SetInvertY(id, data->priceProperty.invertScale);
     return data;
 }
 
 void SPanel::ShowFrmPriceProperty(int symbolID) try {
+    const int selectedID = GetBasePriceDataID();
+    const PriceChartType shown = GetBasePriceData()->priceProperty.chartType;
     if (const SPriceData* data = RunPriceDialog(*this, symbolID)) {
-        SetChartPriceType(static_cast<int>(data->priceProperty.chartType));
+        const PriceChartType chosen = data->priceProperty.chartType;
+        // The dialog has written the chosen type already; the host is to hear the one that was shown before.
+        if (GetBasePriceDataID() == selectedID)
+            GetBasePriceData()->priceProperty.chartType = shown;
+        SetChartPriceType(static_cast<int>(chosen));
         Calc();
         Draw();
     }

@@ -4,6 +4,7 @@
 #include <veladraw/velacalc/simulation.h>
 #include <veladraw/velalib/archive.h>
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -16,6 +17,11 @@ namespace {
 
 // In the order in which hosts expect them.
 constexpr int kControlIDs[] = {1, 0, 2, 3, 4};
+
+int& ControlValue(SChartProperty& settings, int id) {
+    const auto slot = std::ranges::find(kHostControlIDs, id) - kHostControlIDs.begin();
+    return settings.hostControlValues[slot];
+}
 
 void StoreTrendLines(SPanel& panel, CLmArchive& archive) {
     if (panel.chartProperty->useAutoTrendLine && panel.autoTrendLine)
@@ -137,7 +143,7 @@ int SPanel::Load(CLmArchiveArray& archives, int first) try {
 void SPanel::UpdateControl(int store) {
     Notify(WM_CHART_CONTROL_BLOCK, store, &chartProperty->hostControlBlock);
     for (const int id : kControlIDs) {
-        int& value = chartProperty->hostControlValues[id];
+        int& value = ControlValue(*chartProperty, id);
         if (store)
             value = static_cast<int>(Notify(WM_CHART_CONTROL_VALUE, store, id));
         else

@@ -11,10 +11,25 @@
 namespace vela {
 namespace {
 
+// Bit 4 * pattern + 2 * source + destination of the table is the result for those three bits.
+unsigned TruthTableOf(DWORD rop) {
+    return rop >> 16 & 0xFF;
+}
+
+bool ReadsSource(DWORD rop) {
+    const unsigned table = TruthTableOf(rop);
+    return (table >> 2 & 0x33) != (table & 0x33);
+}
+
+bool ReadsDestination(DWORD rop) {
+    const unsigned table = TruthTableOf(rop);
+    return (table >> 1 & 0x55) != (table & 0x55);
+}
+
 // A ternary raster operation. Its third byte is a truth table over pattern, source and destination.
 class Mixer {
 public:
-    Mixer(DWORD rop, const CBrush& pattern) : table_(rop >> 16 & 0xFF), pattern_(PixelOf(pattern.colour)) {}
+    Mixer(DWORD rop, const CBrush& pattern) : table_(TruthTableOf(rop)), pattern_(PixelOf(pattern.colour)) {}
 
     Pixel operator()(Pixel source, Pixel destination) const {
         const Pixel underOnes = Ink::FromTable(source, table_ >> 4).Over(destination);
@@ -85,9 +100,15 @@ struct Stretch {
 }  // namespace
 
 bool CDC::BitBlt(int x, int y, int width, int height, const CDC* source, int sourceX, int sourceY, DWORD rop) {
-    if (!bitmap_ || !source || !source->bitmap_)
+    if (!bitmap_)
         return false;
     const CRect target = RectAt(ToDevice(CPoint(x, y)), {width, height});
+    if (!ReadsSource(rop)) {
+        PaintBlock(target, rop);
+        return true;
+    }
+    if (!source || !source->bitmap_)
+        return false;
     const CPoint from = source->ToDevice(CPoint(sourceX, sourceY));
     const Canvas canvas = CanvasWithin(Landing(*source->bitmap_, from, target));
     if (!canvas)
@@ -105,6 +126,20 @@ bool CDC::BitBlt(int x, int y, int width, int height, const CDC* source, int sou
                  [&](const Pixel* in, Pixel* out, int count) { std::transform(in, in + count, out, out, mix); });
     }
     return true;
+}
+
+void CDC::PaintBlock(const CRect& deviceBox, DWORD rop) {
+    const Canvas canvas = CanvasWithin(deviceBox);
+    if (!canvas)
+        return;
+    const Mixer mix(rop, brush_);
+    const CRect& area = canvas.Clip();
+    for (int y = area.top; y < area.bottom; ++y) {
+        Pixel* row = canvas.At(area.left, y);
+        std::transform(row, row + area.Width(), row, [&](Pixel pixel) { return mix(pixel, pixel); });
+    }
+    if (!ReadsDestination(rop))
+        bitmap_->ForgetTextsWithin(area);
 }
 
 bool CDC::StretchBlt(int x, int y, int width, int height, const CDC* source, int sourceX, int sourceY, int sourceWidth,

@@ -1,6 +1,7 @@
 #include <veladraw/foundation/mem_dc.h>
 
 #include "tests/support/panel_fixture.h"
+#include "tests/support/tool_fixture.h"
 
 namespace vela::test {
 namespace {
@@ -131,6 +132,51 @@ TEST_F(Painting, BitmapShowsWhatAWhitePanelOfThatSizeWouldAndLeavesTheWindowAsIt
     EXPECT_TRUE(saved.LooksLike(wide.Picture()));
 }
 
+class HiddenArea : public ToolTest {
+public:
+    HiddenArea() {
+        AddIndex("RSI");
+        Redraw();
+        const SChart& rsi = Area(1);
+        from = {200, rsi.y + rsi.height / 3};
+        to = {360, rsi.y + 2 * rsi.height / 3};
+        DrawTool(DrawingToolType::TrendLine, from, to);
+        Click(from);
+        panel.ShowChart(1, 0);
+        panel.ResizeChart();
+    }
+    // The panel's picture on screen and in a bitmap.
+    std::pair<CBitmap, CBitmap> Pictures() {
+        Redraw();
+        CBitmap saved(800, 600);
+        panel.SaveToCBitmap(saved, 800, 600);
+        return {Picture(), saved};
+    }
+
+    CPoint from;
+    CPoint to;
+};
+
+TEST_F(HiddenArea, DrawsNoneOfItsToolsOnTheOthers) {
+    ASSERT_EQ(Area(1).selectedTool, 0) << "its handles would show";
+    ASSERT_GT(Area(0).y + Area(0).height, Area(1).y) << "the price chart has taken its room";
+    const auto [shown, saved] = Pictures();
+    Area(1).DeleteDrawingTool(0);
+    const auto [bare, savedBare] = Pictures();
+    EXPECT_TRUE(shown.LooksLike(bare));
+    EXPECT_TRUE(saved.LooksLike(savedBare));
+}
+
+TEST_F(HiddenArea, ToolsTakeNoMouse) {
+    const ToolPoint start = Area(1).tools[0]->start;
+    ASSERT_EQ(panel.IsDrawingToolContained(from.x, from.y), 0);
+    panel.MouseDown(MK_LBUTTON, from.x, from.y);
+    panel.MouseMove(MK_LBUTTON, from.x + 40, from.y + 20);
+    panel.MouseUp(0, from.x + 40, from.y + 20);
+    EXPECT_EQ(Area(1).tools[0]->start.pos, start.pos);
+    EXPECT_EQ(Area(1).tools[0]->start.value, start.value);
+}
+
 TEST(PlainShapes, CornersComeInEitherOrderAndAPointShows) {
     struct Case {
         void (*draw)(CLmMemDC*, int, int, int, int);
@@ -151,6 +197,27 @@ TEST(PlainShapes, CornersComeInEitherOrderAndAPointShows) {
         for (int at = 0; at < 100; ++at)
             red += surface.GetPixel(at % 10, at / 10) == kRed;
         EXPECT_EQ(red, pixels);
+    }
+}
+
+TEST(PlainShapes, BlockOperationsThatReadNoSourceNeedNone) {
+    constexpr COLORREF kUnder = RGB(0x0F, 0x33, 0x55);
+    constexpr COLORREF kPattern = RGB(0xFF, 0x00, 0x0F);
+    const std::pair<DWORD, COLORREF> cases[] = {{BLACKNESS, kBlack},
+                                                {WHITENESS, kWhite},
+                                                {PATCOPY, kPattern},
+                                                {PATINVERT, RGB(0xF0, 0x33, 0x5A)},
+                                                {DSTINVERT, RGB(0xF0, 0xCC, 0xAA)},
+                                                {SRCCOPY, kUnder}};
+    for (const auto& [rop, result] : cases) {
+        CLmMemDC surface(nullptr);
+        surface.FillSolidRect({0, 0, 10, 10}, kUnder);
+        surface.SetBrush(kPattern);
+        SPanel::BitBlt(&surface, 2, 3, 4, 5, nullptr, 0, 0, rop);
+        EXPECT_EQ(surface.GetPixel(2, 3), result) << std::hex << rop;
+        EXPECT_EQ(surface.GetPixel(5, 7), result) << std::hex << rop;
+        EXPECT_EQ(surface.GetPixel(6, 7), kUnder) << std::hex << rop;
+        EXPECT_EQ(surface.GetPixel(5, 8), kUnder) << std::hex << rop;
     }
 }
 

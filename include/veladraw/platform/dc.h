@@ -25,6 +25,12 @@ constexpr DWORD SRCPAINT = 0xEE0086;
 constexpr DWORD SRCAND = 0x8800C6;
 constexpr DWORD SRCINVERT = 0x660046;
 constexpr DWORD kDestinationAndNotSource = 0x220326;
+// These read no source, and need none.
+constexpr DWORD BLACKNESS = 0x000042;
+constexpr DWORD WHITENESS = 0xFF0062;
+constexpr DWORD PATCOPY = 0xF00021;
+constexpr DWORD PATINVERT = 0x5A0049;
+constexpr DWORD DSTINVERT = 0x550009;
 
 // Whether a text fills its box with the background colour first (SetBkMode).
 constexpr int TRANSPARENT = 1;
@@ -155,7 +161,8 @@ public:
 
     // --- Block copies. False when either side has no bitmap. What lies outside the source is left as it is. ---
 
-    // `rop` may be any ternary operation; its pattern is the brush. The source may be this very context.
+    // `rop` may be any ternary operation; its pattern is the brush. The source may be this very context. An
+    // operation that reads no source (BLACKNESS, PATCOPY, DSTINVERT and the like) needs none and fills the whole block.
     bool BitBlt(int x, int y, int width, int height, const CDC* source, int sourceX, int sourceY, DWORD rop);
     // Takes the nearest pixel; sizes of opposite sign mirror the picture.
     bool StretchBlt(int x, int y, int width, int height, const CDC* source, int sourceX, int sourceY, int sourceWidth,
@@ -186,6 +193,8 @@ private:
     inline Canvas CanvasWithin(const CRect& deviceBox);
     Typeface& CurrentTypeface() const;
     void PaintText(CPoint deviceAt, std::string_view text, const CRect& deviceLimit);
+    // A block copy whose operation reads no source.
+    void PaintBlock(const CRect& deviceBox, DWORD rop);
 
     CBitmap* bitmap_ = nullptr;
     CPen pen_;

@@ -19,6 +19,9 @@ constexpr int kDisplayOnlyChartMode = 3;
 
 constexpr double kMinBarSpacing = 0.001;
 
+// The ids of the host's controls, in the order of SChartProperty::hostControlValues.
+inline constexpr std::array<int, 5> kHostControlIDs{1, 0, 2, 4, 3};
+
 // Switches are 0 or 1, widths are pixels, font sizes are points, styles are pen styles.
 class VELA_API SChartProperty {
 public:
@@ -139,7 +142,7 @@ public:
     int restampLastBar = 0;                  // a closing minute bar gets the key of its slot
     int hostLayoutOption = 0;                // a change in the dialog is announced with WM_SIZE
     int priceDialogOption = 0;               // handed to the price dialog
-    std::array<int, 5> hostControlValues{};  // by control id
+    std::array<int, 5> hostControlValues{};  // in the order of kHostControlIDs
     CString hostControlBlock;
 };
 

@@ -130,7 +130,9 @@ void SChartProperty::ListFields(FieldList& field) {
     ListSwitch(field, "BlRestampLastBar", restampLastBar);
     field("HostLayoutOption", hostLayoutOption);
     field("PriceDialogOption", priceDialogOption);
-    field.Each("HostControlValue", hostControlValues);
+    // Files have always kept them under their ids.
+    for (std::size_t slot = 0; slot < hostControlValues.size(); ++slot)
+        field("HostControlValue" + SString(kHostControlIDs[slot]), hostControlValues[slot]);
     field("HostControlBlock", hostControlBlock);
 }
 

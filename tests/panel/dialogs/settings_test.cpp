@@ -88,6 +88,38 @@ TEST_F(PriceSettings, SetTheTypeItsOptionsAndTheLines) {
     EXPECT_EQ((*Prices().srLines)[SRLine::User2], (SRLineSetting{9000.0, 1, 1, 0, kGreen}));
 }
 
+TEST_F(PriceSettings, DrawTheScaleTheyShowAsTheMenuWould) {
+    AddIndex("Bollinger", 0);
+    const int id = Prices().symbolID;
+    for (const int on : {1, 0}) {
+        panel.SetLogY(id, on);
+        panel.SetInvertY(id, on);
+        Redraw();
+        const CBitmap fromMenu = Picture();
+        panel.SetLogY(id, !on);
+        panel.SetInvertY(id, !on);
+        Redraw();
+
+        Confirm([on](FormUser& user) { user.Set("Logarithmic", on).Set("Inverted", on); });
+        panel.ShowFrmPriceProperty(kSelectedSymbol);
+        EXPECT_TRUE(Picture().LooksLike(fromMenu)) << on;
+        EXPECT_EQ(panel.GetLogY(id) + panel.GetInvertY(id), 2 * on);
+    }
+}
+
+TEST_F(PriceSettings, TellTheHostTheTypeThatWasShownBefore) {
+    const auto typeNotices = [&](const char* type) {
+        TakeNotices();
+        Confirm([type](FormUser& user) { user.Set("Type", type); });
+        panel.ShowFrmPriceProperty(kSelectedSymbol);
+        return TakeNotices({WM_CHART_PRICETYPE_CHANGED});
+    };
+    EXPECT_THAT(typeNotices("Bar chart(OHLC)"), ElementsAre(Sent(HostWindow::Frame, WM_CHART_PRICETYPE_CHANGED, 1, 0)));
+    EXPECT_THAT(typeNotices("Bar chart(OHLC)"), ElementsAre(Sent(HostWindow::Frame, WM_CHART_PRICETYPE_CHANGED, 1, 1)));
+    EXPECT_THAT(typeNotices("Kagi Chart"), IsEmpty());
+    EXPECT_THAT(typeNotices("Candle Chart"), ElementsAre(Sent(HostWindow::Frame, WM_CHART_PRICETYPE_CHANGED, 0, 8)));
+}
+
 TEST_F(PriceSettings, FromTheSideBarDrawNothingAndDropEmptyLines) {
     Prices().srLines.emplace().showNames = 0;
     Confirm([](FormUser& user) { user.Set("With names", 1).SetColour("Rising", kMint); });

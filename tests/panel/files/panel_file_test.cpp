@@ -259,6 +259,7 @@ TEST_F(PanelFile, AutomaticOrdersResumeOnlyWhenTheUserAgreesAndNoPasswordIsStore
 TEST_F(PanelFile, HostGetsItsControlValuesBackInSixteenBits) {
     host.Reply(WM_CHART_CONTROL_VALUE, [](const HostMessage& message) { return 70000 + message.lParam; });
     CLmArchiveArray archives = Stored();
+    EXPECT_THAT(Settings().hostControlValues, ElementsAre(70001, 70000, 70002, 70004, 70003));
     PanelRig other;
     other.panel.Load(archives, 0);
     std::vector<Notice> expected;

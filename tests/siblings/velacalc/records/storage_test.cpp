@@ -153,6 +153,19 @@ TEST(StoredChartProperty, ComesBackInRangeAndResetsOnlyItsLook) {
     EXPECT_EQ(property.hostControlValues[4], 70000);
 }
 
+TEST(StoredChartProperty, KeepsControlValuesUnderTheirControlIDs) {
+    SChartProperty stored;
+    stored.hostControlValues = {11, 10, 12, 14, 13};
+    CLmArchive archive;
+    stored.Store(archive);
+    for (int id = 0; id < 5; ++id)
+        EXPECT_EQ(archive.GetInt("HostControlValue" + SString(id), -1), 10 + id) << id;
+
+    SChartProperty property;
+    property.Load(archive);
+    EXPECT_EQ(property.hostControlValues, stored.hostControlValues);
+}
+
 TEST(ChartProperty, LabelLiftGrowsWithTheTitleFont) {
     SChartProperty property;
     property.CalcFontMetric();
