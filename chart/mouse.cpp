@@ -12,7 +12,7 @@ int SChart::MouseDown(UINT nFlags, int atX, int atY) {
     const SPanel::KeepAlive keepAlive(*panel);
     // Past the KeepAlive, so that an area that the host deleted meanwhile is still there to refuse.
     try {
-        return PressOrderLine(*this, nFlags, {atX, atY}) ||
+        return PressOrderLine(*this, nFlags, Saturated({atX, atY})) ||
                (!OrderOwnsMouse(*panel) && PressTools(*this, nFlags, {atX, atY}));
     } catch (...) {
         return Refused(*this, 0);
@@ -27,7 +27,7 @@ int SChart::MouseMove(UINT nFlags, int atX, int atY) {
         if (!OrderOwnsMouse(*panel))
             if (const std::optional<bool> taken = MoveTools(*this, nFlags, {atX, atY}))
                 return *taken;
-        return MoveOrderLine(*this, nFlags, {atX, atY});
+        return MoveOrderLine(*this, nFlags, Saturated({atX, atY}));
     } catch (...) {
         return Refused(*this, 0);
     }
@@ -38,7 +38,7 @@ int SChart::MouseUp(UINT /*nFlags*/, int atX, int atY) {
     // Past the KeepAlive, so that an area that the host deleted meanwhile is still there to refuse.
     try {
         const bool forOrder = OrderOwnsMouse(*panel);
-        SettleOrderGesture(*panel, Origin() + CPoint(atX, atY));
+        SettleOrderGesture(*panel, Origin() + Saturated({atX, atY}));
         return !forOrder && ReleaseTools(*this, {atX, atY});
     } catch (...) {
         return Refused(*this, 0);

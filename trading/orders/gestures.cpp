@@ -16,8 +16,9 @@ namespace {
 
 constexpr CPoint kNowhere(-1, -1);
 
+// The area's rectangle, edges included, measured from its corner so that no point of the host's can overflow.
 bool Holds(const SChart& chart, CPoint at) {
-    return chart.ContainedPoint(chart.x + at.x, chart.y + at.y);
+    return at.x >= 0 && at.x <= chart.width && at.y >= 0 && at.y <= chart.height;
 }
 
 bool IsLineHeld(const SPanel& panel) {
