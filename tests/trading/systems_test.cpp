@@ -202,6 +202,19 @@ TEST_F(Systems, ASearchJoinsAnAreaThatHasRoom) {
     EXPECT_THAT(MessageBoxes(), ElementsAre(testing::HasSubstr("30"), testing::HasSubstr("30")));
 }
 
+TEST_F(Systems, ASearchReportsItsAreaWhereTheHostLeftIt) {
+    AddIndex("RSI");
+    AddIndex("MACD");
+    ASSERT_EQ(panel.chartCount, 3);
+    host.Reply(WM_CHART_USERINDEX_ADDED, [this](const HostMessage&) {
+        panel.DeleteChart(1);
+        return LRESULT{1};
+    });
+    EXPECT_EQ(panel.AddSearch("Hammer", 2, static_cast<int>(IndexKind::UserSignal), -1), 1);
+    EXPECT_EQ(panel.selectedChart, 1);
+    EXPECT_EQ(Area(1).Indices().back()->kind, IndexKind::UserSignal);
+}
+
 TEST_F(Systems, AStoppedTradeIsClosedOnce) {
     StopAfter(5);
     SIndex& system = ApplyByVolume();

@@ -114,11 +114,16 @@ int SPanel::AddSystem(const char* name, int /*chartNo*/, int kind, int symbolID)
 }
 
 int SPanel::AddSearch(const char* name, int chartNo, int kind, int symbolID) try {
+    const KeepAlive keepAlive(*this);
     SChart* area = chartCount > 0 ? RequireRoom(*this, chartNo) : nullptr;
     const SPriceData* prices = priceDataList.GetCurData(std::max(symbolID, -1));
     if (!area || !prices || !area->AddIndex(name, kind, prices->symbolID))
         return -1;
-    return selectedChart = chartNo;
+    // The host has heard of a user signal index by now, and may have moved or dropped the area.
+    chartNo = AreaNo(area);
+    if (chartNo >= 0)
+        selectedChart = chartNo;
+    return chartNo;
 } catch (...) {
     return Refused(*this, -1);
 }
