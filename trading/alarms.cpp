@@ -62,7 +62,7 @@ void SPanel::CalcAlarmAlert(int symbolID) try {
     Refused(*this);
 }
 
-void SPanel::CreateDestroyAlarmMsg(int create) {
+void SPanel::CreateDestroyAlarmMsg(int create) try {
     if (!create) {
         if (alarmMsgWnd)
             alarmMsgWnd->DestroyWindow();
@@ -75,9 +75,11 @@ void SPanel::CreateDestroyAlarmMsg(int create) {
     // A window that was closed comes back with the alerts that it had.
     if (!alarmMsgWnd->IsWindow())
         alarmMsgWnd->Create(wnd);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::ShowAlarmMsg(int show) {
+void SPanel::ShowAlarmMsg(int show) try {
     if (show) {
         CreateDestroyAlarmMsg(1);
         alarmMsgWnd->ShowWindow(SW_SHOW);
@@ -85,6 +87,8 @@ void SPanel::ShowAlarmMsg(int show) {
     } else if (alarmMsgWnd) {
         alarmMsgWnd->ShowWindow(SW_HIDE);
     }
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela
