@@ -82,6 +82,9 @@ void SPanel::CreateDestroyAlarmMsg(int create) try {
 void SPanel::ShowAlarmMsg(int show) try {
     if (show) {
         CreateDestroyAlarmMsg(1);
+        // Null when memory ran out before it was made.
+        if (!alarmMsgWnd)
+            return;
         alarmMsgWnd->ShowWindow(SW_SHOW);
         alarmMsgWnd->EndSetting();
     } else if (alarmMsgWnd) {

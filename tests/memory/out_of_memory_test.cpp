@@ -552,7 +552,7 @@ constexpr HostCall kMembers[] = {
          panel.GetUserIndexID("U", ids, 1);
      }},
     // Price chart types and layouts
-    {"InitChart", NoPreparation, [](SPanel& panel, const Files&) { panel.InitChart(-1); }},
+    {"InitChart", NoPreparation, [](SPanel& panel, const Files&) { panel.InitChart(-1); }, true},
     {"InitTickChart", NoPreparation, [](SPanel& panel, const Files&) { panel.InitTickChart(); }, true},
     {"SetUseCandlePattern", NoPreparation, [](SPanel& panel, const Files&) { panel.SetUseCandlePattern(1); }},
     {"SetUseCandlePatternOff", ShowCandlePatterns,
