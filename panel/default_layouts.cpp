@@ -100,7 +100,7 @@ void SPanel::InitTickChart() try {
     Refused(*this);
 }
 
-void SPanel::SetUseCandlePattern(int on) {
+void SPanel::SetUseCandlePattern(int on) try {
     if (on) {
         SetCandle();
         if (!GetUseCandlePattern())
@@ -110,13 +110,15 @@ void SPanel::SetUseCandlePattern(int on) {
         DeleteFirstOfKind(*this, IndexKind::CandlePattern);
     }
     Draw();
+} catch (...) {
+    Refused(*this);
 }
 
 int SPanel::GetUseCandlePattern() {
     return static_cast<bool>(FirstOfKind(*this, IndexKind::CandlePattern));
 }
 
-void SPanel::SetEquityCurve(int on) {
+void SPanel::SetEquityCurve(int on) try {
     if (!on)
         return DeleteFirstOfKind(*this, IndexKind::ProfitGraph);
     if (!FirstOfKind(*this, IndexKind::ProfitGraph)) {
@@ -125,6 +127,8 @@ void SPanel::SetEquityCurve(int on) {
     }
     CalcEquityCurve();
     Draw();
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

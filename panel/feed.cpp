@@ -25,15 +25,20 @@ void ForgetAxisState(SPanel& panel) {
 }  // namespace
 
 int SPanel::AddDataSet(int chartNo) try {
+    // The price data first, as it is the one step that can run out of memory and throw; the others refuse.
     const bool needsArea = !Area(chartNo);
+    if (needsArea && chartCount >= kMaxAreas)
+        return -1;
+    const int dataNo = priceDataList.Add();
     if (needsArea)
         chartNo = AddChart();
     SChart* area = Area(chartNo);
-    if (!area)
+    if (!area || !area->AddIndex("price", static_cast<int>(IndexKind::Price), priceDataList.GetSymbolIDFromNo(dataNo))) {
+        priceDataList.Delete(dataNo);
+        if (area && needsArea)
+            RemoveArea(*this, *area);
         return -1;
-
-    const int dataNo = priceDataList.Add();
-    area->AddIndex("price", static_cast<int>(IndexKind::Price), priceDataList.GetSymbolIDFromNo(dataNo));
+    }
     selectedChart = chartNo;
     if (needsArea) {
         area->heightWeight = kPriceAreaWeight;

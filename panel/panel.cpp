@@ -12,6 +12,7 @@
 
 #include "panel/calc/bar_widths.h"
 #include "panel/calc/date_axis.h"
+#include "panel/refusal.h"
 #include "siblings/velascr/alarm_window.h"
 #include "siblings/velascr/label_wnd.h"
 #include "siblings/velascr/stamps.h"
@@ -90,8 +91,13 @@ void SPanel::SetChartProperty(SChartProperty* from) {
     SetLabelWidth();
 }
 
-void SPanel::SetDefaultProperty() {
-    chartProperty->SetToDefault();
+void SPanel::SetDefaultProperty() try {
+    // Made aside, so that memory that runs out leaves the settings as they were.
+    SChartProperty defaults = *chartProperty;
+    defaults.SetToDefault();
+    *chartProperty = std::move(defaults);
+} catch (...) {
+    Refused(*this);
 }
 
 CPoint SPanel::ToPanel(CPoint inWindow) const {

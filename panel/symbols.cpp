@@ -89,8 +89,14 @@ int SPanel::GetPriceDataID(const char* name, CUIntArray& ids, int all) try {
 }
 
 void SPanel::GetRequestSymbolID(CUIntArray& ids) {
-    for (const auto& data : priceDataList)
-        ids.Add(static_cast<UINT>(data->symbolID));
+    const int countBefore = ids.GetSize();
+    try {
+        for (const auto& data : priceDataList)
+            ids.Add(static_cast<UINT>(data->symbolID));
+    } catch (...) {
+        ids.SetSize(countBefore);
+        Refused(*this);
+    }
 }
 
 void SPanel::SetSymbolName(int symbolID, const char* name) try {

@@ -74,7 +74,7 @@ int SPanel::DeleteUserIndex(int id) {
     return 1;
 }
 
-void SPanel::DeleteAllUserIndex() {
+void SPanel::DeleteAllUserIndex() try {
     const KeepAlive keepAlive(*this);
     std::vector<SIndex*> registered =
         CollectIndices(*this, [&](const SIndex& index) { return userIndexList.Find(&index) >= 0; });
@@ -84,6 +84,8 @@ void SPanel::DeleteAllUserIndex() {
     for (SIndex* survivor : userIndexList)
         survivor->userIndexID = -1;
     userIndexList.RemoveAll();
+} catch (...) {
+    Refused(*this);
 }
 
 void SPanel::ClearUserIndexData(int id) {

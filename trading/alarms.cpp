@@ -62,7 +62,7 @@ void SPanel::CalcAlarmAlert(int symbolID) try {
     Refused(*this);
 }
 
-void SPanel::CreateDestroyAlarmMsg(int create) {
+void SPanel::CreateDestroyAlarmMsg(int create) try {
     if (!create) {
         if (alarmMsgWnd)
             alarmMsgWnd->DestroyWindow();
@@ -75,16 +75,23 @@ void SPanel::CreateDestroyAlarmMsg(int create) {
     // A window that was closed comes back with the alerts that it had.
     if (!alarmMsgWnd->IsWindow())
         alarmMsgWnd->Create(wnd);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::ShowAlarmMsg(int show) {
+void SPanel::ShowAlarmMsg(int show) try {
     if (show) {
         CreateDestroyAlarmMsg(1);
+        // Null when memory ran out before it was made.
+        if (!alarmMsgWnd)
+            return;
         alarmMsgWnd->ShowWindow(SW_SHOW);
         alarmMsgWnd->EndSetting();
     } else if (alarmMsgWnd) {
         alarmMsgWnd->ShowWindow(SW_HIDE);
     }
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

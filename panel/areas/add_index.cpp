@@ -4,6 +4,8 @@
 #include <veladraw/panel.h>
 #include <veladraw/velacalc/simulation.h>
 
+#include <utility>
+
 #include "panel/areas/areas.h"
 #include "panel/areas/lookup.h"
 #include "panel/layout/layout.h"
@@ -48,8 +50,24 @@ int RequirePriceArea(SPanel& panel, int symbolID) {
     return chartNo;
 }
 
-// Ties the area's newest index to the price chart of its symbol, when the area has one.
-void JoinPriceChart(SChart& area) {
+// What a candle-pattern index is called beside its price chart. Made before the index is added, since that takes
+// memory, so that memory that runs out cannot leave the index added but half named.
+struct CandlePatternNames {
+    SString name;
+    SString lineName;
+    SString expression;
+
+    static CandlePatternNames For(IndexKind kind) {
+        if (kind != IndexKind::CandlePattern)
+            return {};
+        SString name = label::kAllCandlePatterns.c_str();
+        SString lineName = name;
+        return {std::move(name), std::move(lineName), Formatted("%s()", label::kCandlePattern.c_str())};
+    }
+};
+
+// Ties the area's newest index to the price chart of its symbol, when the area has one. Needs no memory.
+void JoinPriceChart(SChart& area, CandlePatternNames names) {
     SIndex& added = *area.Indices().back();
     SIndex* prices = nullptr;
     for (SIndex* index : area.Indices())
@@ -59,8 +77,9 @@ void JoinPriceChart(SChart& area) {
         return;
 
     if (added.kind == IndexKind::CandlePattern) {
-        added.name = added.expName[0] = label::kAllCandlePatterns.c_str();
-        added.SetExpression(0, Formatted("%s()", label::kCandlePattern.c_str()));
+        added.name = std::move(names.name);
+        added.expName[0] = std::move(names.lineName);
+        added.expression[0] = std::move(names.expression);
     } else if (added.scaleMode == ScaleMode::FollowPrice) {
         if (prices->shareGroup < 0)
             prices->shareGroup = area.GetNextShareIndex();
@@ -94,9 +113,10 @@ SChart* AddAnyKind(SPanel& panel, const NewIndex& wanted, int chartNo) {
 }
 
 int AddToExistingArea(SPanel& panel, const NewIndex& wanted, int chartNo) {
+    CandlePatternNames names = CandlePatternNames::For(wanted.kind);
     if (SChart* area = AddAnyKind(panel, wanted, chartNo)) {
         if (!IsUserIndex(wanted.kind))
-            JoinPriceChart(*area);
+            JoinPriceChart(*area, std::move(names));
         return SelectAndLayOut(panel, area);
     }
     if (wanted.kind == IndexKind::Technical || wanted.kind == IndexKind::Search || wanted.kind == IndexKind::System)

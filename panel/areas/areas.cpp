@@ -11,6 +11,7 @@
 
 #include "panel/areas/area_walk.h"
 #include "panel/areas/lookup.h"
+#include "panel/refusal.h"
 #include "trading/orders/gestures.h"
 
 namespace vela {
@@ -53,15 +54,25 @@ void AnnounceSymbolsReleasedWith(SPanel& panel, const SChart& area) {
 
 }  // namespace
 
-SChart* PutNewArea(SPanel& panel, int position) {
-    if (position < 0 || position > panel.chartCount || panel.chartCount >= kMaxAreas)
-        return nullptr;
+bool HasRoomAt(const SPanel& panel, int position) {
+    return position >= 0 && position <= panel.chartCount && panel.chartCount < kMaxAreas;
+}
+
+std::unique_ptr<SChart> MakeArea(SPanel& panel) {
     auto area = std::make_unique<SChart>(&panel, panel.memDC.get());
     area->SetBounds(0, 0, panel.bounds.width, panel.bounds.height / std::max(panel.chartCount, 1));
+    return area;
+}
+
+SChart& PutArea(SPanel& panel, std::unique_ptr<SChart> area, int position) noexcept {
     const int last = panel.chartCount++;
     panel.charts[last] = std::move(area);
     Reorder(panel, last, position);
-    return panel.Area(position);
+    return *panel.charts[position];
+}
+
+SChart* PutNewArea(SPanel& panel, int position) {
+    return HasRoomAt(panel, position) ? &PutArea(panel, MakeArea(panel), position) : nullptr;
 }
 
 void RemoveArea(SPanel& panel, SChart& area) {
@@ -90,6 +101,14 @@ void Rebuild(SPanel& panel) {
     panel.Draw();
 }
 
+void SettleAfterRemoval(SPanel& panel) noexcept try {
+    panel.RefreshPriceDataList();
+    panel.CalcOverlayDate();
+    Rebuild(panel);
+} catch (...) {
+    Refused(panel);
+}
+
 int SPanel::AreaNo(const SChart* area) const {
     for (int chartNo = 0; chartNo < chartCount; ++chartNo)
         if (charts[chartNo].get() == area)
@@ -106,7 +125,7 @@ void SPanel::SelectChart(int chartNo) {
         selectedChart = chartNo;
 }
 
-int SPanel::AddChart() {
+int SPanel::AddChart() try {
     constexpr int kTopUntilLaidOut = 8;
     if (chartCount >= kMaxAreas)
         return -1;
@@ -116,13 +135,17 @@ int SPanel::AddChart() {
         return -1;
     area->SetBounds(0, kTopUntilLaidOut, bounds.width, bounds.height / chartCount);
     return selectedChart = area->id;
+} catch (...) {
+    return Refused(*this, -1);
 }
 
-int SPanel::InsertChart(int position) {
+int SPanel::InsertChart(int position) try {
     if (chartCount == 0 || !PutNewArea(*this, position))
         return 0;
     selectedChart = position;
     return 1;
+} catch (...) {
+    return Refused(*this, 0);
 }
 
 int SPanel::MoveChart(int from, int to) {
@@ -137,7 +160,7 @@ void SPanel::ShowChart(int chartNo, int visible) {
         area->visible = visible;
 }
 
-void SPanel::DeleteChart(int chartNo) {
+void SPanel::DeleteChart(int chartNo) try {
     if (!Area(chartNo))
         chartNo = LastAreaWithSelection(*this);
     SChart* area = Area(chartNo);
@@ -149,16 +172,17 @@ void SPanel::DeleteChart(int chartNo) {
         return;
     }
 
+    // Nothing from here on needs memory until the area is gone.
     AnnounceSymbolsReleasedWith(*this, *area);
     // Posted before the host can delete more, so that the numbers arrive in the order in which they held.
     Notify(WM_CHART_AREA_DELETED, chartNo);
     RemoveArea(*this, *area);
     if (loading)
         return;
-    RefreshPriceDataList();
     selectedChart = 0;
-    CalcOverlayDate();
-    Rebuild(*this);
+    SettleAfterRemoval(*this);
+} catch (...) {
+    Refused(*this);
 }
 
 void SPanel::DeleteAllChart() {

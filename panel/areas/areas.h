@@ -3,6 +3,7 @@
 
 #include <veladraw/platform/text.h>
 
+#include <memory>
 #include <span>
 
 namespace vela {
@@ -20,6 +21,15 @@ CString AreaFullText();
 // Whether the named formula is drawn on the price chart's scale.
 bool IsPriceScaleFormula(const char* name);
 
+// Whether a new area can go at that position: 0 .. chartCount, while the panel is not full.
+bool HasRoomAt(const SPanel& panel, int position);
+
+// An empty area of the panel that is not yet in its list.
+std::unique_ptr<SChart> MakeArea(SPanel& panel);
+
+// Puts an area made by MakeArea into the list where HasRoomAt allows it. Tells nobody, and needs no memory.
+SChart& PutArea(SPanel& panel, std::unique_ptr<SChart> area, int position) noexcept;
+
 // A new, empty area at 0 .. chartCount; null for any other position and when the panel is full. Tells nobody.
 SChart* PutNewArea(SPanel& panel, int position);
 
@@ -31,6 +41,10 @@ void DropUnusedArea(SPanel& panel, SChart& area);
 
 // Counts the bars anew, lays out and redraws.
 void Rebuild(SPanel& panel);
+
+// What follows once indices or areas have gone: the price data that nothing shows goes too, and the time axis, the
+// layout and the picture are made anew. The removal stands if memory runs out here; the next Calc and Draw finish.
+void SettleAfterRemoval(SPanel& panel) noexcept;
 
 // SPanel::DeleteIndex, unforced, on each of these that is still there.
 void DeleteIndices(SPanel& panel, std::span<SIndex* const> indices);

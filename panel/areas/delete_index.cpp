@@ -9,6 +9,7 @@
 #include "panel/areas/area_walk.h"
 #include "panel/areas/areas.h"
 #include "panel/areas/lookup.h"
+#include "panel/refusal.h"
 
 namespace vela {
 
@@ -42,7 +43,18 @@ bool HasOneIndexOnly(const SPanel& panel) {
     return panel.chartCount == 1 && panel.Area(0)->indexCount == 1;
 }
 
-int SPanel::DeleteIndex(int chartNo, int indexNo, int force) {
+namespace {
+
+// Once a price chart other than the base one has gone. The deletion stands if memory runs out here.
+void FallBackToTheFirstSymbol(SPanel& panel) noexcept try {
+    panel.SelectPriceData(panel.priceDataList.GetSymbolIDFromNo(0));
+} catch (...) {
+    Refused(panel);
+}
+
+}  // namespace
+
+int SPanel::DeleteIndex(int chartNo, int indexNo, int force) try {
     const IndexPlace place = PlaceAt(*this, chartNo, indexNo);
     if (!place)
         return 0;
@@ -57,25 +69,28 @@ int SPanel::DeleteIndex(int chartNo, int indexNo, int force) {
 
     if (kind == IndexKind::System)
         systemTrading = 0;
+    // Nothing from here on needs memory until the index is gone.
     place.area->DeleteIndex(indexNo);
     if (kind == IndexKind::Price) {
-        SelectPriceData(priceDataList.GetSymbolIDFromNo(0));
+        FallBackToTheFirstSymbol(*this);
         Notify(WM_CHART_SELECTION_CHANGED, priceDataList.selectedSymbol);
     }
     if (!IsSymbolShown(*this, symbolID))
         Notify(WM_CHART_SYMBOL_RELEASED, symbolID);
-    RefreshPriceDataList();
-    CalcOverlayDate();
-    Rebuild(*this);
+    SettleAfterRemoval(*this);
     return 1;
+} catch (...) {
+    return Refused(*this, 0);
 }
 
-void SPanel::DeleteIndex() {
+void SPanel::DeleteIndex() try {
     for (SChart& area : AreaWalk::All(*this))
         DeleteIndex(AreaNo(&area), area.selectedIndex, 0);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::DeletePriceIndex(int symbolID) {
+void SPanel::DeletePriceIndex(int symbolID) try {
     if (symbolID == -1) {
         const IndexPlace first = FirstOfKind(*this, IndexKind::Price);
         DeleteIndex(first.chartNo, first.indexNo, 0);
@@ -88,6 +103,8 @@ void SPanel::DeletePriceIndex(int symbolID) {
         DeleteIndices(*this, doomed);
     }
     RefreshPriceDataList();
+} catch (...) {
+    Refused(*this);
 }
 
 void SPanel::RefreshPriceDataList() {

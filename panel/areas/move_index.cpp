@@ -6,6 +6,8 @@
 #include <veladraw/panel.h>
 
 #include <algorithm>
+#include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -55,10 +57,11 @@ void FinishMove(SPanel& panel, const SIndex& index, SChart& destination) {
             RemoveIndex(panel, *follower);
 }
 
-// Into a new area with one index, on whose scale they all come to lie.
-void DuplicateTools(const SChart& source, SChart& area) {
+// Into a new area with one index, on whose scale they all come to lie. False when memory ran out on the way.
+bool DuplicateTools(const SChart& source, SChart& area) {
     for (const SDrawingTool* tool : source.Tools()) {
-        area.AddDrawingTool(tool->type, 0);
+        if (!area.AddDrawingTool(tool->type, 0))
+            return false;
         SDrawingTool& copy = *area.LastTool();
         copy.CopyStyleTo(*tool);
         copy.Chart = &area;
@@ -66,6 +69,31 @@ void DuplicateTools(const SChart& source, SChart& area) {
     }
     area.toolBeingCreated = 0;
     area.selectedTool = area.lastAddedTool = -1;
+    return true;
+}
+
+// The area that InsertIndex puts in, with copies of the index, of the signals on it and of its area's tools: all that
+// needs memory, made before the panel changes. Null when memory ran out.
+std::unique_ptr<SChart> AreaWithCopies(SPanel& panel, const IndexPlace& source, std::span<SIndex* const> followers) {
+    std::unique_ptr<SChart> area = MakeArea(panel);
+    if (!area->AddIndex(source.index))
+        return nullptr;
+    area->IndexAt(0)->shareGroup = -1;
+    for (const SIndex* follower : followers)
+        if (!area->AddIndex(follower))
+            return nullptr;
+    if (!DuplicateTools(*source.area, *area))
+        return nullptr;
+    return area;
+}
+
+// The copy stands in for its source from now on; a registration is re-pointed in its place, which needs no memory.
+void HandOver(SPanel& panel, SIndex& source, SIndex& copy) noexcept {
+    if (panel.userIndexList.Find(&source) < 0)
+        return;
+    copy.userIndexID = source.userIndexID;
+    panel.userIndexList.Add(&copy);
+    source.userIndexID = -1;
 }
 
 // Those that the user is offered, in order.
@@ -152,7 +180,7 @@ void MoveWithScale(SPanel& panel, SIndex& index, SChart& destination, const SSha
     panel.Draw();
 }
 
-int SPanel::MoveIndex(int toChart, int fromChart, int fromIndex) {
+int SPanel::MoveIndex(int toChart, int fromChart, int fromIndex) try {
     const KeepAlive keepAlive(*this);
     SChart* destination = Area(toChart);
     SIndex* index = PlaceAt(*this, fromChart, fromIndex).index;
@@ -167,17 +195,26 @@ int SPanel::MoveIndex(int toChart, int fromChart, int fromIndex) {
     dialog.CopyToProperty(scale);
     MoveWithScale(*this, *index, *destination, scale);
     return 1;
+} catch (...) {
+    return Refused(*this, 0);
 }
 
 void SPanel::InsertIndex(int position, int fromChart, int fromIndex) try {
     const KeepAlive keepAlive(*this);
     const IndexPlace source = PlaceAt(*this, fromChart, fromIndex);
-    SChart* area = source ? PutNewArea(*this, position) : nullptr;
-    if (!area)
+    if (!source || !HasRoomAt(*this, position))
         return;
-    CopyInto(*this, *area, *source.index)->shareGroup = -1;
-    DuplicateTools(*source.area, *area);
-    FinishMove(*this, *source.index, *area);
+    const std::vector<SIndex*> followers = FollowersOf(source);
+    std::unique_ptr<SChart> built = AreaWithCopies(*this, source, followers);
+    if (!built)
+        return;
+
+    // Nothing from here on needs memory until the moved indices are gone from their area.
+    SChart& area = PutArea(*this, std::move(built), position);
+    HandOver(*this, *source.index, *area.IndexAt(0));
+    RemoveIndex(*this, *source.index);
+    for (SIndex* follower : followers)
+        RemoveIndex(*this, *follower);
     Rebuild(*this);
 } catch (...) {
     Refused(*this);

@@ -80,7 +80,7 @@ void SPanel::GetSlideList(SAnsiStringList& list) {
     list = slideList;
 }
 
-void SPanel::SetSlideList(SAnsiStringList& list) {
+void SPanel::SetSlideList(SAnsiStringList& list) try {
     slideList = list;
     slidePosition = 0;
     if (!slideList.IsEmpty()) {
@@ -92,14 +92,20 @@ void SPanel::SetSlideList(SAnsiStringList& list) {
     }
     Calc();
     Draw();
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::SetSlideNext() {
+void SPanel::SetSlideNext() try {
     TurnSlide(*this, 1);
+} catch (...) {
+    Refused(*this);
 }
 
-void SPanel::SetSlidePrev() {
+void SPanel::SetSlidePrev() try {
     TurnSlide(*this, -1);
+} catch (...) {
+    Refused(*this);
 }
 
 }  // namespace vela

@@ -65,7 +65,7 @@ void SPanel::SetCalcInit() {
     specialChart->SetCalcInit();
 }
 
-void SPanel::CalcOverlayDate() {
+void SPanel::CalcOverlayDate() try {
     std::vector<const SVector*> sources;
     chartPeriod = ChartPeriod::Month;
     const auto include = [&](const SVector& keys, ChartPeriod period) {
@@ -80,6 +80,8 @@ void SPanel::CalcOverlayDate() {
             include(index.ownDates, index.GetChartPeriod());
     });
     axisMerger_->Update(dateAxis, sources);
+} catch (...) {
+    Refused(*this);
 }
 
 void SPanel::MergeDate(SVector& out, const SVector& a, const SVector& b) {

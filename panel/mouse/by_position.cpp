@@ -38,65 +38,87 @@ SChart* AreaCovering(const SPanel& panel, CPoint point) {
 
 }  // namespace
 
-int SPanel::IsIndexContained(int x, int y) {
+int SPanel::IsIndexContained(int x, int y) try {
     const CPoint point = ToPanel({x, y});
     return specialMode ? IndexNoAt(*specialChart, point) >= 0 : static_cast<bool>(IndexAt(*this, point));
+} catch (...) {
+    return Refused(*this, 0);
 }
 
-int SPanel::GetContainedIndexInfo(int x, int y, int& chartNo, int& indexNo) {
+int SPanel::GetContainedIndexInfo(int x, int y, int& chartNo, int& indexNo) try {
     const IndexPlace place = IndexAt(*this, ToPanel({x, y}));
     place.Report(&chartNo, &indexNo);
     return static_cast<bool>(place);
+} catch (...) {
+    IndexPlace().Report(&chartNo, &indexNo);
+    return Refused(*this, 0);
 }
 
-int SPanel::IsSelectedIndexChanged(int x, int y) {
+int SPanel::IsSelectedIndexChanged(int x, int y) try {
     for (SChart& area : AreaWalk::Shown(*this))
         if (IndexNoAt(area, ToPanel({x, y})) != area.selectedIndex)
             return 1;
     return 0;
+} catch (...) {
+    return Refused(*this, 0);
 }
 
-void SPanel::SetSelectedIndexNo(int x, int y) {
+void SPanel::SetSelectedIndexNo(int x, int y) try {
     const CPoint point = ToPanel({x, y});
     for (SChart& area : AreaWalk::Shown(*this))
         area.SetSelectedIndexNo(point.x - area.x, point.y - area.y);
+} catch (...) {
+    Refused(*this);
 }
 
-int SPanel::IsIndexDoubleClicked() {
+int SPanel::IsIndexDoubleClicked() try {
     const CPoint point = mouseDownPoint;
     for (SChart& area : AreaWalk::Shown(*this))
         if (area.visible && area.DoubleClickedIndexNo(point.x - area.x, point.y - area.y) >= 0)
             return 1;
     return 0;
+} catch (...) {
+    return Refused(*this, 0);
 }
 
-int SPanel::IsIndexDeletable(int x, int y) {
+int SPanel::IsIndexDeletable(int x, int y) try {
     const IndexPlace place = IndexAt(*this, ToPanel({x, y}));
     if (place)
         place.Report(&deleteAreaNo, &deleteIndexNo);
     return static_cast<bool>(place);
+} catch (...) {
+    return Refused(*this, 0);
 }
 
-int SPanel::DeleteIndexPos(int x, int y) {
+int SPanel::DeleteIndexPos(int x, int y) try {
     const IndexPlace place = IndexAt(*this, ToPanel({x, y}));
     if (!place)
         return 0;
     if (place.index->kind == IndexKind::System)
         systemTrading = 0;
     DeleteIndex(place.chartNo, place.indexNo, 0);
-    const int countBefore = totalCount;
-    SetIndexMaxSize();
-    if (totalCount != countBefore)
-        ResizeChart();
-    Draw();
+    // The index is gone, or stays for good reason, whatever the redraw meets.
+    try {
+        const int countBefore = totalCount;
+        SetIndexMaxSize();
+        if (totalCount != countBefore)
+            ResizeChart();
+        Draw();
+    } catch (...) {
+        Refused(*this);
+    }
     return 1;
+} catch (...) {
+    return Refused(*this, 0);
 }
 
-int SPanel::DeleteSubChartPos(int x, int y) {
+int SPanel::DeleteSubChartPos(int x, int y) try {
     const SChart* area = AreaCovering(*this, ToPanel({x, y}));
     if (area)
         DeleteChart(AreaNo(area));
     return area != nullptr;
+} catch (...) {
+    return Refused(*this, 0);
 }
 
 int SPanel::IsDrawingToolDeletable(int x, int y) {

@@ -3,6 +3,7 @@
 #include <veladraw/drawing_tool.h>
 #include <veladraw/pattern.h>
 #include <veladraw/stat.h>
+#include <veladraw/velalib/archive.h>
 #include <veladraw/velalib/market.h>
 
 #include <atomic>
@@ -165,6 +166,18 @@ const CString& Buy() {
     return buy;
 }
 
+// Areas, indices and tools, as "Sample,MACD 1|RSI 0".
+std::string Contents(const SPanel& panel) {
+    std::string contents;
+    for (const auto& area : panel.Areas()) {
+        contents += contents.empty() ? "" : "|";
+        for (const SIndex* index : area->Indices())
+            contents += ToUtf8(index->name) + ",";
+        contents += std::to_string(area->toolCount);
+    }
+    return contents;
+}
+
 struct Files {
     CString panel;
     CString copy;
@@ -176,6 +189,9 @@ struct HostCall {
     const char* name;
     void (*prepare)(SPanel& panel);
     void (*call)(SPanel& panel, const Files& files);
+    // A call that goes step by step, as loading a file does, may stop between two; any other leaves the areas,
+    // indices and tools as they were, or does all it had to do.
+    bool inSteps = false;
 
     friend void PrintTo(const HostCall& call, std::ostream* out) { *out << call.name; }
 };
@@ -280,7 +296,7 @@ constexpr HostCall kCalls[] = {
          panel.ResizeChart();
          panel.Draw();
      }},
-    {"Load", NoPreparation, [](SPanel& panel, const Files& files) { panel.Load(files.panel); }},
+    {"Load", NoPreparation, [](SPanel& panel, const Files& files) { panel.Load(files.panel); }, true},
     {"Store", NoPreparation, [](SPanel& panel, const Files& files) { panel.Store(files.copy); }},
     {"Ticks", UseMinuteBars, Trade},
     {"UserIndex", NoPreparation, AddUserIndex},
@@ -330,6 +346,360 @@ constexpr HostCall kCalls[] = {
      }},
 };
 
+// The panel's own members, one row each, as a host calls them. Points are in the panel of the fixture: the price
+// chart's legend, RSI's below it, MACD's in the second area, and the trend line that DrawTrendLine leaves.
+constexpr CPoint kPriceLegend{4, 4};
+constexpr CPoint kRsiLegend{4, 20};
+constexpr CPoint kMacdLegend{4, 112};
+constexpr CPoint kOnTheTrendLine{75, 50};
+
+void DrawTrendLine(SPanel& panel) {
+    panel.SetDrawingToolType(DrawingToolType::TrendLine);
+    panel.MouseDown(MK_LBUTTON, 60, 40);
+    panel.MouseMove(MK_LBUTTON, 90, 60);
+    panel.MouseUp(0, 90, 60);
+    panel.SetDrawingToolType(DrawingToolType::Select);
+    panel.Calc();
+}
+
+void AddTheUserIndex(SPanel& panel) {
+    const int id = panel.AddUserIndex("U", kNewArea, 10);
+    for (const Bar& bar : std::span(Bars()).first(kBars)) {
+        panel.AddUserIndexDate(id, bar.key);
+        panel.AddUserIndexData(id, 0, bar.close / 2);
+    }
+    panel.Calc();
+}
+
+int TheUserIndex(SPanel& panel) {
+    CUIntArray ids;
+    panel.GetAllUserIndexID(ids);
+    return ids.GetSize() > 0 ? static_cast<int>(ids[0]) : -1;
+}
+
+void AddSecondSymbol(SPanel& panel) {
+    const int dataNo = panel.AddDataSet(kNewArea);
+    const int symbolID = panel.priceDataList.GetSymbolIDFromNo(dataNo);
+    for (const Bar& bar : std::span(Bars()).first(kBars)) {
+        panel.AddData(symbolID, static_cast<int>(PriceField::DateTime), bar.key);
+        panel.AddData(symbolID, static_cast<int>(PriceField::Close), bar.close * 2);
+    }
+    panel.Calc();
+}
+
+int SecondSymbol(const SPanel& panel) {
+    return panel.priceDataList.GetSymbolIDFromNo(1);
+}
+
+int FirstSymbol(const SPanel& panel) {
+    return panel.priceDataList.GetSymbolIDFromNo(0);
+}
+
+void ShowCandlePatterns(SPanel& panel) {
+    panel.SetUseCandlePattern(1);
+    panel.Calc();
+}
+
+void TakeOrders(SPanel& panel) {
+    panel.ordInfoShow = 1;
+    panel.SetOrdInfo("1", "A", 3, Buy(), 101.0, Bars()[kBars - 1].key, "", 0, 0.0, 0.0, "", "");
+}
+
+CLmArchive& ChartSetting() {
+    static CLmArchive archive;
+    return archive;
+}
+
+void StoreTheChartSetting(SPanel& panel) {
+    ChartSetting() = {};
+    panel.StoreChartSetting(ChartSetting());
+}
+
+// Made once, before anything fails.
+SAnsiStringList& Slides() {
+    static SAnsiStringList slides;
+    if (slides.IsEmpty()) {
+        slides.Add("RSI");
+        slides.Add("MACD");
+    }
+    return slides;
+}
+
+void ShowSlides(SPanel& panel) {
+    panel.SetSlideList(Slides());
+}
+
+constexpr HostCall kMembers[] = {
+    // Symbols and settings
+    {"SetDefaultProperty", NoPreparation, [](SPanel& panel, const Files&) { panel.SetDefaultProperty(); }},
+    {"SelectPriceData", AddSecondSymbol,
+     [](SPanel& panel, const Files&) { panel.SelectPriceData(SecondSymbol(panel)); }},
+    {"GetPriceDataID", NoPreparation,
+     [](SPanel& panel, const Files&) {
+         CUIntArray ids;
+         panel.GetPriceDataID("Sample", ids, 1);
+         panel.GetAllPriceDataID(ids);
+         panel.GetRequestSymbolID(ids);
+     }},
+    // Feeding
+    {"AddDataSet", NoPreparation, [](SPanel& panel, const Files&) { panel.AddDataSet(kNewArea); }},
+    {"InsertData", NoPreparation,
+     [](SPanel& panel, const Files&) {
+         const int symbolID = FirstSymbol(panel);
+         panel.InsertData(symbolID, static_cast<int>(PriceField::DateTime), Bars()[0].key - 7);
+         panel.InsertData(symbolID, static_cast<int>(PriceField::Close), 100.0);
+         panel.InsertDataEnd(symbolID);
+     }},
+    {"AddFooterString", NoPreparation, [](SPanel& panel, const Files&) { panel.AddFooterString("x"); }},
+    {"ClearAllData", NoPreparation, [](SPanel& panel, const Files&) { panel.ClearAllData(); }},
+    // Calculation and view
+    {"CalcOverlayDate", NoPreparation, [](SPanel& panel, const Files&) { panel.CalcOverlayDate(); }},
+    {"SetIndexMinMax", NoPreparation, [](SPanel& panel, const Files&) { panel.SetIndexMinMax("MACD", 2, -1, 1); }},
+    {"Grow", NoPreparation, [](SPanel& panel, const Files&) { panel.Grow(); }},
+    {"Shrink", NoPreparation, [](SPanel& panel, const Files&) { panel.Shrink(); }},
+    {"ShowAll", NoPreparation, [](SPanel& panel, const Files&) { panel.ShowAll(1); }},
+    {"SetPriceMinMax", NoPreparation, [](SPanel& panel, const Files&) { panel.SetPriceMinMax(2, 90, 120); }},
+    {"SetPriceMinMaxToScreen", NoPreparation, [](SPanel& panel, const Files&) { panel.SetPriceMinMaxToScreen(); }},
+    // Layout
+    {"ResizeChart", NoPreparation, [](SPanel& panel, const Files&) { panel.ResizeChart(); }},
+    {"SetShowFooter", NoPreparation, [](SPanel& panel, const Files&) { panel.SetShowFooter(0); }},
+    {"SetShowLeftLabel", NoPreparation, [](SPanel& panel, const Files&) { panel.SetShowLeftLabel(1); }},
+    {"SetShowRightLabel", NoPreparation, [](SPanel& panel, const Files&) { panel.SetShowRightLabel(0); }},
+    {"SetLeftLabelIndex", AddTheUserIndex,
+     [](SPanel& panel, const Files&) { panel.SetLeftLabelIndex(TheUserIndex(panel)); }},
+    // Areas
+    {"AddChart", NoPreparation, [](SPanel& panel, const Files&) { panel.AddChart(); }},
+    {"InsertChart", NoPreparation, [](SPanel& panel, const Files&) { panel.InsertChart(1); }},
+    {"DeleteChart", NoPreparation, [](SPanel& panel, const Files&) { panel.DeleteChart(1); }},
+    {"DeleteChartOfASymbol", AddSecondSymbol, [](SPanel& panel, const Files&) { panel.DeleteChart(2); }},
+    {"DeleteAllChart", NoPreparation, [](SPanel& panel, const Files&) { panel.DeleteAllChart(); }},
+    {"RefreshPriceDataList", AddSecondSymbol,
+     [](SPanel& panel, const Files&) {
+         panel.Area(2)->DeleteContents();
+         panel.RefreshPriceDataList();
+     }},
+    {"DeleteDrawingTool", DrawTrendLine,
+     [](SPanel& panel, const Files&) {
+         panel.Area(0)->selectedTool = 0;
+         panel.DeleteDrawingTool();
+     }},
+    // Indices
+    {"InsertIndexAtAPoint", NoPreparation,
+     [](SPanel& panel, const Files&) { panel.InsertIndex(0, "RSI", 4, 107); }},
+    {"InsertIndexIntoANewArea", NoPreparation, [](SPanel& panel, const Files&) { panel.InsertIndex(1, 0, 1); }},
+    {"InsertPriceChartIntoANewArea", DrawTrendLine,
+     [](SPanel& panel, const Files&) { panel.InsertIndex(2, 0, 0); }},
+    {"MoveIndex", NoPreparation, [](SPanel& panel, const Files&) { panel.MoveIndex(1, 0, 1); }},
+    {"DeleteIndex", NoPreparation, [](SPanel& panel, const Files&) { panel.DeleteIndex(0, 1, 0); }},
+    {"DeleteTheLastIndexOfAnArea", NoPreparation, [](SPanel& panel, const Files&) { panel.DeleteIndex(1, 0, 0); }},
+    {"DeleteThePriceChartOfASymbol", AddSecondSymbol,
+     [](SPanel& panel, const Files&) { panel.DeleteIndex(2, 0, 0); }},
+    {"DeleteSelectedIndices", NoPreparation,
+     [](SPanel& panel, const Files&) {
+         panel.Area(1)->selectedIndex = 0;
+         panel.DeleteIndex();
+     }},
+    {"DeletePriceIndex", AddSecondSymbol,
+     [](SPanel& panel, const Files&) { panel.DeletePriceIndex(SecondSymbol(panel)); }},
+    {"MergeIndex", NoPreparation, [](SPanel& panel, const Files&) { panel.MergeIndex(); }, true},
+    {"SplitIndex", NoPreparation, [](SPanel& panel, const Files&) { panel.SplitIndex(); }, true},
+    // User indices
+    {"DeleteUserIndex", AddTheUserIndex,
+     [](SPanel& panel, const Files&) { panel.DeleteUserIndex(TheUserIndex(panel)); }},
+    {"DeleteAllUserIndex", AddTheUserIndex, [](SPanel& panel, const Files&) { panel.DeleteAllUserIndex(); }},
+    {"ClearUserIndexData", AddTheUserIndex,
+     [](SPanel& panel, const Files&) {
+         panel.ClearUserIndexData(TheUserIndex(panel));
+         panel.ClearAllUserIndex();
+     }},
+    {"InitUserIndexResult", AddTheUserIndex,
+     [](SPanel& panel, const Files&) {
+         const int id = TheUserIndex(panel);
+         panel.InitUserIndexResult(id, 1);
+         panel.InsertUserIndexResultAtDate(id, 1, Bars()[3].key, 5.0);
+     }},
+    {"InsertUserIndexData", AddTheUserIndex,
+     [](SPanel& panel, const Files&) {
+         const int id = TheUserIndex(panel);
+         panel.InsertUserIndexDataDate(id, Bars()[0].key - 7);
+         panel.InsertUserIndexData(id, 0, 5.0);
+         panel.InsertUserIndexDataEnd(id);
+     }},
+    {"UpdateUserIndexData", AddTheUserIndex,
+     [](SPanel& panel, const Files&) {
+         const int id = TheUserIndex(panel);
+         panel.UpdateUserIndexDate(id, Bars()[kBars - 1].key);
+         panel.UpdateUserIndexData(id, 0, 5.0);
+     }},
+    {"SetUserIndexSettings", AddTheUserIndex,
+     [](SPanel& panel, const Files&) {
+         const int id = TheUserIndex(panel);
+         panel.SetUserDataStartByIdx(id, 0, 3);
+         panel.SetUserDataStartByDate(-1, id, Bars()[4].key);
+         panel.SetExpName(id, 0, "E");
+         panel.SetUserIndexDispType(id, 0, 1);
+         panel.SetUserIndexTickSize(id, 2);
+         panel.SetUserIndexPeriod(id, 1);
+     }},
+    {"SetSharedUserIndex", AddTheUserIndex,
+     [](SPanel& panel, const Files&) {
+         const int id = panel.AddUserIndex("V", 2, 10);
+         panel.SetSharedUserIndex(TheUserIndex(panel), id);
+     }},
+    {"GetUserIndexID", AddTheUserIndex,
+     [](SPanel& panel, const Files&) {
+         CUIntArray ids;
+         panel.GetUserIndexID("U", ids, 1);
+     }},
+    // Price chart types and layouts
+    {"InitChart", NoPreparation, [](SPanel& panel, const Files&) { panel.InitChart(-1); }, true},
+    {"InitTickChart", NoPreparation, [](SPanel& panel, const Files&) { panel.InitTickChart(); }, true},
+    {"SetUseCandlePattern", NoPreparation, [](SPanel& panel, const Files&) { panel.SetUseCandlePattern(1); }},
+    {"SetUseCandlePatternOff", ShowCandlePatterns,
+     [](SPanel& panel, const Files&) { panel.SetUseCandlePattern(0); }},
+    {"SetEquityCurve", AddSystem, [](SPanel& panel, const Files&) { panel.SetEquityCurve(1); }},
+    {"SetSlideList", NoPreparation, [](SPanel& panel, const Files&) { panel.SetSlideList(Slides()); }},
+    {"SetSlideNext", ShowSlides, [](SPanel& panel, const Files&) { panel.SetSlideNext(); }},
+    {"SetSlidePrev", ShowSlides, [](SPanel& panel, const Files&) { panel.SetSlidePrev(); }},
+    // Painting
+    {"RealDraw", NoPreparation, [](SPanel& panel, const Files&) { panel.RealDraw(); }},
+    {"Paint", NoPreparation, [](SPanel& panel, const Files&) { panel.Paint(); }},
+    {"DrawCurrentChart", NoPreparation,
+     [](SPanel& panel, const Files&) {
+         panel.ClearScreen();
+         panel.DrawCurrentChart();
+     }},
+    // Live ticks
+    {"UpdateRealUserIndex", AddTheUserIndex,
+     [](SPanel& panel, const Files&) {
+         const tagChartRealData tick{.time = 100000, .price = 101.0, .volume = 5.0};
+         panel.UpdateRealUserIndex(TheUserIndex(panel), &tick);
+         panel.UpdateReplayRealUserIndex(TheUserIndex(panel), &tick);
+     }},
+    // Dialogs, which the fixture's desktop cancels
+    {"ShowFrmChartProperty", NoPreparation, [](SPanel& panel, const Files&) { panel.ShowFrmChartProperty(); }},
+    {"ShowFrmPriceProperty", NoPreparation,
+     [](SPanel& panel, const Files&) { panel.ShowFrmPriceProperty(kSelectedSymbol); }},
+    {"ShowFrmAlarm", NoPreparation, [](SPanel& panel, const Files&) { panel.ShowFrmAlarm(); }},
+    {"ShowFrmScreenSetting", NoPreparation, [](SPanel& panel, const Files&) { panel.ShowFrmScreenSetting(); }},
+    {"ShowFrmIndexSetting", NoPreparation, [](SPanel& panel, const Files&) { panel.ShowFrmIndexSetting(1, 0); }},
+    {"ShowFrmSideBarSetting", NoPreparation,
+     [](SPanel& panel, const Files&) { panel.ShowFrmSideBarSetting(0, "RSI", kSelectedSymbol); }},
+    {"ShowFrmChartChange", NoPreparation, [](SPanel& panel, const Files&) { panel.ShowFrmChartChange(0); }},
+    {"ShowInsertIndex", NoPreparation, [](SPanel& panel, const Files&) { panel.ShowInsertIndex(kMacdLegend); }},
+    {"ShowReplaceIndex", NoPreparation, [](SPanel& panel, const Files&) { panel.ShowReplaceIndex(1); }},
+    {"ShowFrmChartSetting", NoPreparation, [](SPanel& panel, const Files&) { panel.ShowFrmChartSetting(); }},
+    {"ShowFrmEqManager", NoPreparation, [](SPanel& panel, const Files&) { panel.ShowFrmEqManager(); }},
+    {"ShowFrmEditPriceData", NoPreparation, [](SPanel& panel, const Files&) { panel.ShowFrmEditPriceData(); }},
+    {"ShowFrmTextWindow", NoPreparation, [](SPanel& panel, const Files&) { panel.ShowFrmTextWindow(); }},
+    {"SaveLowDataGrid", NoPreparation, [](SPanel& panel, const Files&) { panel.SaveLowDataGrid(); }},
+    // By position
+    {"FormDblClick", NoPreparation,
+     [](SPanel& panel, const Files&) {
+         panel.MouseDown(MK_LBUTTON, kRsiLegend.x, kRsiLegend.y);
+         panel.MouseUp(0, kRsiLegend.x, kRsiLegend.y);
+         panel.FormDblClick();
+     }},
+    {"IsIndexContained", NoPreparation,
+     [](SPanel& panel, const Files&) { panel.IsIndexContained(kMacdLegend.x, kMacdLegend.y); }},
+    {"GetContainedIndexInfo", NoPreparation,
+     [](SPanel& panel, const Files&) {
+         int chartNo = 0;
+         int indexNo = 0;
+         panel.GetContainedIndexInfo(kMacdLegend.x, kMacdLegend.y, chartNo, indexNo);
+     }},
+    {"SetSelectedIndexNo", NoPreparation,
+     [](SPanel& panel, const Files&) {
+         panel.IsSelectedIndexChanged(kRsiLegend.x, kRsiLegend.y);
+         panel.SetSelectedIndexNo(kRsiLegend.x, kRsiLegend.y);
+     }},
+    {"IsIndexDeletable", NoPreparation,
+     [](SPanel& panel, const Files&) { panel.IsIndexDeletable(kMacdLegend.x, kMacdLegend.y); }},
+    {"DeleteIndexPos", NoPreparation,
+     [](SPanel& panel, const Files&) { panel.DeleteIndexPos(kRsiLegend.x, kRsiLegend.y); }},
+    {"DeleteIndexPosOfAnArea", NoPreparation,
+     [](SPanel& panel, const Files&) { panel.DeleteIndexPos(kMacdLegend.x, kMacdLegend.y); }},
+    {"DeleteSubChartPos", NoPreparation,
+     [](SPanel& panel, const Files&) { panel.DeleteSubChartPos(kMacdLegend.x, kMacdLegend.y); }},
+    {"IsDrawingToolContained", DrawTrendLine,
+     [](SPanel& panel, const Files&) { panel.IsDrawingToolContained(kOnTheTrendLine.x, kOnTheTrendLine.y); }},
+    // Read-outs
+    {"GetToolTipText", NoPreparation,
+     [](SPanel& panel, const Files&) { panel.SetToolTipText(100, 50, kToolTipAnywhere); }},
+    // Panel files, in parts
+    {"StoreChartSetting", NoPreparation,
+     [](SPanel& panel, const Files&) {
+         CLmArchive archive;
+         panel.StoreChartSetting(archive);
+         panel.StoreDrawingTool(archive);
+     }},
+    {"LoadChartSetting", StoreTheChartSetting,
+     [](SPanel& panel, const Files&) {
+         panel.LoadChartSetting(ChartSetting());
+     },
+     true},
+    // Drawing tools
+    {"SetDrawingToolTrading", NoPreparation,
+     [](SPanel& panel, const Files&) { panel.SetDrawingToolTrading(static_cast<int>(DrawingToolType::TimeLine)); }},
+    {"ClearDrawingTool", DrawTrendLine, [](SPanel& panel, const Files&) { panel.ClearDrawingTool(0); }},
+    {"DeleteDrawingToolInSelectChart", DrawTrendLine,
+     [](SPanel& panel, const Files&) { panel.DeleteDrawingToolInSelectChart(0); }},
+    {"SetUsePattern", NoPreparation,
+     [](SPanel& panel, const Files&) {
+         panel.SetUsePattern(1);
+         panel.Calc();
+         panel.Draw();
+     }},
+    {"SetUseAutoTrendLine", NoPreparation, [](SPanel& panel, const Files&) { panel.SetUseAutoTrendLine(1); }},
+    // Orders
+    {"DelOrdInfo", TakeOrders,
+     [](SPanel& panel, const Files&) {
+         panel.DelOrdInfo("1");
+         panel.DeleteOrderInfoAll();
+     }},
+    {"SetOrdInfoShow", TakeOrders,
+     [](SPanel& panel, const Files&) {
+         panel.SetOrdInfoShow(0);
+         panel.SetOrdEntryPosShow(1);
+         panel.SetOrdUnClearPosShow(1);
+         panel.SetOrdPriceLineShow(1);
+     }},
+    {"SendOrdInfoPos", TakeOrders,
+     [](SPanel& panel, const Files&) {
+         panel.SetChartOrdPosStart(1);
+         panel.SendOrdInfoPos(0);
+     }},
+    {"ShowFrmOrdInfoDlg", TakeOrders,
+     [](SPanel& panel, const Files&) {
+         panel.ShowFrmOrdInfoDlg(0, 0);
+         panel.ShowFrmOrdInfoDlg();
+         panel.DeleteOrderInfo();
+     }},
+    // Alarms
+    {"CreateDestroyAlarmMsg", NoPreparation,
+     [](SPanel& panel, const Files&) {
+         panel.CreateDestroyAlarmMsg(1);
+         panel.ShowAlarmMsg(1);
+     }},
+    // Trading systems
+    {"AddSearch", NoPreparation,
+     [](SPanel& panel, const Files&) { panel.AddSearch("MA Cross", 0, 1, kSelectedSymbol); }},
+    {"GetSystemInfo", AddSystem,
+     [](SPanel& panel, const Files&) {
+         CString info;
+         panel.GetSystemInfo(info);
+     }},
+    {"SetSignalAction", AddSystem, [](SPanel& panel, const Files&) { panel.SetSignalAction(1); }},
+    // Accounts
+    {"SetAccountList", NoPreparation,
+     [](SPanel& panel, const Files&) { panel.SetAccountList("1\tA", "1"); }},
+    {"SetAccountListFromFile", NoPreparation,
+     [](SPanel& panel, const Files&) { panel.SetAccountListFromFile(""); }},
+    // Research
+    {"CalcStat", NoPreparation, [](SPanel& panel, const Files&) { panel.CalcStat(); }},
+
+};
+
 // A host makes a folder of stock formulas, which takes long, so one host serves every attempt and each attempt has a
 // panel of its own, loaded from a file and fed.
 class OutOfMemory : public testing::Test {
@@ -342,6 +712,7 @@ protected:
         // Research files go to the current folder.
         std::filesystem::current_path(host_.Folder().Std());
         Buy();
+        Slides();
         ASSERT_TRUE(Canvas().Create(320, 200));
         ToolRig source;
         source.ShowBars(std::span(Bars()).first(kBars));
@@ -372,9 +743,16 @@ protected:
     // Fails allocation 0, 1, 2 ... of the call, each time in a new panel, until the call gets through; for good, all
     // that follow fail as well. Answers how many allocations were failed first.
     int FailEachAllocation(const HostCall& call, bool forGood) {
+        std::string done;
+        {
+            Attempt attempt(*this, call.prepare);
+            call.call(attempt.panel, files_);
+            done = Contents(attempt.panel);
+        }
         for (int n = 0;; ++n) {
             Attempt attempt(*this, call.prepare);
             const COLORREF backColor = attempt.panel.chartProperty->backColor;
+            const std::string before = Contents(attempt.panel);
             FailAllocation(n, forGood);
             bool escaped = false;
             try {
@@ -388,6 +766,9 @@ protected:
             // None of the calls changes them.
             EXPECT_EQ(attempt.panel.bounds, (PanelBounds{0, 0, kWidth, kHeight})) << where;
             EXPECT_EQ(attempt.panel.chartProperty->backColor, backColor) << where;
+            if (!call.inSteps) {
+                EXPECT_THAT(Contents(attempt.panel), testing::AnyOf(before, done)) << where;
+            }
             ExpectSound(attempt.panel, where);
             if (!reached || HasFailure())
                 return n;
@@ -413,18 +794,6 @@ TEST_P(HostCalls, NoFailureGetsOutAndThePanelStillCalculatesAndDraws) {
 
 TEST_P(HostCalls, MemoryThatStaysOutEndsTheCallAndThePanelWorksWhenItIsBack) {
     EXPECT_GT(FailEachAllocation(GetParam(), true), 0) << "the call allocates nothing";
-}
-
-// Areas, indices and tools, as "Sample,MACD 1|RSI 0".
-std::string Contents(const SPanel& panel) {
-    std::string contents;
-    for (const auto& area : panel.Areas()) {
-        contents += contents.empty() ? "" : "|";
-        for (const SIndex* index : area->Indices())
-            contents += ToUtf8(index->name) + ",";
-        contents += std::to_string(area->toolCount);
-    }
-    return contents;
 }
 
 TEST_F(OutOfMemory, AStoredFileIsWholeOrReportedAsNotWritten) {
@@ -478,8 +847,12 @@ TEST_F(OutOfMemory, APatternSearchThatGaveUpIsDoneAgainInFull) {
     EXPECT_GT(n, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(OutOfMemory, HostCalls, testing::ValuesIn(kCalls),
-                         [](const testing::TestParamInfo<HostCall>& info) { return std::string(info.param.name); });
+std::string NameOf(const testing::TestParamInfo<HostCall>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(OutOfMemory, HostCalls, testing::ValuesIn(kCalls), NameOf);
+INSTANTIATE_TEST_SUITE_P(PanelMembers, HostCalls, testing::ValuesIn(kMembers), NameOf);
 
 }  // namespace
 }  // namespace vela::test
