@@ -138,6 +138,15 @@ TEST_F(TerminalTest, SampleOrdersLieOnTheTick) {
     }
 }
 
+TEST_F(TerminalTest, FileChoosersNameTheirFilesInTheLanguageOnShow) {
+    for (const auto& [language, name] : {std::pair{kKorean, CString("CSV 파일"_kr)}, {kEnglish, CString("CSV files")}}) {
+        const ScopedLanguage scope(language);
+        Choose(terminal, FileMenu(terminal).front());
+        ASSERT_FALSE(desktop.Asked().fileRequests.empty());
+        EXPECT_EQ(desktop.Asked().fileRequests.back().filterName, name);
+    }
+}
+
 TEST_F(TerminalTest, EveryMenuEntryLeavesAChartWhenItsDialogsAreCancelled) {
     const PriceHistory history = SampleHistory({ChartPeriod::Minute}, 60);
     terminal.Show(history);
