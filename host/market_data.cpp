@@ -156,6 +156,8 @@ PriceHistory ReadPriceFile(const std::string& path) {
     while (file.NextLine("key,open,high,low,close,volume"))
         history.bars.push_back({ReadKey(file, history.bars), file.Number("open"), file.Number("high"),
                                 file.Number("low"), file.Number("close"), file.Number("volume", 0.0)});
+    if (history.bars.empty())
+        throw InputError(path + ": holds no bars");
     history.length = LengthOf(history.bars);
     return history;
 }

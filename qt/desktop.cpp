@@ -168,6 +168,14 @@ std::optional<std::string> QtDesktop::ChooseFile(const FileRequest& request) {
     auto* chooser = new QFileDialog(BeginModal(request.owner), {}, qt::PathToQt(request.initial), FilterOf(request));
     chooser->setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     chooser->setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const FileChooserWords words = FileChooserWording();
+    const QString action = ToQt(request.save ? words.save : words.open);
+    chooser->setWindowTitle(action);
+    chooser->setLabelText(QFileDialog::Accept, action);
+    chooser->setLabelText(QFileDialog::Reject, ToQt(ButtonText(IDCANCEL)));
+    chooser->setLabelText(QFileDialog::LookIn, ToQt(words.lookIn));
+    chooser->setLabelText(QFileDialog::FileName, ToQt(words.fileName));
+    chooser->setLabelText(QFileDialog::FileType, ToQt(words.fileType));
     const QStringList chosen = RunModal(chooser, QStringList(), [](const QFileDialog& closed) {
         return closed.result() == QDialog::Accepted ? closed.selectedFiles() : QStringList();
     });

@@ -271,10 +271,17 @@ FieldEditor MakeButton(const FormRef& form, ButtonField& field) {
 }
 
 FieldEditor MakeReadout(ReadoutField& field) {
+    // Room for a text that comes and goes, such as the description of the entry chosen, so that the dialog
+    // keeps its size and its buttons stay under the pointer.
+    constexpr int kLinesKept = 3;
     auto* label = new QLabel;
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(field.Label().IsEmpty());
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (label->wordWrap() && !field.IsFixed()) {
+        label->setMinimumHeight(kLinesKept * label->fontMetrics().lineSpacing());
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
     return {label, Shape::Wide, [=, &field] { label->setText(ToQt(field.Text())); }, {}};
 }
 

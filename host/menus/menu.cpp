@@ -1,5 +1,6 @@
 #include "host/menus/menu.h"
 
+#include <string_view>
 #include <utility>
 
 #include "host/error.h"
@@ -43,8 +44,29 @@ void Choose(Terminal& terminal, const MenuItem& item) {
     terminal.Refresh();
 }
 
+namespace {
+
+constexpr struct {
+    std::string_view pattern;
+    LangText name;
+} kFileKinds[] = {
+    {"*.csv", {"CSV 파일", "CSV files"}},          {"*.dat", {"계좌 파일", "Account files"}},
+    {"*.panel", {"차트 파일", "Panel files"}},     {"n*.vdb", {"이력 파일", "Histories"}},
+    {"*.ini", {"수식 목록 파일", "Formula lists"}}, {"00000.lst", {"종목 목록", "Symbol lists"}},
+};
+
+CString FileKindName(const char* pattern) {
+    for (const auto& kind : kFileKinds)
+        if (kind.pattern == pattern)
+            return kind.name.c_str();
+    return pattern;
+}
+
+}  // namespace
+
 void WithFileToOpen(Terminal& terminal, const char* pattern, const std::function<void(const std::string&)>& use) {
-    if (const auto path = ChooseFile({.owner = &terminal.ChartWindow(), .filterName = pattern, .pattern = pattern}))
+    if (const auto path = ChooseFile(
+            {.owner = &terminal.ChartWindow(), .filterName = FileKindName(pattern), .pattern = pattern}))
         use(*path);
 }
 

@@ -1,5 +1,6 @@
 #include <veladraw/foundation/labels.h>
 #include <veladraw/velalib/market.h>
+#include <veladraw/velalib/scales.h>
 
 #include <algorithm>
 
@@ -19,8 +20,10 @@ void AddSampleOrders(SPanel& panel) {
         low = std::min(low, data.close[bar]);
         high = std::max(high, data.close[bar]);
     }
+    // On a quotable price, as the host's own orders always are.
     const auto at = [&](double share) {
-        return GetNtickPrice(data.marketType, low + (high - low) * share, 0, data.tickSize);
+        const double price = low + (high - low) * share;
+        return RoundWithTick(price, GetTickSize(price, data.tickSize));
     };
     const double date = data.dateTime[std::max(data.dateTime.GetSize() - kBarsBack, 0)];
     const auto add = [&](const char* number, OrderKind kind, LangText side, double price, double stop, double limit) {

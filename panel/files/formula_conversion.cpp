@@ -23,6 +23,10 @@ struct FilePair {
     CString Ini(const CString& folder) const { return folder + UserIniName(kind, language); }
     CString Database(const CString& folder) const { return folder + UserDBName(kind, language); }
     bool IsIn(const CString& folder) const { return FileExist(Ini(folder)) && FileExist(Database(folder)); }
+    // The old database names its formulas in its own catalogue, or else in the one the user has already.
+    bool Converts(const CString& sourceFolder, const CString& userFolder) const {
+        return FileExist(Database(sourceFolder)) && (FileExist(Ini(sourceFolder)) || FileExist(Ini(userFolder)));
+    }
 };
 
 std::vector<FilePair> AllPairs() {
@@ -62,7 +66,7 @@ bool BackUp(const CString& sourceFolder, const CString& userFolder) {
     const CString backup = NewBackupFolder(userFolder);
     const CString store = AsFolder(getIndexDir());
     return MakeFolder(backup) && std::ranges::all_of(AllPairs(), [&](const FilePair& pair) {
-               const bool arrives = pair.IsIn(sourceFolder);
+               const bool arrives = pair.Converts(sourceFolder, userFolder);
                if ((arrives || pair.IsIn(userFolder)) && !CopyPair(pair, userFolder, backup))
                    return false;
                // The formulas go into the formula folder, whichever folder the caller names.
@@ -71,7 +75,7 @@ bool BackUp(const CString& sourceFolder, const CString& userFolder) {
 }
 
 bool ConvertPair(const FilePair& pair, const CString& sourceFolder, const CString& userFolder) {
-    if (!CopyFileTo(pair.Ini(sourceFolder), pair.Ini(userFolder)))
+    if (FileExist(pair.Ini(sourceFolder)) && !CopyFileTo(pair.Ini(sourceFolder), pair.Ini(userFolder)))
         return false;
     // The formula store goes by the current language.
     const int language = GetLangType();
@@ -103,7 +107,7 @@ bool SPanel::ConvertUserIndex(CString sourceFolder, CString userFolder) try {
             worked &= RemoveFile(pair.Database(userFolder));
     worked &= CreateUserFiles();
     for (const FilePair& pair : AllPairs())
-        if (pair.IsIn(sourceFolder))
+        if (pair.Converts(sourceFolder, userFolder))
             worked &= ConvertPair(pair, sourceFolder, userFolder);
     return worked;
 } catch (...) {

@@ -119,7 +119,7 @@ ReadoutField& Form::Readout(FormText label, std::function<CString()> text) {
 }
 
 ReadoutField& Form::Readout(FormText label, FormText text) {
-    return Add<ReadoutField>(label.text, [shown = std::move(text.text)] { return shown; });
+    return Add<ReadoutField>(label.text, [shown = std::move(text.text)] { return shown; }, true);
 }
 
 // ---- Running

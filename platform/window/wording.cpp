@@ -33,4 +33,9 @@ CString ButtonText(int button) {
     return {};
 }
 
+FileChooserWords FileChooserWording() {
+    return {Worded("열기", "Open"), Worded("저장", "Save"), Worded("찾는 위치:", "Look in:"),
+            Worded("파일 이름:", "File name:"), Worded("파일 형식:", "Files of type:")};
+}
+
 }  // namespace vela

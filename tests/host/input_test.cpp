@@ -74,6 +74,7 @@ TEST_F(MarketFiles, AFaultIsReportedWithFileAndLine) {
     for (const auto& fault : cases)
         EXPECT_THAT([&] { ReadPriceFile(Write("a.csv", fault.first)); }, Refuses("a.csv" + fault.second));
     EXPECT_THAT([&] { ReadPriceFile(PathOf("none.csv")); }, Refuses("none.csv: cannot be read"));
+    EXPECT_THAT([&] { ReadPriceFile(Write("a.csv", "A,1\n\n")); }, Refuses("a.csv: holds no bars"));
     EXPECT_THAT([&] { ReadTickFile(Write("t.csv", "A,1\n096000,1,1")); }, Refuses("t.csv:2: time \"096000\""));
 }
 

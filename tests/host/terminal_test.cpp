@@ -2,6 +2,7 @@
 
 #include <veladraw/platform/headless_desktop.h>
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -117,6 +118,33 @@ TEST_F(TerminalTest, ATickFilePlaysAsTheWeekdayAfterThePrices) {
     EXPECT_THAT(valuesOf(panel.dateAxis),
                 testing::ElementsAre(20240105155900, 20240105160000, 20240108093100, 20240108093200, 20240108093300));
     EXPECT_THAT(valuesOf(panel.GetBasePriceData()->volume), testing::ElementsAre(9, 9, 3, 0, 4));
+}
+
+TEST_F(TerminalTest, SampleOrdersLieOnTheTick) {
+    PriceHistory history{{"A", 0.01}};
+    for (int n = 0; n < 30; ++n) {
+        const double close = 220.0 + 0.37 * (n % 11);
+        history.bars.push_back({20240101.0 + n, close, close, close, close, 1});
+    }
+    terminal.Show(history);
+    const Menu orders = OrdersMenu(terminal);
+    Choose(terminal, orders.front());
+
+    ASSERT_EQ(panel.ordInfoList.GetSize(), 3);
+    for (int n = 0; n < panel.ordInfoList.GetSize(); ++n) {
+        const COrdInfo& order = *panel.ordInfoList.Get(n);
+        for (const double price : {order.price, order.stopPrice, order.limitPrice})
+            EXPECT_NEAR(price * 100, std::round(price * 100), 1e-6) << order.price;
+    }
+}
+
+TEST_F(TerminalTest, FileChoosersNameTheirFilesInTheLanguageOnShow) {
+    for (const auto& [language, name] : {std::pair{kKorean, CString("CSV 파일"_kr)}, {kEnglish, CString("CSV files")}}) {
+        const ScopedLanguage scope(language);
+        Choose(terminal, FileMenu(terminal).front());
+        ASSERT_FALSE(desktop.Asked().fileRequests.empty());
+        EXPECT_EQ(desktop.Asked().fileRequests.back().filterName, name);
+    }
 }
 
 TEST_F(TerminalTest, EveryMenuEntryLeavesAChartWhenItsDialogsAreCancelled) {

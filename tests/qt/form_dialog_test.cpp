@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -126,6 +127,30 @@ TEST_F(QtForms, AButtonRefillsAListAndPointsAtAnErrorBehindKoreanText) {
     EXPECT_EQ(form.DoModal(), IDOK);
     EXPECT_EQ(chosen, 1);
     EXPECT_EQ(formula, "종가 +\r\n시가 * ?"_kr);
+}
+
+TEST_F(QtForms, ADescriptionThatAppearsLeavesTheButtonsWhereTheyAre) {
+    const std::vector<CString> names = {"Short", "Long"};
+    const std::vector<CString> descriptions = {"One line.",
+                                               "A description that runs on for a while, long enough to be wrapped "
+                                               "onto a second and a third line of the dialog that shows it."};
+    int chosen = -1;
+    form.List("Names", chosen, names);
+    form.Readout({}, [&] { return chosen < 0 ? CString() : descriptions[chosen]; });
+
+    WhenModal([](QDialog& dialog) {
+        const auto buttons = dialog.findChildren<QPushButton*>();
+        const QPushButton& ok = **std::ranges::find(buttons, "OK", &QPushButton::text);
+        const QPoint before = ok.mapToGlobal(QPoint());
+        const auto& list = Labelled<QListWidget>(dialog, "Names");
+        for (const int row : {0, 1}) {
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+            QTest::qWait(50);
+            EXPECT_EQ(ok.mapToGlobal(QPoint()), before) << row;
+        }
+        Press(Qt::Key_Escape);
+    });
+    form.DoModal();
 }
 
 TEST_F(QtForms, ColoursAndFontsComeBackFromTheirPickers) {

@@ -1,10 +1,12 @@
 #include <veladraw/platform/files.h>
 
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QWindow>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -199,6 +201,20 @@ TEST_F(QtWindows, MessageBoxesAndTheFileChooserReturnWhatWasChosen) {
     EXPECT_EQ(ChooseFile(request), folder.Path().Std() + "table.xls");
     WhenModal([](QDialog&) { Press(Qt::Key_Escape); });
     EXPECT_EQ(ChooseFile(request), std::nullopt);
+}
+
+TEST_F(QtWindows, TheFileChooserSpeaksTheInterfaceLanguage) {
+    SetInterfaceLanguage(InterfaceLanguage::Korean);
+    WhenModal([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "열기");
+        const auto buttons = dialog.findChildren<QPushButton*>();
+        for (const char* text : {"열기", "취소"})
+            EXPECT_TRUE(std::ranges::any_of(buttons, [&](const QPushButton* button) { return button->text() == text; }))
+                << text;
+        Press(Qt::Key_Escape);
+    });
+    EXPECT_EQ(ChooseFile({&window, false, "가격 파일"_kr, "*.csv"}), std::nullopt);
+    SetInterfaceLanguage(InterfaceLanguage::English);
 }
 
 TEST_F(QtWindows, ASoundThatCannotBePlayedIsSilenceAndAsksNothing) {

@@ -28,6 +28,16 @@ struct MessageRequest {
 // In the language of SetInterfaceLanguage: the text of IDOK, IDCANCEL, IDYES, IDNO or IDCLOSE.
 VELA_API CString ButtonText(int button);
 
+// Likewise, what a file chooser calls its parts.
+struct FileChooserWords {
+    CString open;  // also the title of a chooser that opens
+    CString save;
+    CString lookIn;
+    CString fileName;
+    CString fileType;
+};
+VELA_API FileChooserWords FileChooserWording();
+
 enum class WindowChange {
     State,  // created, moved, shown, hidden, enabled or renamed; a control's range or position
     Pixels,

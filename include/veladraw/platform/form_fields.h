@@ -355,13 +355,16 @@ private:
 // A text that is only shown; without a label it runs across the whole row.
 class VELA_API ReadoutField : public Field {
 public:
-    ReadoutField(Form& form, CString label, std::function<CString()> text)
-        : Field(form, FieldKind::Readout, std::move(label)), text_(std::move(text)) {}
+    // A fixed text is a note; any other may change while the form is open.
+    ReadoutField(Form& form, CString label, std::function<CString()> text, bool fixed = false)
+        : Field(form, FieldKind::Readout, std::move(label)), text_(std::move(text)), fixed_(fixed) {}
 
     CString Text() const { return text_(); }
+    bool IsFixed() const { return fixed_; }
 
 private:
     std::function<CString()> text_;
+    bool fixed_;
 };
 
 }  // namespace vela

@@ -112,8 +112,10 @@ SFunctionList ReadFunctions() {
     SFunctionList functions;
     const auto add = [&](const DB& record) {
         SFunction function = formula::RecordAsFunction(record);
-        function.varValue = {};
-        std::fill(std::ranges::find_if(function.varName, &SString::IsEmpty), function.varName.end(), SString());
+        // The variables end at the first without a name; a call may leave out the last ones, which take their values.
+        const auto end = std::ranges::find_if(function.varName, &SString::IsEmpty) - function.varName.begin();
+        std::fill(function.varName.begin() + end, function.varName.end(), SString());
+        std::fill(function.varValue.begin() + end, function.varValue.end(), SString());
         functions.Add(function);
     };
     ForEachRecord(OpenStockDatabase(FileKind(IndexKind::Function)), add);

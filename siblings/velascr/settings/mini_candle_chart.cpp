@@ -1,6 +1,7 @@
 #include "siblings/velascr/settings/mini_candle_chart.h"
 
 #include <veladraw/foundation/labels.h>
+#include <veladraw/platform/dc_scopes.h>
 #include <veladraw/velalib/date_time.h>
 
 #include <algorithm>
@@ -12,6 +13,24 @@ constexpr int kPadding = 8;
 constexpr int kCaptionPoints = 8;
 constexpr int kCaptionHeight = 18;
 constexpr int kMinCaptionWidth = 40;
+
+enum class Look { Candles, OpenHighLowClose, HighLowClose, CloseLine, Ranges, Nothing };
+
+constexpr struct {
+    PriceChartType type;
+    Look look;
+} kLooks[] = {
+    {PriceChartType::OhlcBar, Look::OpenHighLowClose}, {PriceChartType::HlcBar, Look::HighLowClose},
+    {PriceChartType::CloseLine, Look::CloseLine},      {PriceChartType::EquiVolume, Look::Ranges},
+    {PriceChartType::Flow, Look::Ranges},
+};
+
+Look LookOf(PriceChartType type) {
+    for (const auto& [kind, look] : kLooks)
+        if (kind == type)
+            return look;
+    return IsSpecial(type) ? Look::Nothing : Look::Candles;
+}
 
 }  // namespace
 
@@ -33,7 +52,7 @@ void CMiniCandleChart::ShowBars(const SPriceData& data, int lastBar, int count) 
     }
 }
 
-void CMiniCandleChart::Paint(CDC& dc, const CRect& area, const PriceStyle& style) const {
+void CMiniCandleChart::Paint(CDC& dc, const CRect& area, const PriceStyle& style, PriceChartType type) const {
     using enum PriceField;
     const int end = Series(Close).GetSize();
     const int count = std::min(visibleCount_, end);
@@ -55,6 +74,8 @@ void CMiniCandleChart::Paint(CDC& dc, const CRect& area, const PriceStyle& style
     const ScopedFont font(dc, CFont(FontFaceText.c_str(), kCaptionPoints));
     const ScopedTextColour textColour(dc, kGrey);
     const ScopedBkMode transparent(dc, TRANSPARENT);
+    const ScopedPen pen(dc, CPen(PS_SOLID, 1, style.risingColor));
+    const Look look = LookOf(type);
     for (int bar = first; bar < end; ++bar) {
         const double open = Series(Open)[bar];
         const double close = Series(Close)[bar];
@@ -62,14 +83,35 @@ void CMiniCandleChart::Paint(CDC& dc, const CRect& area, const PriceStyle& style
         const COLORREF colour = rising ? style.risingColor : style.fallingColor;
         const int left = area.left + (bar - first) * slot;
         const int middle = left + slot / 2;
+        const int high = rowOf(Series(High)[bar]);
+        const int low = rowOf(Series(Low)[bar]) + 1;
         const CRect body(middle - slot / 4, rowOf(std::max(open, close)), middle + slot / 4 + 1,
                          rowOf(std::min(open, close)) + 1);
 
-        dc.FillSolidRect({middle, rowOf(Series(High)[bar]), middle + 1, body.top}, colour);
-        dc.FillSolidRect({middle, body.bottom, middle + 1, rowOf(Series(Low)[bar]) + 1}, colour);
-        dc.FrameRect(body, CBrush(colour));
-        if (rising ? style.risingFill : style.fallingFill)
-            dc.FillSolidRect(body, colour);
+        switch (look) {
+            case Look::Candles:
+                dc.FillSolidRect({middle, high, middle + 1, body.top}, colour);
+                dc.FillSolidRect({middle, body.bottom, middle + 1, low}, colour);
+                dc.FrameRect(body, CBrush(colour));
+                if (rising ? style.risingFill : style.fallingFill)
+                    dc.FillSolidRect(body, colour);
+                break;
+            case Look::OpenHighLowClose:
+                dc.FillSolidRect({body.left, rowOf(open), middle, rowOf(open) + 1}, colour);
+                [[fallthrough]];
+            case Look::HighLowClose:
+                dc.FillSolidRect({middle, high, middle + 1, low}, colour);
+                dc.FillSolidRect({middle + 1, rowOf(close), body.right, rowOf(close) + 1}, colour);
+                break;
+            case Look::CloseLine:
+                if (bar == first)
+                    dc.MoveTo(middle, rowOf(close));
+                else
+                    dc.LineTo(middle, rowOf(close));
+                break;
+            case Look::Ranges: dc.FillSolidRect({body.left, high, body.right, low}, colour); break;
+            case Look::Nothing: break;
+        }
         if (const double key = Series(DateTime)[bar]; captions)
             dc.DrawText(GetTimeFmt(key, IsIntradayKey(key) ? kMinuteStyle : kMonthDayStyle),
                         {left, area.bottom - kCaptionHeight, left + slot, area.bottom}, DT_CENTER | DT_SINGLELINE);

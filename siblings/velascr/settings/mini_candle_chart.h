@@ -17,8 +17,10 @@ public:
     // Adds and shows up to `count` bars that end with `lastBar`.
     void ShowBars(const SPriceData& data, int lastBar, int count);
 
-    // Each candle has its date, or its time, below it where there is room.
-    void Paint(CDC& dc, const CRect& area, const PriceStyle& style) const;
+    // Each bar has its date, or its time, below it where there is room. Drawn as the kind draws its bars: candles,
+    // bars, a line of closes or ranges; a kind whose columns are not bars draws only the captions.
+    void Paint(CDC& dc, const CRect& area, const PriceStyle& style,
+               PriceChartType type = PriceChartType::Candle) const;
 
 private:
     const SVector& Series(PriceField field) const { return series_[static_cast<int>(field)]; }

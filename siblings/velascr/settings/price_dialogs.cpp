@@ -111,7 +111,7 @@ void CFrmPriceProperty::Declare(Form& form) {
     form.Column();
     form.Picture({}, {300, 110}, [this](CDC& dc, const CRect& area) {
         dc.FillSolidRect(area, backColor_);
-        preview_.Paint(dc, area, property_.Style());
+        preview_.Paint(dc, area, property_.Style(), property_.chartType);
     });
     for (int type = 0; type < kPriceChartTypeCount; ++type)
         StyleSection(form, property_, static_cast<PriceChartType>(type));

@@ -1,3 +1,4 @@
+#include <veladraw/foundation/labels.h>
 #include <veladraw/velalib/date_time.h>
 
 #include "tests/support/dialog_fixture.h"
@@ -118,6 +119,33 @@ TEST_F(PriceSettings, TellTheHostTheTypeThatWasShownBefore) {
     EXPECT_THAT(typeNotices("Bar chart(OHLC)"), ElementsAre(Sent(HostWindow::Frame, WM_CHART_PRICETYPE_CHANGED, 1, 1)));
     EXPECT_THAT(typeNotices("Kagi Chart"), IsEmpty());
     EXPECT_THAT(typeNotices("Candle Chart"), ElementsAre(Sent(HostWindow::Frame, WM_CHART_PRICETYPE_CHANGED, 0, 8)));
+}
+
+TEST_F(PriceSettings, PreviewIsDrawnAsTheChosenType) {
+    // Where the picture is drawn on, whatever its colours.
+    const auto shapeOf = [](const CBitmap& picture) {
+        std::vector<bool> drawn;
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                drawn.push_back(picture.GetPixel(x, y) != picture.GetPixel(0, 0));
+        return drawn;
+    };
+    std::vector<std::vector<bool>> shapes;
+    Cancel([&](FormUser& user) {
+        for (const PriceChartType type : {PriceChartType::Candle, PriceChartType::OhlcBar, PriceChartType::HlcBar,
+                                          PriceChartType::CloseLine, PriceChartType::Kagi}) {
+            user.Set("Type", ChartTypeNameTable[static_cast<int>(type)][kEnglish]);
+            shapes.push_back(shapeOf(static_cast<PictureField&>(user.Find("")).Paint()));
+        }
+    });
+    panel.ShowFrmPriceProperty(kSelectedSymbol);
+    ASSERT_EQ(shapes.size(), 5U);
+    for (std::size_t one = 0; one + 1 < shapes.size(); ++one) {
+        EXPECT_TRUE(std::ranges::count(shapes[one], true) > 0) << one;
+        for (std::size_t other = one + 1; other + 1 < shapes.size(); ++other)
+            EXPECT_TRUE(shapes[one] != shapes[other]) << one << " " << other;
+    }
+    EXPECT_EQ(std::ranges::count(shapes.back(), true), 0);
 }
 
 TEST_F(PriceSettings, FromTheSideBarDrawNothingAndDropEmptyLines) {

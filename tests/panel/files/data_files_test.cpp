@@ -165,6 +165,16 @@ TEST_F(Conversion, LoneCatalogueIsBackedUpBeforeItIsReplaced) {
     EXPECT_EQ(ReadWholeFile(Backups().at(0) + "euserindex.ini"), before);
 }
 
+TEST_F(Conversion, OldDatabaseWithoutItsCatalogueIsTakenOverByTheUsersOwn) {
+    ASSERT_TRUE(RemoveFile("old/euserindex.ini"));
+    Write(host.Folder() + "euserindex.ini", "[Mine]\nOld=\nPresent=\n");
+    const auto before = ReadWholeFile(getUserDBFileName(0));
+    ASSERT_TRUE(panel.ConvertUserIndex("old/", host.Folder()));
+    EXPECT_TRUE(Has("Old"));
+    EXPECT_FALSE(Has("Present"));
+    EXPECT_EQ(ReadWholeFile(Backups().at(0) + "eindexu.vdb"), before);
+}
+
 TEST_F(Conversion, FolderIsNotConvertedIntoItselfUnderAnotherName) {
     EXPECT_FALSE(panel.ConvertUserIndex(host.Folder() + "./", host.Folder()));
     EXPECT_TRUE(Has("Present"));

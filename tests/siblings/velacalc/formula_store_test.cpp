@@ -1,6 +1,8 @@
 #include <veladraw/foundation/labels.h>
+#include <veladraw/velacalc/calc.h>
 #include <veladraw/velacalc/formula_store.h>
 #include <veladraw/velacalc/index.h>
+#include <veladraw/velalib/base_data.h>
 #include <veladraw/velalib/ini_file.h>
 #include <veladraw/velalib/record_file.h>
 
@@ -118,6 +120,38 @@ TEST_F(FormulaStore, UserFormulaHidesTheStockOneUntilItIsDeleted) {
     EXPECT_EQ(Read("RSI").value().expression[0], "H");
     EXPECT_TRUE(DeleteUserFormula(IndexKind::Technical, "RSI"));
     EXPECT_EQ(Read("RSI").value().varValue[0], "14");
+}
+
+TEST_F(FormulaStore, ArgumentsLeftOutOfAStoredFunctionTakeItsOwnValues) {
+    SIndex gap = Draft("Gap", IndexKind::Function, "Price - Price[Back]");
+    gap.varName = {"Price", "Back"};
+    gap.varValue = {"C", "2"};
+    ASSERT_TRUE(SaveUserFormula(gap));
+
+    SBaseData bars;
+    for (int bar = 0; bar < 30; ++bar) {
+        bars.close.Add(100 + bar * bar % 7);
+        bars.high.Add(110 + bar % 5);
+    }
+    SCalc calc;
+    calc.SetVariable(bars.close, bars.open, bars.high, bars.low, bars.volume, bars.dateTime, bars.series6,
+                     bars.series7, bars.series8);
+    const SFunctionList functions = ReadFunctions();
+    calc.SetFunction(&functions);
+    for (const auto& [call, written] : {std::pair{"Gap()", "C - C[2]"},
+                                        {"Gap(H)", "H - H[2]"},
+                                        {"Gap(H, 3)", "H - H[3]"},
+                                        {"Disparity(H)", "100 * H / Avg(H, 20)"},
+                                        {"Disparity(C, 5)", "100 * C / Avg(C, 5)"}}) {
+        EXPECT_FALSE(calc.Check(call)) << call;
+        const SVector result = calc.Evaluate(call);
+        const SVector expected = calc.Evaluate(written);
+        EXPECT_EQ(result.GetStartIndex(), expected.GetStartIndex()) << call;
+        EXPECT_EQ(std::vector(result.Values().begin(), result.Values().end()),
+                  std::vector(expected.Values().begin(), expected.Values().end()))
+            << call;
+    }
+    EXPECT_TRUE(calc.Check("Gap(C, 2, 1)"));
 }
 
 TEST_F(FormulaStore, ReadingReplacesTheWholeFormulaButNotThePlaceOfTheIndex) {
