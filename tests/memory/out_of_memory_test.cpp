@@ -346,9 +346,8 @@ constexpr HostCall kCalls[] = {
      }},
 };
 
-// The panel's own members, one row each, as a host calls them. Points are in the panel of the fixture: the price
-// chart's legend, RSI's below it, MACD's in the second area, and the trend line that DrawTrendLine leaves.
-constexpr CPoint kPriceLegend{4, 4};
+// The panel's own members, one row each, as a host calls them. Points are in the panel of the fixture: RSI's legend
+// below the price chart's, MACD's in the second area, and the trend line that DrawTrendLine leaves.
 constexpr CPoint kRsiLegend{4, 20};
 constexpr CPoint kMacdLegend{4, 112};
 constexpr CPoint kOnTheTrendLine{75, 50};
