@@ -3,7 +3,9 @@
 #include <veladraw/velalib/date_time.h>
 #include <veladraw/velalib/market.h>
 
+#include <fstream>
 #include <functional>
+#include <string>
 
 #include "tests/support/tool_fixture.h"
 
@@ -167,7 +169,10 @@ TEST_F(SignalTools, OrderPacketAndSound) {
     line.quantity = 120;
     line.buySound = line.sellSound = 1;
     line.buySoundFile = "no such file.wav";
-    line.sellSoundFile = __FILE__;
+    // A file that is there, wherever the test runs.
+    const std::string sound = std::string(host.Folder().GetString()) + "sell.wav";
+    std::ofstream(sound) << "RIFF";
+    line.sellSoundFile = sound.c_str();
     Prices().marketType = kFuturesMarket;
     Prices().tickSize = 0.25;
     panel.lastRealTime = 90507;
@@ -181,7 +186,7 @@ TEST_F(SignalTools, OrderPacketAndSound) {
     EXPECT_THAT(signals, ElementsAre(head + Padded("1Sell", 21) + "12345678901        1204499.75000",
                                      head + Padded("0Buy", 21) + "12345678901        120          "));
     EXPECT_EQ(signalParam, 3);
-    EXPECT_THAT(host.GetDesktop().Asked().sounds, ElementsAre(__FILE__));
+    EXPECT_THAT(host.GetDesktop().Asked().sounds, ElementsAre(sound));
 }
 
 TEST_F(SignalTools, OnlyTheLivePriceOfTheConfirmedSymbolFires) {
