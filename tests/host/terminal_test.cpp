@@ -3,8 +3,10 @@
 #include <veladraw/platform/headless_desktop.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/menus/menu.h"
@@ -144,6 +146,33 @@ TEST_F(TerminalTest, FileChoosersNameTheirFilesInTheLanguageOnShow) {
         Choose(terminal, FileMenu(terminal).front());
         ASSERT_FALSE(desktop.Asked().fileRequests.empty());
         EXPECT_EQ(desktop.Asked().fileRequests.back().filterName, name);
+    }
+}
+
+TEST_F(TerminalTest, AFaultOfAMenuEntryIsSaidInTheLanguageOnShow) {
+    struct Case {
+        LangText entry;
+        std::string file;
+        const char* english;
+        const char* korean;
+    };
+    const Case cases[] = {
+        {{"계좌 파일 열기...", "Open accounts..."}, Write("empty.dat", ""), ": holds no accounts", ": 계좌가 없습니다"},
+        {{"그림으로 저장...", "Save picture..."}, PathOf("none/a.png"), ": cannot be written", ": 파일을 쓸 수 없습니다"},
+        {{"가격 파일 열기...", "Open prices..."}, PathOf("none.csv"), ": cannot be read", ": 파일을 읽을 수 없습니다"},
+    };
+    for (const auto& [entry, file, english, korean] : cases) {
+        for (const auto& [language, message] : {std::pair{kEnglish, english}, {kKorean, korean}}) {
+            const ScopedLanguage scope(language);
+            const Menu commands = AllCommands(terminal);
+            const auto command = std::ranges::find(commands, CString(entry[language]), &MenuItem::text);
+            ASSERT_NE(command, commands.end()) << entry[kEnglish];
+            desktop.ForgetAsked();
+            desktop.ScriptFile(file);
+            Choose(terminal, *command);
+            ASSERT_EQ(desktop.Asked().messageBoxes.size(), 1U) << entry[kEnglish];
+            EXPECT_EQ(ToUtf8(desktop.Asked().messageBoxes[0].text), file + message);
+        }
     }
 }
 
