@@ -21,7 +21,8 @@ namespace {
 
 constexpr const char* kDefaultPicture = "chart.png";
 
-constexpr LangText kNoDisplay{"화면이 없어 차트를 {0}에 저장했습니다.", "There is no display, so the chart was written to {0}."};
+constexpr LangText kNoDisplay{"화면이 없어 차트를 {0}에 저장했습니다.",
+                              "There is no display, so the chart was written to {0}."};
 constexpr LangText kNoWindow{"이 빌드에는 창이 없어 차트를 {0}에 저장했습니다.",
                              "This build has no window, so the chart was written to {0}."};
 

@@ -178,8 +178,8 @@ PriceHistory ReadPriceFile(const std::string& path) {
     CsvReader file(path);
     PriceHistory history{ReadSymbol(file)};
     while (file.NextLine("key,open,high,low,close,volume"))
-        history.bars.push_back({ReadKey(file, history.bars), file.Number(kOpen), file.Number(kHigh),
-                                file.Number(kLow), file.Number(kClose), file.Number(kVolume, 0.0)});
+        history.bars.push_back({ReadKey(file, history.bars), file.Number(kOpen), file.Number(kHigh), file.Number(kLow),
+                                file.Number(kClose), file.Number(kVolume, 0.0)});
     if (history.bars.empty())
         throw InputError(Worded(kNoBars, {path}));
     history.length = LengthOf(history.bars);

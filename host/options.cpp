@@ -48,7 +48,8 @@ namespace {
 constexpr int kMaxSide = 8192;
 constexpr int kMaxBarsInView = 1'000'000;
 
-constexpr LangText kUnknown{"알 수 없는 옵션입니다: {0} (옵션 목록은 --help)", "unknown option {0}; --help lists the options"};
+constexpr LangText kUnknown{"알 수 없는 옵션입니다: {0} (옵션 목록은 --help)",
+                            "unknown option {0}; --help lists the options"};
 constexpr LangText kNoValue{"{0}: 값이 없습니다 ({1})", "{0} needs {1}"};
 constexpr LangText kWrongValue{"{0}: 잘못된 값 \"{2}\" ({1})", "{0} needs {1}, not \"{2}\""};
 

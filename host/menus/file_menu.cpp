@@ -4,8 +4,8 @@
 
 #include "host/error.h"
 #include "host/menus/menu.h"
-#include "host/wording.h"
 #include "host/sample.h"
+#include "host/wording.h"
 
 namespace vela::host {
 namespace {

@@ -89,9 +89,11 @@ TEST_F(MarketFiles, AFaultIsReportedWithFileAndLineInTheLanguageOnShow) {
         {"a.csv", "A,0\n", ":1: tick size \"0\" is not above 0", ":1: 호가단위 \"0\": 0보다 커야 합니다"},
         {"a.csv", good + "20240103,1,1,1,1\n", ":4: expected key,open,high,low,close,volume",
          ":4: key,open,high,low,close,volume 형식이어야 합니다"},
-        {"a.csv", good + "20240103,1,nan,1,1,1", ":4: high \"nan\" is not a number", ":4: 고가 \"nan\": 숫자가 아닙니다"},
+        {"a.csv", good + "20240103,1,nan,1,1,1", ":4: high \"nan\" is not a number",
+         ":4: 고가 \"nan\": 숫자가 아닙니다"},
         {"a.csv", good + "20240103,1,1,1,1,", ":4: volume \"\" is not a number", ":4: 거래량 \"\": 숫자가 아닙니다"},
-        {"a.csv", good + "20240103,1,1,1,1,-1", ":4: volume \"-1\" is negative", ":4: 거래량 \"-1\": 음수일 수 없습니다"},
+        {"a.csv", good + "20240103,1,1,1,1,-1", ":4: volume \"-1\" is negative",
+         ":4: 거래량 \"-1\": 음수일 수 없습니다"},
         {"a.csv", good + "20240230,1,1,1,1,1", ":4: key \"20240230\" is neither yyyymmdd nor yyyymmddhhmmss",
          ":4: 일시 \"20240230\": yyyymmdd 또는 yyyymmddhhmmss 형식이 아닙니다"},
         {"a.csv", good + "20240102,1,1,1,1,1", ":4: key \"20240102\" is not after the one before",
@@ -100,7 +102,8 @@ TEST_F(MarketFiles, AFaultIsReportedWithFileAndLineInTheLanguageOnShow) {
          ":4: 일시 \"20240103090000\": 다른 줄과 형식이 다릅니다"},
         {"none.csv", std::nullopt, ": cannot be read", ": 파일을 읽을 수 없습니다"},
         {"a.csv", "A,1\n\n", ": holds no bars", ": 봉이 없습니다"},
-        {"t.csv", "A,1\n096000,1,1", ":2: time \"096000\" is not hhmmss", ":2: 시각 \"096000\": hhmmss 형식이 아닙니다"},
+        {"t.csv", "A,1\n096000,1,1", ":2: time \"096000\" is not hhmmss",
+         ":2: 시각 \"096000\": hhmmss 형식이 아닙니다"},
         {"t.csv", "A,1\n090000,x,1", ":2: price \"x\" is not a number", ":2: 가격 \"x\": 숫자가 아닙니다"},
     };
     for (const auto& [file, content, english, korean] : cases) {

@@ -50,13 +50,15 @@ TEST_F(Program, BadInputGetsOneLineInTheLanguageAskedForAndNoPicture) {
     const Case cases[] = {
         {"bad.csv", "bad.csv:2: close \"x\" is not a number", "bad.csv:2: 종가 \"x\": 숫자가 아닙니다"},
         {"empty.csv", "empty.csv: holds no bars", "empty.csv: 봉이 없습니다"},
-        {"--index Nonsense", "there is no formula \"Nonsense\" in this language", "이 언어에는 \"Nonsense\" 수식이 없습니다"},
+        {"--index Nonsense", "there is no formula \"Nonsense\" in this language",
+         "이 언어에는 \"Nonsense\" 수식이 없습니다"},
         {"--png none/a.png", "none/a.png: cannot be written", "none/a.png: 파일을 쓸 수 없습니다"},
         {"--bars 0", "--bars needs a number from 1 to 1000000, not \"0\"",
          "--bars: 잘못된 값 \"0\" (1부터 1000000까지의 숫자)"},
     };
     for (const auto& [arguments, english, korean] : cases) {
-        for (const auto& [language, message] : {std::pair{"", korean}, {" --lang ko", korean}, {" --lang en", english}}) {
+        for (const auto& [language, message] :
+             {std::pair{"", korean}, {" --lang ko", korean}, {" --lang en", english}}) {
             EXPECT_FALSE(Run(arguments + std::string(language)));
             EXPECT_EQ(Said(), "veladraw-host: " + std::string(message) + '\n');
             EXPECT_FALSE(IsFile(PathOf("chart.png")));

@@ -2,8 +2,8 @@
 
 #include <veladraw/platform/headless_desktop.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -141,7 +141,8 @@ TEST_F(TerminalTest, SampleOrdersLieOnTheTick) {
 }
 
 TEST_F(TerminalTest, FileChoosersNameTheirFilesInTheLanguageOnShow) {
-    for (const auto& [language, name] : {std::pair{kKorean, CString("CSV 파일"_kr)}, {kEnglish, CString("CSV files")}}) {
+    for (const auto& [language, name] :
+         {std::pair{kKorean, CString("CSV 파일"_kr)}, {kEnglish, CString("CSV files")}}) {
         const ScopedLanguage scope(language);
         Choose(terminal, FileMenu(terminal).front());
         ASSERT_FALSE(desktop.Asked().fileRequests.empty());
@@ -150,16 +151,17 @@ TEST_F(TerminalTest, FileChoosersNameTheirFilesInTheLanguageOnShow) {
 }
 
 TEST_F(TerminalTest, AFaultOfAMenuEntryIsSaidInTheLanguageOnShow) {
+    Write("empty.dat", "");
     struct Case {
         LangText entry;
-        std::string file;
+        const char* file;
         const char* english;
         const char* korean;
     };
     const Case cases[] = {
-        {{"계좌 파일 열기...", "Open accounts..."}, Write("empty.dat", ""), ": holds no accounts", ": 계좌가 없습니다"},
-        {{"그림으로 저장...", "Save picture..."}, PathOf("none/a.png"), ": cannot be written", ": 파일을 쓸 수 없습니다"},
-        {{"가격 파일 열기...", "Open prices..."}, PathOf("none.csv"), ": cannot be read", ": 파일을 읽을 수 없습니다"},
+        {{"계좌 파일 열기...", "Open accounts..."}, "empty.dat", ": holds no accounts", ": 계좌가 없습니다"},
+        {{"그림으로 저장...", "Save picture..."}, "none/a.png", ": cannot be written", ": 파일을 쓸 수 없습니다"},
+        {{"가격 파일 열기...", "Open prices..."}, "none.csv", ": cannot be read", ": 파일을 읽을 수 없습니다"},
     };
     for (const auto& [entry, file, english, korean] : cases) {
         for (const auto& [language, message] : {std::pair{kEnglish, english}, {kKorean, korean}}) {
@@ -168,10 +170,10 @@ TEST_F(TerminalTest, AFaultOfAMenuEntryIsSaidInTheLanguageOnShow) {
             const auto command = std::ranges::find(commands, CString(entry[language]), &MenuItem::text);
             ASSERT_NE(command, commands.end()) << entry[kEnglish];
             desktop.ForgetAsked();
-            desktop.ScriptFile(file);
+            desktop.ScriptFile(PathOf(file));
             Choose(terminal, *command);
             ASSERT_EQ(desktop.Asked().messageBoxes.size(), 1U) << entry[kEnglish];
-            EXPECT_EQ(ToUtf8(desktop.Asked().messageBoxes[0].text), file + message);
+            EXPECT_EQ(ToUtf8(desktop.Asked().messageBoxes[0].text), PathOf(file) + message);
         }
     }
 }
