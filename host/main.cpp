@@ -21,10 +21,13 @@ namespace {
 
 constexpr const char* kDefaultPicture = "chart.png";
 
-constexpr LangText kNoDisplay{"화면이 없어 차트를 {0}에 저장했습니다.",
-                              "There is no display, so the chart was written to {0}."};
-constexpr LangText kNoWindow{"이 빌드에는 창이 없어 차트를 {0}에 저장했습니다.",
-                             "This build has no window, so the chart was written to {0}."};
+#ifdef VELADRAW_HAS_WINDOW
+constexpr LangText kWrittenInstead{"화면이 없어 차트를 {0}에 저장했습니다.",
+                                   "There is no display, so the chart was written to {0}."};
+#else
+constexpr LangText kWrittenInstead{"이 빌드에는 창이 없어 차트를 {0}에 저장했습니다.",
+                                   "This build has no window, so the chart was written to {0}."};
+#endif
 
 std::string Environment(const char* name) {
     return CString(std::getenv(name)).Std();
@@ -67,12 +70,9 @@ int Run(const Options& options) {
 #ifdef VELADRAW_HAS_WINDOW
     if (!Environment("DISPLAY").empty() || !Environment("WAYLAND_DISPLAY").empty())
         return RunWindow(options);
-    const LangText said = kNoDisplay;
-#else
-    const LangText said = kNoWindow;
 #endif
     WritePicture(options, kDefaultPicture);
-    std::printf("%s\n", Worded(said, {kDefaultPicture}).c_str());
+    std::printf("%s\n", Worded(kWrittenInstead, {kDefaultPicture}).c_str());
     return EXIT_SUCCESS;
 }
 
