@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "host/error.h"
+#include "host/wording.h"
 
 namespace vela::host {
 namespace {
 
+constexpr LangText kNoFormula{"이 언어에는 \"{0}\" 수식이 없습니다", "there is no formula \"{0}\" in this language"};
 constexpr COLORREF kOverlayColours[] = {RGB(32, 34, 40), RGB(0, 137, 123), RGB(141, 85, 36), RGB(106, 27, 154)};
 
 }  // namespace
@@ -59,7 +61,7 @@ void AddFormula(SPanel& panel, const CString& name) {
             }
         }
     }
-    throw InputError("there is no formula \"" + ToUtf8(name) + "\" in this language");
+    throw InputError(Worded(kNoFormula, {ToUtf8(name)}));
 }
 
 }  // namespace vela::host

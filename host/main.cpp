@@ -11,6 +11,7 @@
 #include "host/error.h"
 #include "host/options.h"
 #include "host/terminal.h"
+#include "host/wording.h"
 #ifdef VELADRAW_HAS_WINDOW
 #include "host/window/main_window.h"
 #endif
@@ -19,6 +20,14 @@ namespace vela::host {
 namespace {
 
 constexpr const char* kDefaultPicture = "chart.png";
+
+#ifdef VELADRAW_HAS_WINDOW
+constexpr LangText kWrittenInstead{"화면이 없어 차트를 {0}에 저장했습니다.",
+                                   "There is no display, so the chart was written to {0}."};
+#else
+constexpr LangText kWrittenInstead{"이 빌드에는 창이 없어 차트를 {0}에 저장했습니다.",
+                                   "This build has no window, so the chart was written to {0}."};
+#endif
 
 std::string Environment(const char* name) {
     return CString(std::getenv(name)).Std();
@@ -43,12 +52,12 @@ void WritePicture(const Options& options, const std::string& path) {
     for (const MessageRequest& box : desktop.Asked().messageBoxes)
         std::fprintf(stderr, "veladraw-host: %s\n", ToUtf8(box.text).c_str());
     if (!terminal.ChartWindow().Pixels().SavePng(path))
-        throw InputError(path + ": cannot be written");
+        throw InputError(Worded(kNotWritten, {path}));
 }
 
 int Run(const Options& options) {
     if (options.help) {
-        std::fputs(kUsage, stdout);
+        std::fputs(Worded(options.language, kUsage).c_str(), stdout);
         return EXIT_SUCCESS;
     }
     SetLangType(options.language);
@@ -61,12 +70,9 @@ int Run(const Options& options) {
 #ifdef VELADRAW_HAS_WINDOW
     if (!Environment("DISPLAY").empty() || !Environment("WAYLAND_DISPLAY").empty())
         return RunWindow(options);
-    const char* const reason = "There is no display";
-#else
-    const char* const reason = "This build has no window";
 #endif
     WritePicture(options, kDefaultPicture);
-    std::printf("%s, so the chart was written to %s.\n", reason, kDefaultPicture);
+    std::printf("%s\n", Worded(kWrittenInstead, {kDefaultPicture}).c_str());
     return EXIT_SUCCESS;
 }
 

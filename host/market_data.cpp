@@ -13,6 +13,7 @@
 
 #include "host/error.h"
 #include "host/parse.h"
+#include "host/wording.h"
 
 namespace vela::host {
 namespace {
@@ -21,6 +22,29 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr int kMaxQuotedLength = 40;
 constexpr int kShortestWeek = 5;
 constexpr int kShortestMonth = 25;
+
+constexpr LangText kNotRead{"{0}: 파일을 읽을 수 없습니다", "{0}: cannot be read"};
+constexpr LangText kNoBars{"{0}: 봉이 없습니다", "{0}: holds no bars"};
+constexpr LangText kExpected{"{0} 형식이어야 합니다", "expected {0}"};
+constexpr LangText kFieldFault{"{0} \"{1}\": {2}", "{0} \"{1}\" {2}"};
+
+constexpr LangText kTickSize{"호가단위", "tick size"};
+constexpr LangText kKey{"일시", "key"};
+constexpr LangText kOpen{"시가", "open"};
+constexpr LangText kHigh{"고가", "high"};
+constexpr LangText kLow{"저가", "low"};
+constexpr LangText kClose{"종가", "close"};
+constexpr LangText kVolume{"거래량", "volume"};
+constexpr LangText kTime{"시각", "time"};
+constexpr LangText kPrice{"가격", "price"};
+
+constexpr LangText kNotANumber{"숫자가 아닙니다", "is not a number"};
+constexpr LangText kNotPositive{"0보다 커야 합니다", "is not above 0"};
+constexpr LangText kNegative{"음수일 수 없습니다", "is negative"};
+constexpr LangText kNotAKey{"yyyymmdd 또는 yyyymmddhhmmss 형식이 아닙니다", "is neither yyyymmdd nor yyyymmddhhmmss"};
+constexpr LangText kOtherForm{"다른 줄과 형식이 다릅니다", "differs in form from the others"};
+constexpr LangText kNotLater{"앞 줄보다 늦어야 합니다", "is not after the one before"};
+constexpr LangText kNotATime{"hhmmss 형식이 아닙니다", "is not hhmmss"};
 
 std::chrono::year_month_day CalendarDate(double key) {
     return std::chrono::year(GetYear(key)) / GetMonth(key) / GetDate(key);
@@ -49,7 +73,7 @@ public:
     explicit CsvReader(const std::string& path) : path_(path) {
         auto content = ReadWholeFile(path);
         if (!content)
-            throw InputError(path + ": cannot be read");
+            throw InputError(Worded(kNotRead, {path}));
         content_ = std::move(*content);
         rest_ = content_;
         if (rest_.starts_with(kByteOrderMark))
@@ -61,24 +85,24 @@ public:
         for (line_ = {}; line_.empty() && !rest_.empty(); ++lineNo_)
             line_ = TakeUntil(rest_, '\n');
         if (!line_.empty() && std::ranges::count(line_, ',') != std::ranges::count(layout, ','))
-            Fail("expected " + std::string(layout));
+            Fail(Worded(kExpected, {layout}));
         return !line_.empty();
     }
 
     std::string_view Text() { return field_ = TakeUntil(line_, ','); }
 
-    double Number(const std::string& name, double low = std::numeric_limits<double>::lowest()) {
+    double Number(LangText name, double low = std::numeric_limits<double>::lowest()) {
         const auto number =
             ParseNumber(Text(), std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
-        Require(number.has_value(), name, "is not a number");
-        Require(*number >= low, name, low > 0 ? "is not above 0" : "is negative");
+        Require(number.has_value(), name, kNotANumber);
+        Require(*number >= low, name, low > 0 ? kNotPositive : kNegative);
         return *number;
     }
 
     // Of the field read last.
-    void Require(bool holds, const std::string& name, const char* complaint) const {
+    void Require(bool holds, LangText name, LangText complaint) const {
         if (!holds)
-            Fail(name + " \"" + std::string(field_.substr(0, kMaxQuotedLength)) + "\" " + complaint);
+            Fail(Worded(kFieldFault, {Worded(name), field_.substr(0, kMaxQuotedLength), Worded(complaint)}));
     }
 
     [[noreturn]] void Fail(const std::string& message) const {
@@ -96,8 +120,8 @@ private:
 
 Symbol ReadSymbol(CsvReader& file) {
     if (!file.NextLine("NAME,TICKSIZE"))
-        file.Fail("expected NAME,TICKSIZE");
-    return {FromUtf8(file.Text()), file.Number("tick size", std::numeric_limits<double>::min())};
+        file.Fail(Worded(kExpected, {"NAME,TICKSIZE"}));
+    return {FromUtf8(file.Text()), file.Number(kTickSize, std::numeric_limits<double>::min())};
 }
 
 double ReadKey(CsvReader& file, std::span<const Bar> earlier) {
@@ -108,10 +132,10 @@ double ReadKey(CsvReader& file, std::span<const Bar> earlier) {
     const auto key = static_cast<double>(digits.value_or(0));
     file.Require((text.size() == kDateDigits || text.size() == kDateTimeDigits) && CalendarDate(key).ok() &&
                      IsTimeOfDay(GetLongTime(key)),
-                 "key", "is neither yyyymmdd nor yyyymmddhhmmss");
+                 kKey, kNotAKey);
     if (!earlier.empty()) {
-        file.Require(IsIntradayKey(key) == IsIntradayKey(earlier.back().key), "key", "differs in form from the others");
-        file.Require(key > earlier.back().key, "key", "is not after the one before");
+        file.Require(IsIntradayKey(key) == IsIntradayKey(earlier.back().key), kKey, kOtherForm);
+        file.Require(key > earlier.back().key, kKey, kNotLater);
     }
     return key;
 }
@@ -154,10 +178,10 @@ PriceHistory ReadPriceFile(const std::string& path) {
     CsvReader file(path);
     PriceHistory history{ReadSymbol(file)};
     while (file.NextLine("key,open,high,low,close,volume"))
-        history.bars.push_back({ReadKey(file, history.bars), file.Number("open"), file.Number("high"),
-                                file.Number("low"), file.Number("close"), file.Number("volume", 0.0)});
+        history.bars.push_back({ReadKey(file, history.bars), file.Number(kOpen), file.Number(kHigh), file.Number(kLow),
+                                file.Number(kClose), file.Number(kVolume, 0.0)});
     if (history.bars.empty())
-        throw InputError(path + ": holds no bars");
+        throw InputError(Worded(kNoBars, {path}));
     history.length = LengthOf(history.bars);
     return history;
 }
@@ -167,8 +191,8 @@ TradingDay ReadTickFile(const std::string& path) {
     TradingDay day{ReadSymbol(file)};
     while (file.NextLine("hhmmss,price,volume")) {
         const auto time = ParseNumber(file.Text(), 0, kDateFactor);
-        file.Require(time && IsTimeOfDay(*time), "time", "is not hhmmss");
-        day.trades.push_back({*time, file.Number("price"), file.Number("volume", 0.0)});
+        file.Require(time && IsTimeOfDay(*time), kTime, kNotATime);
+        day.trades.push_back({*time, file.Number(kPrice), file.Number(kVolume, 0.0)});
     }
     return day;
 }

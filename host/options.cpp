@@ -8,10 +8,26 @@
 
 #include "host/error.h"
 #include "host/parse.h"
+#include "host/wording.h"
 
 namespace vela::host {
 
-const char* const kUsage =
+// The first two lines are the same in both languages.
+const LangText kUsage{
+    R"(veladraw-host [--lang ko|en] [--type 0..17] [--index NAME]... [--bars N] [--size WxH]
+              [--load PANEL] [--ticks FILE] [--png OUT] [PRICES...]
+
+  PRICES        NAME,TICKSIZE 줄 다음에 key,open,high,low,close,volume 줄을 오래된 것부터 씁니다.
+                key는 yyyymmdd 또는 yyyymmddhhmmss. 파일을 더 주면 겹쳐 그립니다. 없으면 가상 샘플.
+  --lang        언어; 주지 않으면 한국어
+  --type        차트 종류, 0(봉차트)부터 17(마켓프로파일)까지
+  --index       수식을 더합니다. 예: MACD, RSI, Bollinger
+  --bars        화면에 보이는 봉 수
+  --size        차트 크기(픽셀); 주지 않으면 1280x720
+  --load        저장된 차트 파일. 가격 파일로 채웁니다
+  --ticks       NAME,TICKSIZE 줄 다음의 hhmmss,price,volume 줄을 가격 다음 날의 체결로 재생합니다
+  --png         그림을 쓰고 끝냅니다. 화면이 없어도 됩니다
+)",
     R"(veladraw-host [--lang ko|en] [--type 0..17] [--index NAME]... [--bars N] [--size WxH]
               [--load PANEL] [--ticks FILE] [--png OUT] [PRICES...]
 
@@ -25,12 +41,17 @@ const char* const kUsage =
   --load        a stored panel, to be filled from the price files
   --ticks       plays NAME,TICKSIZE, then hhmmss,price,volume lines, as the day after the prices
   --png         writes the picture and exits; needs no display
-)";
+)"};
 
 namespace {
 
 constexpr int kMaxSide = 8192;
 constexpr int kMaxBarsInView = 1'000'000;
+
+constexpr LangText kUnknown{"알 수 없는 옵션입니다: {0} (옵션 목록은 --help)",
+                            "unknown option {0}; --help lists the options"};
+constexpr LangText kNoValue{"{0}: 값이 없습니다 ({1})", "{0} needs {1}"};
+constexpr LangText kWrongValue{"{0}: 잘못된 값 \"{2}\" ({1})", "{0} needs {1}, not \"{2}\""};
 
 bool TakeLanguage(Options& options, const std::string& value) {
     options.language = value == "en" ? kEnglish : kKorean;
@@ -70,25 +91,45 @@ bool TakePath(Options& options, const std::string& value) {
 
 struct Option {
     std::string_view name;
-    const char* wants;
+    LangText wants;
     bool (*take)(Options&, const std::string&);
 };
 
 constexpr Option kOptions[] = {
-    {"--lang", "ko or en", TakeLanguage},
-    {"--type", "a number from 0 to 17", TakeType},
-    {"--index", "the name of a formula", TakeIndex},
-    {"--bars", "a number from 1 to 1000000", TakeBars},
-    {"--size", "WIDTHxHEIGHT, each from 1 to 8192", TakeSize},
-    {"--load", "a panel file", TakePath<&Options::panelFile>},
-    {"--ticks", "a tick file", TakePath<&Options::tickFile>},
-    {"--png", "the file to write", TakePath<&Options::pngFile>},
+    {"--lang", {"ko 또는 en", "ko or en"}, TakeLanguage},
+    {"--type", {"0부터 17까지의 숫자", "a number from 0 to 17"}, TakeType},
+    {"--index", {"수식 이름", "the name of a formula"}, TakeIndex},
+    {"--bars", {"1부터 1000000까지의 숫자", "a number from 1 to 1000000"}, TakeBars},
+    {"--size", {"가로x세로, 각각 1부터 8192까지", "WIDTHxHEIGHT, each from 1 to 8192"}, TakeSize},
+    {"--load", {"차트 파일", "a panel file"}, TakePath<&Options::panelFile>},
+    {"--ticks", {"틱 파일", "a tick file"}, TakePath<&Options::tickFile>},
+    {"--png", {"저장할 파일", "the file to write"}, TakePath<&Options::pngFile>},
 };
+
+const Option* FindOption(std::string_view word) {
+    const Option* option = std::ranges::find(kOptions, word, &Option::name);
+    return option != std::end(kOptions) ? option : nullptr;
+}
+
+// Of the last --lang, found before anything else is read so that every message is in the language asked for.
+int LanguageAsked(std::span<const std::string> arguments) {
+    Options asked;
+    for (auto next = arguments.begin(); next != arguments.end(); ++next) {
+        const Option* option = FindOption(*next);
+        if (!option || next + 1 == arguments.end())
+            continue;
+        ++next;
+        if (option->name == "--lang")
+            TakeLanguage(asked, *next);
+    }
+    return asked.language;
+}
 
 }  // namespace
 
 Options ParseOptions(std::span<const std::string> arguments) {
     Options options;
+    const int language = LanguageAsked(arguments);
     for (auto next = arguments.begin(); next != arguments.end();) {
         const std::string& word = *next++;
         if (word == "--help" || word == "-h") {
@@ -96,14 +137,15 @@ Options ParseOptions(std::span<const std::string> arguments) {
         } else if (!word.starts_with('-')) {
             options.priceFiles.push_back(word);
         } else {
-            const Option* option = std::ranges::find(kOptions, word, &Option::name);
-            if (option == std::end(kOptions))
-                throw InputError("unknown option " + word + "; --help lists the options");
+            const Option* option = FindOption(word);
+            if (!option)
+                throw InputError(Worded(language, kUnknown, {word}));
+            const std::string wants = Worded(language, option->wants);
             if (next == arguments.end())
-                throw InputError(word + " needs " + option->wants);
+                throw InputError(Worded(language, kNoValue, {word, wants}));
             const std::string& value = *next++;
             if (!option->take(options, value))
-                throw InputError((word + " needs ").append(option->wants).append(", not \"").append(value) + '"');
+                throw InputError(Worded(language, kWrongValue, {word, wants, value}));
         }
     }
     return options;

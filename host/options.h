@@ -11,7 +11,8 @@
 
 namespace vela::host {
 
-extern const char* const kUsage;
+// What --help prints, in UTF-8.
+extern const LangText kUsage;
 
 // Texts are UTF-8; an empty path was not given.
 struct Options {

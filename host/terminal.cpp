@@ -10,6 +10,7 @@
 #include "host/feeding.h"
 #include "host/notices.h"
 #include "host/sample.h"
+#include "host/wording.h"
 
 namespace vela::host {
 namespace {
@@ -21,6 +22,8 @@ constexpr std::size_t kTradesAtOnce = 4;
 constexpr int kRedrawMilliseconds = 40;
 
 constexpr BarLength kOneMinute{ChartPeriod::Minute};
+
+constexpr LangText kNotAPanel{"{0}: 차트 파일로 읽을 수 없습니다", "{0}: cannot be read as a panel file"};
 
 PriceHistory SampleFor(const Options& options) {
     const bool needsMinutes = options.priceType == static_cast<int>(PriceChartType::MarketProfile);
@@ -117,7 +120,7 @@ void Terminal::ShowOverlay(PriceHistory history) {
 
 void Terminal::LoadPanel(const std::string& path) {
     if (!panel_->Load(path.c_str()))
-        throw InputError(path + ": cannot be read as a panel file");
+        throw InputError(Worded(kNotAPanel, {path}));
     panel_->Calc();
     panel_->MoveToLastIndex();
     panel_->Draw();

@@ -5,9 +5,17 @@
 #include "host/error.h"
 #include "host/menus/menu.h"
 #include "host/sample.h"
+#include "host/wording.h"
 
 namespace vela::host {
 namespace {
+
+constexpr LangText kNoAccounts{"{0}: 계좌가 없습니다", "{0}: holds no accounts"};
+constexpr LangText kNotAHistory{"{0}: 이력 파일은 현재 폴더의 History/n<종목코드>.vdb여야 합니다",
+                                "{0}: a history is History/n<code>.vdb in the current folder"};
+constexpr LangText kFormulasNotWritten{"현재 폴더에 수식을 쓸 수 없습니다",
+                                       "the formulas cannot be written to the current folder"};
+constexpr LangText kFormulasNotTaken{"{0}: 수식을 가져오지 못했습니다", "{0}: the formulas could not be taken over"};
 
 Menu Samples(Terminal& terminal) {
     const auto sample = [&](const MenuText& text, BarLength length) {
@@ -38,7 +46,7 @@ void OpenAccounts(Terminal& terminal) {
     WithFileToOpen(terminal, "*.dat", [&](const std::string& path) {
         terminal.Panel().SetAccountListFromFile(path);
         if (terminal.Panel().accountList.IsEmpty())
-            throw InputError(path + ": holds no accounts");
+            throw InputError(Worded(kNoAccounts, {path}));
     });
 }
 
@@ -48,7 +56,7 @@ void SavePicture(Terminal& terminal) {
         CBitmap picture(size.cx, size.cy);
         terminal.Panel().SaveToCBitmap(picture, size.cx, size.cy);
         if (!picture.SavePng(path))
-            throw InputError(path + ": cannot be written");
+            throw InputError(Worded(kNotWritten, {path}));
     });
 }
 
@@ -59,7 +67,7 @@ void OpenPanel(Terminal& terminal) {
 void SavePanel(Terminal& terminal) {
     WithFileToSave(terminal, "chart.panel", [&](const std::string& path) {
         if (!terminal.Panel().Store(path.c_str()))
-            throw InputError(path + ": cannot be written");
+            throw InputError(Worded(kNotWritten, {path}));
     });
 }
 
@@ -70,7 +78,7 @@ void OpenHistory(Terminal& terminal) {
         const std::string code = stem.substr(stem.empty() ? 0 : 1);
         std::error_code error;
         if (!std::filesystem::equivalent(path, "History/n" + code + ".vdb", error))
-            throw InputError(path + ": a history is History/n<code>.vdb in the current folder");
+            throw InputError(Worded(kNotAHistory, {path}));
         terminal.StopPlaying();
         terminal.Panel().ReadDB(code.c_str(), FromUtf8(code));
     });
@@ -78,7 +86,7 @@ void OpenHistory(Terminal& terminal) {
 
 void ExportFormulas(Terminal& terminal) {
     if (!terminal.Panel().WriteAllExpression())
-        throw InputError("the formulas cannot be written to the current folder");
+        throw InputError(Worded(kFormulasNotWritten));
 }
 
 // Any of the old files stands for its folder.
@@ -86,7 +94,7 @@ void ConvertFormulas(Terminal& terminal) {
     WithFileToOpen(terminal, "*.ini", [&](const std::string& path) {
         const std::string folder = std::filesystem::path(path).parent_path().string();
         if (!terminal.Panel().ConvertUserIndex(folder, getIndexDir()))
-            throw InputError(folder + ": the formulas could not be taken over");
+            throw InputError(Worded(kFormulasNotTaken, {folder}));
     });
 }
 

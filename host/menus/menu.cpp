@@ -50,8 +50,8 @@ constexpr struct {
     std::string_view pattern;
     LangText name;
 } kFileKinds[] = {
-    {"*.csv", {"CSV 파일", "CSV files"}},          {"*.dat", {"계좌 파일", "Account files"}},
-    {"*.panel", {"차트 파일", "Panel files"}},     {"n*.vdb", {"이력 파일", "Histories"}},
+    {"*.csv", {"CSV 파일", "CSV files"}},           {"*.dat", {"계좌 파일", "Account files"}},
+    {"*.panel", {"차트 파일", "Panel files"}},      {"n*.vdb", {"이력 파일", "Histories"}},
     {"*.ini", {"수식 목록 파일", "Formula lists"}}, {"00000.lst", {"종목 목록", "Symbol lists"}},
 };
 
@@ -65,8 +65,8 @@ CString FileKindName(const char* pattern) {
 }  // namespace
 
 void WithFileToOpen(Terminal& terminal, const char* pattern, const std::function<void(const std::string&)>& use) {
-    if (const auto path = ChooseFile(
-            {.owner = &terminal.ChartWindow(), .filterName = FileKindName(pattern), .pattern = pattern}))
+    if (const auto path =
+            ChooseFile({.owner = &terminal.ChartWindow(), .filterName = FileKindName(pattern), .pattern = pattern}))
         use(*path);
 }
 

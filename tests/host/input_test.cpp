@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,23 @@ TEST(CommandLine, NamesTheArgumentThatIsWrong) {
         EXPECT_THAT([&] { ParseOptions(words); }, Refuses(words[0]));
 }
 
+TEST(CommandLine, SpeaksTheLanguageAskedForEvenAboutTheOptionsBeforeIt) {
+    const std::pair<Words, const char*> cases[] = {
+        {{"--type", "18"}, "--type: 잘못된 값 \"18\" (0부터 17까지의 숫자)"},
+        {{"--type", "18", "--lang", "ko"}, "--type: 잘못된 값 \"18\" (0부터 17까지의 숫자)"},
+        {{"--type", "18", "--lang", "en"}, "--type needs a number from 0 to 17, not \"18\""},
+        {{"--colour", "--lang", "en"}, "unknown option --colour; --help lists the options"},
+        {{"--colour"}, "알 수 없는 옵션입니다: --colour (옵션 목록은 --help)"},
+        {{"--lang", "en", "--png"}, "--png needs the file to write"},
+        {{"--png"}, "--png: 값이 없습니다 (저장할 파일)"},
+        {{"--lang", "fr"}, "--lang: 잘못된 값 \"fr\" (ko 또는 en)"},
+        // Here "--lang" is the picture's name.
+        {{"--png", "--lang", "en", "--bars", "0"}, "--bars: 잘못된 값 \"0\" (1부터 1000000까지의 숫자)"},
+    };
+    for (const auto& [words, message] : cases)
+        EXPECT_THAT([&] { ParseOptions(words); }, testing::ThrowsMessage<InputError>(testing::StrEq(message)));
+}
+
 TEST_F(MarketFiles, PricesMayComeFromAnotherSystemsEditor) {
     const PriceHistory history =
         ReadPriceFile(Write("a.csv", "\xEF\xBB\xBF삼성,0.05\r\n\r\n20240102, 1,4,-2,3.5,11456230000\r\n"));
@@ -58,24 +76,44 @@ TEST_F(MarketFiles, PeriodAndCycleFollowTheKeys) {
     }
 }
 
-TEST_F(MarketFiles, AFaultIsReportedWithFileAndLine) {
+TEST_F(MarketFiles, AFaultIsReportedWithFileAndLineInTheLanguageOnShow) {
     const std::string good = "A,1\n20240102,1,1,1,1,1\n\n";
-    const std::pair<std::string, std::string> cases[] = {
-        {"", ":1: expected NAME,TICKSIZE"},
-        {"A,0\n", ":1: tick size \"0\" is not above 0"},
-        {good + "20240103,1,1,1,1\n", ":4: expected key,open,high,low,close,volume"},
-        {good + "20240103,1,nan,1,1,1", ":4: high \"nan\" is not a number"},
-        {good + "20240103,1,1,1,1,", ":4: volume \"\" is not a number"},
-        {good + "20240103,1,1,1,1,-1", ":4: volume \"-1\" is negative"},
-        {good + "20240230,1,1,1,1,1", ":4: key \"20240230\" is neither"},
-        {good + "20240102,1,1,1,1,1", ":4: key \"20240102\" is not after"},
-        {good + "20240103090000,1,1,1,1,1", ":4: key \"20240103090000\" differs in form"},
+    struct Fault {
+        const char* file;
+        std::optional<std::string> content;  // none for a file that is not there
+        std::string english;
+        std::string korean;
     };
-    for (const auto& fault : cases)
-        EXPECT_THAT([&] { ReadPriceFile(Write("a.csv", fault.first)); }, Refuses("a.csv" + fault.second));
-    EXPECT_THAT([&] { ReadPriceFile(PathOf("none.csv")); }, Refuses("none.csv: cannot be read"));
-    EXPECT_THAT([&] { ReadPriceFile(Write("a.csv", "A,1\n\n")); }, Refuses("a.csv: holds no bars"));
-    EXPECT_THAT([&] { ReadTickFile(Write("t.csv", "A,1\n096000,1,1")); }, Refuses("t.csv:2: time \"096000\""));
+    const Fault cases[] = {
+        {"a.csv", "", ":1: expected NAME,TICKSIZE", ":1: NAME,TICKSIZE 형식이어야 합니다"},
+        {"a.csv", "A,0\n", ":1: tick size \"0\" is not above 0", ":1: 호가단위 \"0\": 0보다 커야 합니다"},
+        {"a.csv", good + "20240103,1,1,1,1\n", ":4: expected key,open,high,low,close,volume",
+         ":4: key,open,high,low,close,volume 형식이어야 합니다"},
+        {"a.csv", good + "20240103,1,nan,1,1,1", ":4: high \"nan\" is not a number",
+         ":4: 고가 \"nan\": 숫자가 아닙니다"},
+        {"a.csv", good + "20240103,1,1,1,1,", ":4: volume \"\" is not a number", ":4: 거래량 \"\": 숫자가 아닙니다"},
+        {"a.csv", good + "20240103,1,1,1,1,-1", ":4: volume \"-1\" is negative",
+         ":4: 거래량 \"-1\": 음수일 수 없습니다"},
+        {"a.csv", good + "20240230,1,1,1,1,1", ":4: key \"20240230\" is neither yyyymmdd nor yyyymmddhhmmss",
+         ":4: 일시 \"20240230\": yyyymmdd 또는 yyyymmddhhmmss 형식이 아닙니다"},
+        {"a.csv", good + "20240102,1,1,1,1,1", ":4: key \"20240102\" is not after the one before",
+         ":4: 일시 \"20240102\": 앞 줄보다 늦어야 합니다"},
+        {"a.csv", good + "20240103090000,1,1,1,1,1", ":4: key \"20240103090000\" differs in form from the others",
+         ":4: 일시 \"20240103090000\": 다른 줄과 형식이 다릅니다"},
+        {"none.csv", std::nullopt, ": cannot be read", ": 파일을 읽을 수 없습니다"},
+        {"a.csv", "A,1\n\n", ": holds no bars", ": 봉이 없습니다"},
+        {"t.csv", "A,1\n096000,1,1", ":2: time \"096000\" is not hhmmss",
+         ":2: 시각 \"096000\": hhmmss 형식이 아닙니다"},
+        {"t.csv", "A,1\n090000,x,1", ":2: price \"x\" is not a number", ":2: 가격 \"x\": 숫자가 아닙니다"},
+    };
+    for (const auto& [file, content, english, korean] : cases) {
+        const std::string path = content ? Write(file, *content) : PathOf(file);
+        const auto read = [&] { file[0] == 't' ? (void)ReadTickFile(path) : (void)ReadPriceFile(path); };
+        for (const auto& [language, message] : {std::pair{kEnglish, english}, {kKorean, korean}}) {
+            const ScopedLanguage scope(language);
+            EXPECT_THAT(read, testing::ThrowsMessage<InputError>(testing::StrEq(path + message)));
+        }
+    }
 }
 
 }  // namespace

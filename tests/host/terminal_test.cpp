@@ -2,9 +2,11 @@
 
 #include <veladraw/platform/headless_desktop.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/menus/menu.h"
@@ -139,11 +141,40 @@ TEST_F(TerminalTest, SampleOrdersLieOnTheTick) {
 }
 
 TEST_F(TerminalTest, FileChoosersNameTheirFilesInTheLanguageOnShow) {
-    for (const auto& [language, name] : {std::pair{kKorean, CString("CSV 파일"_kr)}, {kEnglish, CString("CSV files")}}) {
+    for (const auto& [language, name] :
+         {std::pair{kKorean, CString("CSV 파일"_kr)}, {kEnglish, CString("CSV files")}}) {
         const ScopedLanguage scope(language);
         Choose(terminal, FileMenu(terminal).front());
         ASSERT_FALSE(desktop.Asked().fileRequests.empty());
         EXPECT_EQ(desktop.Asked().fileRequests.back().filterName, name);
+    }
+}
+
+TEST_F(TerminalTest, AFaultOfAMenuEntryIsSaidInTheLanguageOnShow) {
+    Write("empty.dat", "");
+    struct Case {
+        LangText entry;
+        const char* file;
+        const char* english;
+        const char* korean;
+    };
+    const Case cases[] = {
+        {{"계좌 파일 열기...", "Open accounts..."}, "empty.dat", ": holds no accounts", ": 계좌가 없습니다"},
+        {{"그림으로 저장...", "Save picture..."}, "none/a.png", ": cannot be written", ": 파일을 쓸 수 없습니다"},
+        {{"가격 파일 열기...", "Open prices..."}, "none.csv", ": cannot be read", ": 파일을 읽을 수 없습니다"},
+    };
+    for (const auto& [entry, file, english, korean] : cases) {
+        for (const auto& [language, message] : {std::pair{kEnglish, english}, {kKorean, korean}}) {
+            const ScopedLanguage scope(language);
+            const Menu commands = AllCommands(terminal);
+            const auto command = std::ranges::find(commands, CString(entry[language]), &MenuItem::text);
+            ASSERT_NE(command, commands.end()) << entry[kEnglish];
+            desktop.ForgetAsked();
+            desktop.ScriptFile(PathOf(file));
+            Choose(terminal, *command);
+            ASSERT_EQ(desktop.Asked().messageBoxes.size(), 1U) << entry[kEnglish];
+            EXPECT_EQ(ToUtf8(desktop.Asked().messageBoxes[0].text), PathOf(file) + message);
+        }
     }
 }
 
