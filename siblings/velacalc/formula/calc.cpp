@@ -18,6 +18,7 @@ using formula::NodePtr;
 
 // Short enough for the values in flight to stay in the cache.
 constexpr int kBarsPerStretch = 2048;
+constexpr int kNothingToWrite = std::numeric_limits<int>::max();
 
 constexpr double kNoPattern = -1;
 constexpr double kPatternZero = 0.5;
@@ -39,7 +40,7 @@ public:
 
     void Update(const Bars& bars, SVector& result) {
         Begin(bars, result);
-        WriteUpTo(std::numeric_limits<int>::max(), result);
+        WriteUpTo(kNothingToWrite, result);
     }
 
     void Begin(const Bars& bars, SVector& result) {
@@ -82,6 +83,16 @@ private:
     int end_ = 0;
     int stretch_ = kBarsPerStretch;
 };
+
+// The lowest bar that some output has still to write.
+int FirstToWrite(const PerLine<Output>& outputs) {
+    int first = kNothingToWrite;
+    for (const Output& output : outputs) {
+        if (!output.IsWritten())
+            first = std::min(first, output.Next());
+    }
+    return first;
+}
 
 double TradePrice(double condition, double close) {
     return formula::IsTrue(condition) && std::isfinite(close) ? close : 0;
@@ -200,11 +211,9 @@ void SCalc::CalcLines(SIndexProp& index) {
     for (int line = 0; line < kIndexLineCount; ++line)
         outputs[line].Begin(bars, index.values[line]);
     // The lines take turns, so that the prices of a stretch come from memory once rather than once a line.
-    int until = std::ranges::min_element(outputs, {}, &Output::Next)->Next();
-    while (!std::ranges::all_of(outputs, &Output::IsWritten)) {
-        until += kBarsPerStretch;
+    for (int next = FirstToWrite(outputs); next < kNothingToWrite; next = FirstToWrite(outputs)) {
         for (int line = 0; line < kIndexLineCount; ++line)
-            outputs[line].WriteUpTo(until, index.values[line]);
+            outputs[line].WriteUpTo(next + kBarsPerStretch, index.values[line]);
     }
 }
 
