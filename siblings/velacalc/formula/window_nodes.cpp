@@ -84,7 +84,8 @@ public:
         std::vector<Summary> nextTails(period_ + 1);
         const int firstBlock = from - from % period_;
         for (int length = 1; length <= std::min(period_ - 1, firstBlock - oldest); ++length)
-            tails[length] = length == 1 ? at(firstBlock - 1) : Summary::Join(at(firstBlock - length), tails[length - 1]);
+            tails[length] =
+                length == 1 ? at(firstBlock - 1) : Summary::Join(at(firstBlock - length), tails[length - 1]);
 
         for (int block = firstBlock; block < to; block += period_) {
             const int last = block + period_ - 1;
