@@ -26,7 +26,7 @@ struct Target {
 constexpr Target kTargets[] = {
     {"redraw_300", 3, "floor"},  {"redraw_10k", 7, "floor"},   {"redraw_100k", 18, "floor"},
     {"redraw_1m", 60, "floor"},  {"tick_1m", 1.25, "tick_1k"}, {"calc_1m", 2, "calc_1k"},
-    {"load_1m", 250, "floor"},   {"load_1m", 13, "load_100k"}, {"hover", 0.5, "floor"},
+    {"load_1m", 110, "floor"},   {"load_1m", 13, "load_100k"}, {"hover", 0.5, "floor"},
     {"rss_1m_mb", 130, nullptr},
 };
 

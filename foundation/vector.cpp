@@ -99,6 +99,11 @@ void SVector::ReAlloc(int capacity) {
         SetSize(capacity);
 }
 
+void SVector::AddGrowing(double value) {
+    if (Reserve(size_ + 1))
+        data_[size_++] = value;
+}
+
 bool SVector::Reserve(int size) {
     if (size <= capacity_)
         return true;

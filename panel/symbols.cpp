@@ -38,10 +38,6 @@ double BasePrice(const SPanel& panel, const SPriceData& data) {
 
 }  // namespace
 
-SPriceData* SPanel::GetPriceData(int symbolID) {
-    return symbolID == kSelectedSymbol ? nullptr : priceDataList.GetCurData(symbolID);
-}
-
 SPriceProperty* SPanel::GetPriceProperty(int symbolID) {
     SPriceData* data = GetPriceData(symbolID);
     return data ? &data->priceProperty : nullptr;

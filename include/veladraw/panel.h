@@ -130,7 +130,9 @@ public:
     // ---- Symbols
 
     // Null for an unknown ID.
-    SPriceData* GetPriceData(int symbolID);
+    SPriceData* GetPriceData(int symbolID) {
+        return symbolID == kSelectedSymbol ? nullptr : priceDataList.Find(symbolID);
+    }
     SPriceProperty* GetPriceProperty(int symbolID);
     // Of the selected price data.
     SPriceData* GetBasePriceData();

@@ -49,8 +49,10 @@ public:
         }
     }
     void Add(double value) {
-        if (size_ < capacity_ || Reserve(size_ + 1))
+        if (size_ < capacity_)
             data_[size_++] = value;
+        else
+            AddGrowing(value);
     }
     // Writes `back` positions before the last one.
     void Update(double value, int back) {
@@ -144,6 +146,8 @@ private:
         extremes_.Invalidate(position);
     }
     bool Reserve(int size);
+    // Apart from Add, which feeds call millions of times, so that its common case stays short.
+    void AddGrowing(double value);
     bool SetCapacity(int capacity, int room);
     void Swap(SVector& other) noexcept;
     int FindExtreme(double value, int from, int to) const;

@@ -41,11 +41,26 @@ public:
     // Feed. A code that is no field changes nothing and reads as 0.0.
 
     // Null for a code that is no field.
-    SVector* Series(PriceField field);
-    const SVector* Series(PriceField field) const;
+    SVector* Series(PriceField field) {
+        const auto code = static_cast<std::size_t>(field);
+        if (code < std::size(kBarSeries))
+            return &(this->*kBarSeries[code]);
+        return IsCorrectionInput(field) ? &correctionInputs_[code - std::size(kBarSeries)] : nullptr;
+    }
+    const SVector* Series(PriceField field) const { return const_cast<SPriceData*>(this)->Series(field); }
 
     // Appends to one series. A close or a key raises newBar, a correction input correctionMark.
-    void AddData(PriceField field, double value);
+    // A million bars come value by value, so this stays in the caller.
+    void AddData(PriceField field, double value) {
+        SVector* series = Series(field);
+        if (!series)
+            return;
+        if (field == PriceField::Close || field == PriceField::DateTime)
+            newBar = 1;
+        if (IsCorrectionInput(field) || (field == PriceField::DateTime && actionAhead_))
+            correctionMark = 1;
+        series->Add(value);
+    }
     // `back` counts from the series' last value, which is 0.
     void UpdateData(PriceField field, double value, int back = 0);
     double GetData(PriceField field, int back = 0) const;
@@ -125,6 +140,13 @@ public:
     double heldVolume = 0.0;  // waits for the trade it belongs to
 
 private:
+    // In the order of the field codes.
+    static constexpr SVector SBaseData::*kBarSeries[] = {
+        &SBaseData::close,    &SBaseData::open,   &SBaseData::high,    &SBaseData::low,
+        &SBaseData::dateTime, &SBaseData::volume, &SBaseData::series7, &SBaseData::series6,
+    };
+    static_assert(std::size(kBarSeries) == static_cast<std::size_t>(PriceField::CorrectionRate));
+
     // The bars before `end`, back to the step before, stand multiplied by `factor`.
     struct CorrectionStep {
         int end = 0;
@@ -176,6 +198,13 @@ public:
     SPriceData& operator[](int n) const;
     // By symbol ID, -1 for the selected one; null when no price data has that ID.
     SPriceData* GetCurData(int id) const;
+    // By symbol ID; null when no price data has it.
+    SPriceData* Find(int id) const {
+        for (const auto& entry : entries_)
+            if (entry->symbolID == id)
+                return entry.get();
+        return nullptr;
+    }
     // That of selectedSymbol, else number 0; null only while the list is empty.
     SPriceData* GetCurSlectedData() const;
 

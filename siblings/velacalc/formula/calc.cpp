@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@ using formula::NodePtr;
 
 // Short enough for the values in flight to stay in the cache.
 constexpr int kBarsPerStretch = 2048;
+constexpr int kNothingToWrite = std::numeric_limits<int>::max();
 
 constexpr double kNoPattern = -1;
 constexpr double kPatternZero = 0.5;
@@ -30,40 +32,68 @@ Bars BarsOf(const std::array<const SVector*, 9>& series, int changed) {
     return {series, {close->GetStartIndex(), close->GetSize(), std::min(changed, close->GetSize())}};
 }
 
-// A compiled formula and the series that it keeps up to date.
+// A compiled formula and the series that it keeps up to date. Begin finds what is to be written and WriteUpTo writes
+// it stretch by stretch, so that several outputs can take turns over the same prices.
 class Output {
 public:
     Output() = default;
     explicit Output(NodePtr root) : root_(std::move(root)) {}
 
     void Update(const Bars& bars, SVector& result) {
-        const Extent extent = root_ ? root_->Update(bars) : Extent();
-        // Stop exits go into lines without values too, and before a line's start; they stay from tick to tick.
-        if (!extent.IsEmpty())
-            Write(extent, result);
-        else if (written_ != 0)
-            result.ClearData();
-        written_ = extent.IsEmpty() ? 0 : result.GetSize();
+        Begin(bars, result);
+        WriteUpTo(kNothingToWrite, result);
     }
 
-private:
-    void Write(const Extent& extent, SVector& result) {
+    void Begin(const Bars& bars, SVector& result) {
+        const Extent extent = root_ ? root_->Update(bars) : Extent();
+        next_ = end_ = 0;
+        // Stop exits go into lines without values too, and before a line's start; they stay from tick to tick.
+        if (extent.IsEmpty()) {
+            if (written_ != 0)
+                result.ClearData();
+            written_ = 0;
+            return;
+        }
         // A series of another size than we left it has been cleared or replaced.
         const int kept = result.GetSize() == written_ ? std::min({extent.changed, extent.end, written_}) : 0;
-        const int start = std::max(kept, extent.first);
+        next_ = std::max(kept, extent.first);
+        end_ = extent.end;
         result.SetSize(kept);
-        result.SetSize(start);
+        result.SetSize(next_);
         if (kept <= extent.first)
             result.SetStartIndex(extent.first);
         // With a stretch as long as the reach, no window makes a bar be read more than a few times.
-        const int stretch = std::max(kBarsPerStretch, extent.reach);
-        for (int from = start; from < extent.end; from += stretch)
-            result.Append(root_->Compute(from, std::min(from + stretch, extent.end)));
+        stretch_ = std::max(kBarsPerStretch, extent.reach);
+        WriteUpTo(next_, result);
     }
 
+    // The stretches that begin before `until`.
+    void WriteUpTo(int until, SVector& result) {
+        for (; next_ < std::min(until, end_); next_ += stretch_)
+            result.Append(root_->Compute(next_, std::min(next_ + stretch_, end_)));
+        written_ = IsWritten() ? result.GetSize() : -1;
+    }
+
+    bool IsWritten() const { return next_ >= end_; }
+    int Next() const { return next_; }
+
+private:
     NodePtr root_;
-    int written_ = -1;
+    int written_ = -1;  // the size of the result when it was last complete
+    int next_ = 0;      // the first bar still to be written
+    int end_ = 0;
+    int stretch_ = kBarsPerStretch;
 };
+
+// The lowest bar that some output has still to write.
+int FirstToWrite(const PerLine<Output>& outputs) {
+    int first = kNothingToWrite;
+    for (const Output& output : outputs) {
+        if (!output.IsWritten())
+            first = std::min(first, output.Next());
+    }
+    return first;
+}
 
 double TradePrice(double condition, double close) {
     return formula::IsTrue(condition) && std::isfinite(close) ? close : 0;
@@ -176,8 +206,14 @@ void SCalc::CalcLines(SIndexProp& index) {
         }
     }
     const Bars bars = progress_->TakeChanges(series_);
+    PerLine<Output>& outputs = progress_->outputs;
     for (int line = 0; line < kIndexLineCount; ++line)
-        progress_->outputs[line].Update(bars, index.values[line]);
+        outputs[line].Begin(bars, index.values[line]);
+    // The lines take turns, so that the prices of a stretch come from memory once rather than once a line.
+    for (int next = FirstToWrite(outputs); next < kNothingToWrite; next = FirstToWrite(outputs)) {
+        for (int line = 0; line < kIndexLineCount; ++line)
+            outputs[line].WriteUpTo(next + kBarsPerStretch, index.values[line]);
+    }
 }
 
 void SCalc::CalcPatterns(SVector& result) {

@@ -31,12 +31,7 @@ public:
     }
 
     Values Compute(int from, int to) override {
-        Values values(to - from);
-        if (const SVector* series = series_[static_cast<std::size_t>(which_)]) {
-            const int first = std::max(from, 0);
-            if (const int count = std::min(to, series->GetSize()) - first; count > 0)
-                std::ranges::copy(series->Values().subspan(first, count), values.begin() + (first - from));
-        }
+        Values values = Copy(from, to);
         if (which_ == Series::Open || which_ == Series::High || which_ == Series::Low) {
             for (int bar = from; bar < to; ++bar) {
                 if (values[bar - from] == 0.0 && StandsAtClose(bar))
@@ -47,6 +42,19 @@ public:
     }
 
 private:
+    // The values at from .. to - 1, and zeros outside the series.
+    Values Copy(int from, int to) const {
+        const SVector* series = series_[static_cast<std::size_t>(which_)];
+        const std::span<const double> values = series ? series->Values() : std::span<const double>();
+        if (from >= 0 && to <= std::ssize(values))
+            return {values.data() + from, values.data() + to};
+        Values copy(to - from);
+        const int first = std::max(from, 0);
+        if (const int count = std::min<int>(to, std::ssize(values)) - first; count > 0)
+            std::copy_n(values.data() + first, count, copy.data() + (first - from));
+        return copy;
+    }
+
     double Read(Series which, int bar) const {
         const SVector* series = series_[static_cast<std::size_t>(which)];
         return series ? (*series)[bar] : 0.0;

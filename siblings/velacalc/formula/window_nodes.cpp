@@ -78,26 +78,61 @@ public:
         const auto at = [&](int bar) { return Summary::Of(input[bar - oldest]); };
 
         Values values(to - from);
-        std::vector<Summary> tails(period_);  // by the number of bars in the tail
-        for (int block = from - from % period_; block < to; block += period_) {
-            const int longestTail = std::min(period_ - 1, block - oldest);
-            Summary joined{};
-            for (int length = 1; length <= longestTail; ++length)
-                tails[length] = joined = length == 1 ? at(block - 1) : Summary::Join(at(block - length), joined);
+        const auto write = [&](int bar, const Summary& window) { values[bar - from] = window.Result(period_); };
+        // By the number of bars: the tails of the block before, and those of this block, which the next one needs.
+        std::vector<Summary> tails(period_ + 1);
+        std::vector<Summary> nextTails(period_ + 1);
+        const int firstBlock = from - from % period_;
+        for (int length = 1; length <= std::min(period_ - 1, firstBlock - oldest); ++length)
+            tails[length] =
+                length == 1 ? at(firstBlock - 1) : Summary::Join(at(firstBlock - length), tails[length - 1]);
 
-            Summary head{};
-            const int blockEnd = std::min(block + period_, to);
-            for (int bar = block; bar < blockEnd; ++bar) {
-                head = bar == block ? at(bar) : Summary::Join(head, at(bar));
-                const int tail = block + period_ - 1 - bar;
-                if (bar >= from)
-                    values[bar - from] = (tail == 0 ? head : Summary::Join(tails[tail], head)).Result(period_);
+        for (int block = firstBlock; block < to; block += period_) {
+            const int last = block + period_ - 1;
+            if (block < from || last >= to || period_ == 1) {
+                ComputeEdgeBlock(block, from, to, at, write, tails, nextTails);
+            } else {
+                // A head grows forward while the tail that the next block needs grows backward. Neither chain of joins
+                // waits for the other, so one loop advances both.
+                Summary head = at(block);
+                Summary tail = at(last);
+                nextTails[1] = tail;
+                write(block, Summary::Join(tails[period_ - 1], head));
+                for (int step = 1; step < period_ - 1; ++step) {
+                    head = Summary::Join(head, at(block + step));
+                    tail = Summary::Join(at(last - step), tail);
+                    nextTails[step + 1] = tail;
+                    write(block + step, Summary::Join(tails[period_ - 1 - step], head));
+                }
+                write(last, Summary::Join(head, at(last)));
             }
+            std::swap(tails, nextTails);
         }
         return values;
     }
 
 private:
+    // The block that holds `from` or `to`, bar by bar, with the same joins in the same order.
+    template <class At, class Write>
+    void ComputeEdgeBlock(int block, int from, int to, const At& at, const Write& write,
+                          const std::vector<Summary>& tails, std::vector<Summary>& nextTails) const {
+        const bool hasNext = block + period_ < to;
+        Summary head{};
+        Summary tail{};
+        for (int bar = block; bar < std::min(block + period_, to); ++bar) {
+            const int length = bar - block + 1;
+            head = length == 1 ? at(bar) : Summary::Join(head, at(bar));
+            if (hasNext) {
+                const int tailBar = block + period_ - length;
+                tail = length == 1 ? at(tailBar) : Summary::Join(at(tailBar), tail);
+                nextTails[length] = tail;
+            }
+            const int missing = period_ - length;
+            if (bar >= from)
+                write(bar, missing == 0 ? head : Summary::Join(tails[missing], head));
+        }
+    }
+
     NodePtr x_;
     int period_;
 };

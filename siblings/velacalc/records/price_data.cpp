@@ -10,13 +10,7 @@
 namespace vela {
 namespace {
 
-// In the order of the field codes.
-constexpr SVector SBaseData::*kBarSeries[] = {
-    &SBaseData::close,    &SBaseData::open,   &SBaseData::high,    &SBaseData::low,
-    &SBaseData::dateTime, &SBaseData::volume, &SBaseData::series7, &SBaseData::series6,
-};
-constexpr int kBarFieldCount = std::size(kBarSeries);
-static_assert(kBarFieldCount == static_cast<int>(PriceField::CorrectionRate));
+constexpr int kBarFieldCount = static_cast<int>(PriceField::CorrectionRate);
 
 // From red for the shortest average to violet for the longest.
 constexpr COLORREF kRainbow[4][kIndexLineCount] = {
@@ -67,28 +61,6 @@ SString SPriceData::GetSymbolInfo() const {
     if (symbolName.IsEmpty() || symbolCode.IsEmpty())
         return symbolName + symbolCode;
     return symbolName + " (" + symbolCode + ")";
-}
-
-SVector* SPriceData::Series(PriceField field) {
-    const int code = static_cast<int>(field);
-    if (IsCorrectionInput(field))
-        return &correctionInputs_[code - kBarFieldCount];
-    return code >= 0 && code < kBarFieldCount ? &(this->*kBarSeries[code]) : nullptr;
-}
-
-const SVector* SPriceData::Series(PriceField field) const {
-    return const_cast<SPriceData*>(this)->Series(field);
-}
-
-void SPriceData::AddData(PriceField field, double value) {
-    SVector* series = Series(field);
-    if (!series)
-        return;
-    series->Add(value);
-    if (field == PriceField::Close || field == PriceField::DateTime)
-        newBar = 1;
-    if (IsCorrectionInput(field) || (field == PriceField::DateTime && actionAhead_))
-        correctionMark = 1;
 }
 
 void SPriceData::UpdateData(PriceField field, double value, int back) {

@@ -77,10 +77,7 @@ SPriceData& SPriceDataList::operator[](int n) const {
 }
 
 SPriceData* SPriceDataList::GetCurData(int id) const {
-    if (id == -1)
-        return GetCurSlectedData();
-    const int n = GetSymbolNoFromID(id);
-    return n < 0 ? nullptr : entries_[n].get();
+    return id == -1 ? GetCurSlectedData() : Find(id);
 }
 
 SPriceData* SPriceDataList::GetCurSlectedData() const {

@@ -116,6 +116,24 @@ TEST_F(FormulaIndex, IncrementalResultOfEveryStockFormulaHasTheBitsOfAFullPass) 
         EXPECT_FALSE(index.values[0].IsEmpty()) << index.name;
 }
 
+TEST_F(FormulaIndex, LinesThatTakeTurnsOverTheBarsEachGetWhatTheyWouldAlone) {
+    std::mt19937 random(5);
+    for (int bar = 0; bar < 9000; ++bar)
+        AddCloses({100 + static_cast<double>(random() % 5000) / 100});
+    const PerLine<SString> lines = {"Avg(C, 5)", "Avg(C, 3000)", "Wilder(C, 14)", "Avg(C, 60)[2500]",
+                                    "Highest(C, 120)"};
+    SIndex together = Bound("", IndexKind::Technical);
+    together.expression = lines;
+    together.Calc();
+    for (int line = 0; line < kIndexLineCount; ++line) {
+        SIndex alone = Bound("", IndexKind::Technical);
+        alone.expression[line] = lines[line];
+        alone.Calc();
+        EXPECT_TRUE(SameBits(together.values[line], alone.values[line])) << lines[line].c_str();
+        EXPECT_GT(together.values[line].GetSize(), 8000) << lines[line].c_str();
+    }
+}
+
 TEST_F(FormulaIndex, TickRewritesOnlyTheBarsThatItTouches) {
     for (int bar = 0; bar < 300; ++bar)
         AddCloses({100.0 + bar % 7});
