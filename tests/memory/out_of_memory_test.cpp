@@ -192,6 +192,8 @@ struct HostCall {
     // A call that goes step by step, as loading a file does, may stop between two; any other leaves the areas,
     // indices and tools as they were, or does all it had to do.
     bool inSteps = false;
+    // Answers the dialog that the call opens, which is then confirmed; without it the desktop cancels the dialog.
+    void (*answer)(FormUser& user) = nullptr;
 
     friend void PrintTo(const HostCall& call, std::ostream* out) { *out << call.name; }
 };
@@ -746,6 +748,7 @@ protected:
         std::string done;
         {
             Attempt attempt(*this, call.prepare);
+            AnswerTheDialog(call);
             call.call(attempt.panel, files_);
             done = Contents(attempt.panel);
         }
@@ -753,6 +756,7 @@ protected:
             Attempt attempt(*this, call.prepare);
             const COLORREF backColor = attempt.panel.chartProperty->backColor;
             const std::string before = Contents(attempt.panel);
+            AnswerTheDialog(call);
             FailAllocation(n, forGood);
             bool escaped = false;
             try {
@@ -773,6 +777,12 @@ protected:
             if (!reached || HasFailure())
                 return n;
         }
+    }
+
+    // An answer that a call which failed before its dialog left unused is the same as the next one, so it does no harm.
+    void AnswerTheDialog(const HostCall& call) {
+        if (call.answer)
+            host_.GetDesktop().ScriptForm(call.answer);
     }
 
     static constexpr int kWidth = 240;
@@ -815,6 +825,83 @@ TEST_F(OutOfMemory, AStoredFileIsWholeOrReportedAsNotWritten) {
         }
     }
     EXPECT_GT(n, 1);
+}
+
+// A value that memory ran out for while it was written is there whole or not at all, and the archive reads on.
+TEST_F(OutOfMemory, AnArchiveReadsOnWhereAWriteRanOutOfMemory) {
+    const CString text = "a text too long to be kept inside the string itself";
+    int n = 0;
+    for (bool reached = true; reached; ++n) {
+        CLmArchive archive;
+        archive.SetCategory("Kept");
+        archive.SetInt("Int", 1);
+        bool escaped = false;
+        FailAllocation(n);
+        try {
+            archive.SetCategory("New");
+            archive.SetDbl("Dbl", 2.5);
+            archive.SetStr("Str", text);
+        } catch (const std::bad_alloc&) {
+            escaped = true;
+        }
+        reached = Disarm();
+        EXPECT_EQ(escaped, reached) << n;
+        EXPECT_EQ(archive.GetInt("Int", -1), -1) << n;
+        EXPECT_EQ(archive.GetDbl("Dbl", archive.HasKey("Dbl") ? 0.0 : 2.5), 2.5) << n;
+        EXPECT_EQ(archive.GetStr("Str", archive.HasKey("Str") ? "" : text), text) << n;
+        archive.SetCategory("Kept");
+        EXPECT_EQ(archive.GetKeyCount(), 1) << n;
+        EXPECT_EQ(archive.GetInt("Int"), 1) << n;
+    }
+    EXPECT_GT(n, 2);
+}
+
+struct ArchivePart {
+    const char* name;
+    void (SPanel::*store)(CLmArchive& archive);
+    void (SPanel::*load)(CLmArchive& archive);
+};
+
+constexpr ArchivePart kArchiveParts[] = {
+    {"ChartSetting", &SPanel::StoreChartSetting, &SPanel::LoadChartSetting},
+    {"DrawingTool", &SPanel::StoreDrawingTool, &SPanel::LoadDrawingTool},
+};
+
+// A store that memory ran out for leaves the archive as it was, and says so; a panel loads what it leaves.
+TEST_F(OutOfMemory, ARefusedStoreLeavesTheArchiveAsItWas) {
+    for (const ArchivePart& part : kArchiveParts) {
+        // What a panel of the fixture holds once it has loaded the archive.
+        const auto loadedContents = [&](CLmArchive& archive) {
+            Attempt attempt(*this);
+            (attempt.panel.*part.load)(archive);
+            return Contents(attempt.panel);
+        };
+        CLmArchive whole;
+        (Attempt(*this).panel.*part.store)(whole);
+        const std::string loaded = loadedContents(whole);
+        int n = 0;
+        for (bool reached = true; reached; ++n) {
+            CLmArchive archive;
+            bool refused = false;
+            {
+                Attempt attempt(*this);
+                const int refusedBefore = attempt.panel.refusedCalls;
+                FailAllocation(n);
+                (attempt.panel.*part.store)(archive);
+                reached = Disarm();
+                refused = attempt.panel.refusedCalls != refusedBefore;
+            }
+            const std::string where = std::string(part.name) + ", allocation " + std::to_string(n);
+            EXPECT_EQ(refused, reached) << where;
+            if (refused) {
+                EXPECT_TRUE(archive.IsEmpty()) << where;
+                loadedContents(archive);
+            } else {
+                EXPECT_EQ(loadedContents(archive), loaded) << where;
+            }
+        }
+        EXPECT_GT(n, 2) << part.name;
+    }
 }
 
 std::vector<std::vector<PatternSegment>> Outlines(const SPattern& patterns) {
