@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "panel/live/trading_day.h"
+#include "siblings/velascr/common_fields.h"
 #include "tests/panel/live/ticks_fixture.h"
 #include "tests/support/tool_fixture.h"
 
@@ -431,6 +432,12 @@ void ShowSlides(SPanel& panel) {
     panel.SetSlideList(Slides());
 }
 
+void TakeTheOfferedScale(FormUser&) {}
+
+void ShareTheFirstScale(FormUser& user) {
+    user.Set(kScaleLabel, static_cast<int>(ShareYChoice::SharedScale)).Set(kShareWithLabel, 0);
+}
+
 constexpr HostCall kMembers[] = {
     // Symbols and settings
     {"SetDefaultProperty", NoPreparation, [](SPanel& panel, const Files&) { panel.SetDefaultProperty(); }},
@@ -491,7 +498,14 @@ constexpr HostCall kMembers[] = {
     {"InsertIndexIntoANewArea", NoPreparation, [](SPanel& panel, const Files&) { panel.InsertIndex(1, 0, 1); }},
     {"InsertPriceChartIntoANewArea", DrawTrendLine,
      [](SPanel& panel, const Files&) { panel.InsertIndex(2, 0, 0); }},
-    {"MoveIndex", NoPreparation, [](SPanel& panel, const Files&) { panel.MoveIndex(1, 0, 1); }},
+    {"MoveIndex", NoPreparation, [](SPanel& panel, const Files&) { panel.MoveIndex(1, 0, 1); }, false,
+     TakeTheOfferedScale},
+    {"MoveIndexOntoASharedScale", NoPreparation, [](SPanel& panel, const Files&) { panel.MoveIndex(1, 0, 1); },
+     false, ShareTheFirstScale},
+    {"MovePriceChartWithItsSystem", AddSystem, [](SPanel& panel, const Files&) { panel.MoveIndex(1, 0, 0); }, false,
+     TakeTheOfferedScale},
+    {"MoveTheOnlyIndexOfAnArea", AddTheUserIndex, [](SPanel& panel, const Files&) { panel.MoveIndex(0, 2, 0); },
+     false, TakeTheOfferedScale},
     {"DeleteIndex", NoPreparation, [](SPanel& panel, const Files&) { panel.DeleteIndex(0, 1, 0); }},
     {"DeleteTheLastIndexOfAnArea", NoPreparation, [](SPanel& panel, const Files&) { panel.DeleteIndex(1, 0, 0); }},
     {"DeleteThePriceChartOfASymbol", AddSecondSymbol,
@@ -748,9 +762,14 @@ protected:
         std::string done;
         {
             Attempt attempt(*this, call.prepare);
+            const std::string before = Contents(attempt.panel);
             AnswerTheDialog(call);
             call.call(attempt.panel, files_);
             done = Contents(attempt.panel);
+            // A dialog that was cancelled after all would leave the call unexercised.
+            if (call.answer) {
+                EXPECT_NE(done, before) << call.name;
+            }
         }
         for (int n = 0;; ++n) {
             Attempt attempt(*this, call.prepare);
