@@ -1,6 +1,7 @@
 // Every allocation that a host-facing call makes is failed in turn, and the panel must neither let the failure out
 // nor be left unable to calculate and draw.
 #include <veladraw/drawing_tool.h>
+#include <veladraw/foundation/mem_dc.h>
 #include <veladraw/pattern.h>
 #include <veladraw/stat.h>
 #include <veladraw/velalib/archive.h>
@@ -716,6 +717,91 @@ constexpr HostCall kMembers[] = {
 
 };
 
+SDrawingTool& TheTrendLine(SPanel& panel) {
+    return *PriceArea(panel).ToolAt(0);
+}
+
+// The other classes' members that a host calls and that allocate, in the panel of the fixture. Their scales, bounds,
+// hit tests of tools and orders, and a tool's points, mouse and Draw allocate nothing there.
+constexpr HostCall kOtherMembers[] = {
+    // Areas
+    {"AreaDeleteIndex", NoPreparation, [](SPanel& panel, const Files&) { PriceArea(panel).DeleteIndex(1); }},
+    {"AreaDeleteContents", NoPreparation, [](SPanel& panel, const Files&) { panel.Area(1)->DeleteContents(); }},
+    {"AreaIndicesByPosition", NoPreparation,
+     [](SPanel& panel, const Files&) {
+         SChart& area = PriceArea(panel);
+         int expNo = 0;
+         int indexNo = 0;
+         int dataIndex = 0;
+         area.ContainedIndexNo(kRsiLegend.x, kRsiLegend.y, expNo);
+         area.ContainedExp(0, 60, 40, dataIndex);
+         area.GetMousePointedObject(60, 40, indexNo, expNo, dataIndex);
+         area.SetSelectedIndexNo(kRsiLegend.x, kRsiLegend.y);
+         area.DoubleClickedIndexNo(kRsiLegend.x, kRsiLegend.y);
+     }},
+    {"AreaDeleteDrawingTool", NoPreparation, [](SPanel& panel, const Files&) { PriceArea(panel).DeleteDrawingTool(0); }},
+    {"AreaDeleteAllDrawingTool", NoPreparation,
+     [](SPanel& panel, const Files&) { PriceArea(panel).DeleteAllDrawingTool(); }},
+    {"AreaSymbolNames", NoPreparation,
+     [](SPanel& panel, const Files&) {
+         PriceArea(panel).GetPriceSymbolNmList();
+         PriceArea(panel).GetPriceSymbolCdList();
+     }},
+    // Drawing tools
+    {"ToolStyle", NoPreparation,
+     [](SPanel& panel, const Files&) {
+         SDrawingTool& tool = TheTrendLine(panel);
+         tool.SetTypeDefaults(DrawingToolType::TrendLine);
+         tool.LoadIniDefaults();
+         tool.SaveIniDefaults();
+         tool.MakeUniqueName(static_cast<int>(DrawingToolType::TrendLine));
+         tool.SignalLabel();
+         tool.LabelFont();
+     }},
+    {"ToolArchive", NoPreparation,
+     [](SPanel& panel, const Files&) {
+         CLmArchive archive;
+         TheTrendLine(panel).Store(archive, 0);
+         TheTrendLine(panel).Load(archive, 0);
+     }},
+    // Pattern searches
+    {"PatternSteps", ShowDoubleTop,
+     [](SPanel& panel, const Files&) {
+         SPattern patterns(&panel);
+         patterns.CalcBase();
+         patterns.CalcZigZag();
+         patterns.CalcDoubleTop();
+         patterns.CalcDoubleBottom();
+         patterns.CalcTriangle();
+         patterns.CalcExpandingTriangle();
+     }},
+    {"PatternLines", NoPreparation,
+     [](SPanel&, const Files&) {
+         SPatternLine line;
+         line.AddValue(0, 100.0, 10, 110.0, 1, 0, 0, 0);
+         SPatternLineList lines;
+         lines.Add(line);
+         lines.Add(line);
+         lines.Delete(0);
+     }},
+    // Research
+    {"StatBasics", AddSystem,
+     [](SPanel& panel, const Files&) {
+         SStat stat(&panel);
+         stat.CalcBasicStatistics();
+         stat.DailyHighLowSystem();
+         stat.WriteCompressData(2);
+     }},
+    // Drawing surfaces
+    {"MemDC", NoPreparation,
+     [](SPanel& panel, const Files&) {
+         CLmMemDC& dc = *panel.memDC;
+         dc.SetBitmapSize(300, 220);
+         dc.SetFont("Arial", 9, 400);
+         dc.Line({0, 0}, {100, 100});
+     }},
+};
+
 // A host makes a folder of stock formulas, which takes long, so one host serves every attempt and each attempt has a
 // panel of its own, loaded from a file and fed.
 class OutOfMemory : public testing::Test {
@@ -959,6 +1045,7 @@ std::string NameOf(const testing::TestParamInfo<HostCall>& info) {
 
 INSTANTIATE_TEST_SUITE_P(OutOfMemory, HostCalls, testing::ValuesIn(kCalls), NameOf);
 INSTANTIATE_TEST_SUITE_P(PanelMembers, HostCalls, testing::ValuesIn(kMembers), NameOf);
+INSTANTIATE_TEST_SUITE_P(OtherMembers, HostCalls, testing::ValuesIn(kOtherMembers), NameOf);
 
 }  // namespace
 }  // namespace vela::test
