@@ -21,17 +21,22 @@
 namespace vela {
 namespace {
 
+// The copy stands in for its source from now on; a registration is re-pointed in its place, which needs no memory.
+void HandOver(SPanel& panel, SIndex& source, SIndex& copy) noexcept {
+    if (panel.userIndexList.Find(&source) < 0)
+        return;
+    copy.userIndexID = source.userIndexID;
+    panel.userIndexList.Add(&copy);
+    source.userIndexID = -1;
+}
+
 // The copy takes over a user index's registration, so the host never hears of the move.
 // Null when the area is full, or the area or the index has been deleted.
 SIndex* CopyInto(SPanel& panel, SChart& area, SIndex& index) {
     if (panel.AreaNo(&area) < 0 || !Locate(panel, &index) || !area.AddIndex(&index))
         return nullptr;
     SIndex* copy = area.Indices().back();
-    if (panel.userIndexList.Find(&index) >= 0) {
-        copy->userIndexID = index.userIndexID;
-        panel.userIndexList.Add(copy);
-        index.userIndexID = -1;
-    }
+    HandOver(panel, index, *copy);
     return copy;
 }
 
@@ -76,15 +81,6 @@ std::unique_ptr<SChart> AreaWithCopies(SPanel& panel, const IndexPlace& source, 
     if (!DuplicateTools(*source.area, *area))
         return nullptr;
     return area;
-}
-
-// The copy stands in for its source from now on; a registration is re-pointed in its place, which needs no memory.
-void HandOver(SPanel& panel, SIndex& source, SIndex& copy) noexcept {
-    if (panel.userIndexList.Find(&source) < 0)
-        return;
-    copy.userIndexID = source.userIndexID;
-    panel.userIndexList.Add(&copy);
-    source.userIndexID = -1;
 }
 
 // Those that the user is offered, in order.
@@ -168,7 +164,8 @@ void MoveWithScale(SPanel& panel, SIndex& index, SChart& destination, const SSha
     const bool known = scale.choice >= ShareYChoice::RightScale && scale.choice <= ShareYChoice::SharedScale;
     const IndexPlace source = Locate(panel, &index);
     if (known && source && panel.AreaNo(&destination) >= 0) {
-        SIndex* target = scale.choice == ShareYChoice::SharedScale ? ShareTarget(destination, scale.selection) : nullptr;
+        SIndex* target =
+            scale.choice == ShareYChoice::SharedScale ? ShareTarget(destination, scale.selection) : nullptr;
         const int freeGroup = destination.GetNextShareIndex();
         std::vector<SIndex*> moving = FollowersOf(source);
         moving.insert(moving.begin(), &index);

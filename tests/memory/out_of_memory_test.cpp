@@ -739,7 +739,8 @@ constexpr HostCall kOtherMembers[] = {
          area.SetSelectedIndexNo(kRsiLegend.x, kRsiLegend.y);
          area.DoubleClickedIndexNo(kRsiLegend.x, kRsiLegend.y);
      }},
-    {"AreaDeleteDrawingTool", NoPreparation, [](SPanel& panel, const Files&) { PriceArea(panel).DeleteDrawingTool(0); }},
+    {"AreaDeleteDrawingTool", NoPreparation,
+     [](SPanel& panel, const Files&) { PriceArea(panel).DeleteDrawingTool(0); }},
     {"AreaDeleteAllDrawingTool", NoPreparation,
      [](SPanel& panel, const Files&) { PriceArea(panel).DeleteAllDrawingTool(); }},
     {"AreaSymbolNames", NoPreparation,
