@@ -10,6 +10,7 @@
 #include "chart/scales.h"
 #include "chart/series/signal_marks.h"
 #include "chart/special/hits.h"
+#include "panel/refusal.h"
 #include "siblings/velacalc/special/bars.h"
 
 namespace vela {
@@ -114,7 +115,7 @@ int FirstIndexAt(SChart& chart, CPoint at, int& line, int& item) {
 
 }  // namespace
 
-int SChart::ContainedExp(int n, int atX, int atY, int& dataIndex) {
+int SChart::ContainedExp(int n, int atX, int atY, int& dataIndex) try {
     const SIndex* index = IndexAt(n);
     if (!index || !index->shown)
         return -1;
@@ -125,24 +126,30 @@ int SChart::ContainedExp(int n, int atX, int atY, int& dataIndex) {
         return -1;
     dataIndex = hit->item;
     return hit->line;
+} catch (...) {
+    return Refused(*this, -1);
 }
 
-int SChart::GetMousePointedObject(int atX, int atY, int& indexNo, int& expNo, int& dataIndex) {
+int SChart::GetMousePointedObject(int atX, int atY, int& indexNo, int& expNo, int& dataIndex) try {
     const int n = visible && InHitStrip(atX, atY) ? FirstIndexAt(*this, {atX, atY}, expNo, dataIndex) : -1;
     if (n >= 0)
         indexNo = n;
     return n;
+} catch (...) {
+    return Refused(*this, -1);
 }
 
-int SChart::ContainedIndexNo(int atX, int atY, int& expNo) {
+int SChart::ContainedIndexNo(int atX, int atY, int& expNo) try {
     if (!visible || !InHitStrip(atX, atY))
         return -1;
     const int titled = ContainedTitle(atX, atY);
     int item = 0;
     return titled >= 0 ? titled : FirstIndexAt(*this, {atX, atY}, expNo, item);
+} catch (...) {
+    return Refused(*this, -1);
 }
 
-int SChart::SetSelectedIndexNo(int atX, int atY) {
+int SChart::SetSelectedIndexNo(int atX, int atY) try {
     int line = 0;
     selectedIndex = ContainedIndexNo(atX, atY, line);
     const SIndex* index = IndexAt(selectedIndex);
@@ -153,6 +160,8 @@ int SChart::SetSelectedIndexNo(int atX, int atY) {
         panel->Notify(WM_CHART_SELECTION_CHANGED, index->userIndexID, static_cast<int>(IndexKind::User));
     }
     return selectedIndex;
+} catch (...) {
+    return Refused(*this, selectedIndex = -1);
 }
 
 }  // namespace vela

@@ -89,11 +89,17 @@ int SChart::AddIndex(const char* indexName, int kind, int symbolID) try {
 int SChart::AddIndex(const SIndex* source) try {
     if (!source || indexCount >= kMaxIndices)
         return 0;
-    // The registration stays with the source; a copy that claimed its ID would unregister it when deleted.
-    Append(std::make_unique<SIndex>(*source)).userIndexID = -1;
-    return 1;
+    return AdoptIndex(std::make_unique<SIndex>(*source)) != nullptr;
 } catch (...) {
     return Refused(*this, 0);
+}
+
+SIndex* SChart::AdoptIndex(std::unique_ptr<SIndex> index) noexcept {
+    if (!index)
+        return nullptr;
+    // The registration stays with the source; a copy that claimed its ID would unregister it when deleted.
+    index->userIndexID = -1;
+    return indexCount < kMaxIndices ? &Append(std::move(index)) : nullptr;
 }
 
 bool SChart::AddUserIndex(std::unique_ptr<SIndex> owned) {

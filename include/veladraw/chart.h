@@ -122,6 +122,9 @@ public:
     }
     // Appends a copy, which the next Calc binds; it is not registered as a user index. 0 when the area is full.
     int AddIndex(const SIndex* source);
+    // Appends an index made elsewhere, as a copy is, and needs no memory: a move makes its copies first. Null when the
+    // area is full; the index is then deleted.
+    SIndex* AdoptIndex(std::unique_ptr<SIndex> index) noexcept;
     // Appends it under a new ID and tells the host. False when the area is full or the host refuses.
     bool AddUserIndex(std::unique_ptr<SIndex> index);
     // Later indices, the label indices and the tools are renumbered. An area left empty asks the panel to delete it,

@@ -1,4 +1,4 @@
-// Indices that change their area. A move is a copy, followed by the removal of the original.
+// Indices that change their area. A move makes its copies, puts them in place and then removes the originals.
 #include "panel/areas/move_index.h"
 
 #include <veladraw/chart.h>
@@ -21,17 +21,22 @@
 namespace vela {
 namespace {
 
+// The copy stands in for its source from now on; a registration is re-pointed in its place, which needs no memory.
+void HandOver(SPanel& panel, SIndex& source, SIndex& copy) noexcept {
+    if (panel.userIndexList.Find(&source) < 0)
+        return;
+    copy.userIndexID = source.userIndexID;
+    panel.userIndexList.Add(&copy);
+    source.userIndexID = -1;
+}
+
 // The copy takes over a user index's registration, so the host never hears of the move.
 // Null when the area is full, or the area or the index has been deleted.
 SIndex* CopyInto(SPanel& panel, SChart& area, SIndex& index) {
     if (panel.AreaNo(&area) < 0 || !Locate(panel, &index) || !area.AddIndex(&index))
         return nullptr;
     SIndex* copy = area.Indices().back();
-    if (panel.userIndexList.Find(&index) >= 0) {
-        copy->userIndexID = index.userIndexID;
-        panel.userIndexList.Add(copy);
-        index.userIndexID = -1;
-    }
+    HandOver(panel, index, *copy);
     return copy;
 }
 
@@ -46,15 +51,6 @@ std::vector<SIndex*> FollowersOf(const IndexPlace& moved) {
     });
     std::ranges::reverse(followers);
     return followers;
-}
-
-// Once the index has its copy in the destination.
-void FinishMove(SPanel& panel, const SIndex& index, SChart& destination) {
-    const std::vector<SIndex*> followers = FollowersOf(Locate(panel, &index));
-    RemoveIndex(panel, index);
-    for (SIndex* follower : followers)
-        if (CopyInto(panel, destination, *follower))
-            RemoveIndex(panel, *follower);
 }
 
 // Into a new area with one index, on whose scale they all come to lie. False when memory ran out on the way.
@@ -87,15 +83,6 @@ std::unique_ptr<SChart> AreaWithCopies(SPanel& panel, const IndexPlace& source, 
     return area;
 }
 
-// The copy stands in for its source from now on; a registration is re-pointed in its place, which needs no memory.
-void HandOver(SPanel& panel, SIndex& source, SIndex& copy) noexcept {
-    if (panel.userIndexList.Find(&source) < 0)
-        return;
-    copy.userIndexID = source.userIndexID;
-    panel.userIndexList.Add(&copy);
-    source.userIndexID = -1;
-}
-
 // Those that the user is offered, in order.
 std::vector<SIndex*> SharableIndices(const SChart& area) {
     std::vector<SIndex*> sharable = IndicesOf(area);
@@ -126,18 +113,27 @@ void ShareScale(SIndex& copy, SIndex& target, int freeGroup) {
     }
 }
 
-// Gives the label strips that the choice names to the area's newest index.
-void TakeLabels(SPanel& panel, SChart& area, ShareYChoice choice) {
+// Gives the label strips that the choice names to the index at n. Needs no memory; SetLabelWidth has to follow.
+void TakeLabels(SPanel& panel, SChart& area, int n, ShareYChoice choice) noexcept {
     const bool both = choice == ShareYChoice::BothScales;
     if (both || choice == ShareYChoice::RightScale) {
-        area.rightLabelIndex = area.indexCount - 1;
+        area.rightLabelIndex = n;
         panel.chartProperty->showRightLabel = 1;
     }
     if (both || choice == ShareYChoice::LeftScale) {
-        area.leftLabelIndex = area.indexCount - 1;
+        area.leftLabelIndex = n;
         panel.chartProperty->showLeftLabel = 1;
     }
-    panel.SetLabelWidth();
+}
+
+// Unregistered copies of those that fit into the area, first first: all that a move needs memory for.
+std::vector<std::unique_ptr<SIndex>> CopiesFor(const SChart& area, std::span<SIndex* const> moving) {
+    const auto fitting = std::min<std::size_t>(moving.size(), std::max(kMaxIndices - area.indexCount, 0));
+    std::vector<std::unique_ptr<SIndex>> copies;
+    copies.reserve(fitting);
+    for (const SIndex* source : moving.first(fitting))
+        copies.push_back(std::make_unique<SIndex>(*source));
+    return copies;
 }
 
 // For merging and splitting. False when the index has to stay where it is.
@@ -166,15 +162,28 @@ SShareY ScaleChoicesOf(const SChart& destination) {
 void MoveWithScale(SPanel& panel, SIndex& index, SChart& destination, const SShareY& scale) {
     const SPanel::KeepAlive keepAlive(panel);
     const bool known = scale.choice >= ShareYChoice::RightScale && scale.choice <= ShareYChoice::SharedScale;
-    SIndex* target = scale.choice == ShareYChoice::SharedScale ? ShareTarget(destination, scale.selection) : nullptr;
-    const int freeGroup = destination.GetNextShareIndex();
+    const IndexPlace source = Locate(panel, &index);
+    if (known && source && panel.AreaNo(&destination) >= 0) {
+        SIndex* target =
+            scale.choice == ShareYChoice::SharedScale ? ShareTarget(destination, scale.selection) : nullptr;
+        const int freeGroup = destination.GetNextShareIndex();
+        std::vector<SIndex*> moving = FollowersOf(source);
+        moving.insert(moving.begin(), &index);
+        std::vector<std::unique_ptr<SIndex>> copies = CopiesFor(destination, moving);
 
-    if (SIndex* copy = known ? CopyInto(panel, destination, index) : nullptr) {
-        copy->shareGroup = -1;
-        if (target)
-            ShareScale(*copy, *target, freeGroup);
-        TakeLabels(panel, destination, scale.choice);
-        FinishMove(panel, index, destination);
+        // Nothing from here on needs memory until the moved indices are gone from their area.
+        const int first = destination.indexCount;
+        for (std::size_t k = 0; k < copies.size(); ++k)
+            HandOver(panel, *moving[k], *destination.AdoptIndex(std::move(copies[k])));
+        if (SIndex* copy = destination.IndexAt(first)) {
+            copy->shareGroup = -1;
+            if (target)
+                ShareScale(*copy, *target, freeGroup);
+            TakeLabels(panel, destination, first, scale.choice);
+        }
+        for (SIndex* moved : std::span(moving).first(copies.size()))
+            RemoveIndex(panel, *moved);
+        panel.SetLabelWidth();
     }
     panel.ResizeChart();
     panel.Draw();

@@ -86,22 +86,35 @@ void RestoreView(SPanel& panel) {
     panel.SetChartPriceType(static_cast<int>(type));
 }
 
+// Writes into a copy, which takes the archive's place once it is whole: a store that memory ran out for, or a member
+// that it calls, leaves the archive as it was.
+template <class Write>
+void StoreWhole(SPanel& panel, CLmArchive& archive, Write write) {
+    const int refusedBefore = panel.refusedCalls;
+    CLmArchive staged = archive;
+    write(staged);
+    if (panel.refusedCalls == refusedBefore)
+        archive = std::move(staged);
+}
+
 }  // namespace
 
 void SPanel::StoreChartSetting(CLmArchive& archive) try {
-    int count = 0;
-    for (int chartNo = 0; chartNo < chartCount; ++chartNo) {
-        for (SIndex* index : charts[chartNo]->Indices()) {
-            index->areaNo = chartNo;
-            index->Store(archive, count++);
+    StoreWhole(*this, archive, [this](CLmArchive& staged) {
+        int count = 0;
+        for (int chartNo = 0; chartNo < chartCount; ++chartNo) {
+            for (SIndex* index : charts[chartNo]->Indices()) {
+                index->areaNo = chartNo;
+                index->Store(staged, count++);
+            }
+            charts[chartNo]->Store(staged, chartNo);
         }
-        charts[chartNo]->Store(archive, chartNo);
-    }
-    archive.SetCategory(kPanelCategory);
-    archive.SetInt(kIndexCountKey, count);
-    archive.SetInt(kAreaCountKey, chartCount);
-    archive.SetStr(kAccountKey, systemAcctNum);
-    archive.SetStr(kAccountChoiceKey, "");
+        staged.SetCategory(kPanelCategory);
+        staged.SetInt(kIndexCountKey, count);
+        staged.SetInt(kAreaCountKey, chartCount);
+        staged.SetStr(kAccountKey, systemAcctNum);
+        staged.SetStr(kAccountChoiceKey, "");
+    });
 } catch (...) {
     Refused(*this);
 }
@@ -146,15 +159,17 @@ void SPanel::LoadChartSetting(CLmArchive& archive) try {
 }
 
 void SPanel::StoreDrawingTool(CLmArchive& archive) try {
-    int count = 0;
-    for (int chartNo = 0; chartNo < chartCount; ++chartNo) {
-        for (SDrawingTool* tool : charts[chartNo]->Tools()) {
-            tool->ChartNo = chartNo;
-            tool->Store(archive, count++);
+    StoreWhole(*this, archive, [this](CLmArchive& staged) {
+        int count = 0;
+        for (int chartNo = 0; chartNo < chartCount; ++chartNo) {
+            for (SDrawingTool* tool : charts[chartNo]->Tools()) {
+                tool->ChartNo = chartNo;
+                tool->Store(staged, count++);
+            }
         }
-    }
-    archive.SetCategory(kPanelCategory);
-    archive.SetInt(kToolCountKey, count);
+        staged.SetCategory(kPanelCategory);
+        staged.SetInt(kToolCountKey, count);
+    });
 } catch (...) {
     Refused(*this);
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 #include "siblings/velalib/text_file.h"
 
@@ -66,7 +67,9 @@ void CLmArchive::SetDbl(const CString& key, double value, double /*fallback*/) {
 }
 
 void CLmArchive::SetStr(const CString& key, const CString& value, const CString& /*fallback*/) {
-    categories_.At(category_).At(key) = value;
+    // Copied first, so that a key never stands with a value that memory ran out for.
+    CString copy = value;
+    categories_.At(category_).At(key) = std::move(copy);
 }
 
 int CLmArchiveArray::Add() {

@@ -1,6 +1,7 @@
 // Every allocation that a host-facing call makes is failed in turn, and the panel must neither let the failure out
 // nor be left unable to calculate and draw.
 #include <veladraw/drawing_tool.h>
+#include <veladraw/foundation/mem_dc.h>
 #include <veladraw/pattern.h>
 #include <veladraw/stat.h>
 #include <veladraw/velalib/archive.h>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "panel/live/trading_day.h"
+#include "siblings/velascr/common_fields.h"
 #include "tests/panel/live/ticks_fixture.h"
 #include "tests/support/tool_fixture.h"
 
@@ -192,6 +194,8 @@ struct HostCall {
     // A call that goes step by step, as loading a file does, may stop between two; any other leaves the areas,
     // indices and tools as they were, or does all it had to do.
     bool inSteps = false;
+    // Answers the dialog that the call opens, which is then confirmed; without it the desktop cancels the dialog.
+    void (*answer)(FormUser& user) = nullptr;
 
     friend void PrintTo(const HostCall& call, std::ostream* out) { *out << call.name; }
 };
@@ -428,6 +432,12 @@ void ShowSlides(SPanel& panel) {
     panel.SetSlideList(Slides());
 }
 
+void TakeTheOfferedScale(FormUser&) {}
+
+void ShareTheFirstScale(FormUser& user) {
+    user.Set(kScaleLabel, static_cast<int>(ShareYChoice::SharedScale)).Set(kShareWithLabel, 0);
+}
+
 constexpr HostCall kMembers[] = {
     // Symbols and settings
     {"SetDefaultProperty", NoPreparation, [](SPanel& panel, const Files&) { panel.SetDefaultProperty(); }},
@@ -488,7 +498,14 @@ constexpr HostCall kMembers[] = {
     {"InsertIndexIntoANewArea", NoPreparation, [](SPanel& panel, const Files&) { panel.InsertIndex(1, 0, 1); }},
     {"InsertPriceChartIntoANewArea", DrawTrendLine,
      [](SPanel& panel, const Files&) { panel.InsertIndex(2, 0, 0); }},
-    {"MoveIndex", NoPreparation, [](SPanel& panel, const Files&) { panel.MoveIndex(1, 0, 1); }},
+    {"MoveIndex", NoPreparation, [](SPanel& panel, const Files&) { panel.MoveIndex(1, 0, 1); }, false,
+     TakeTheOfferedScale},
+    {"MoveIndexOntoASharedScale", NoPreparation, [](SPanel& panel, const Files&) { panel.MoveIndex(1, 0, 1); },
+     false, ShareTheFirstScale},
+    {"MovePriceChartWithItsSystem", AddSystem, [](SPanel& panel, const Files&) { panel.MoveIndex(1, 0, 0); }, false,
+     TakeTheOfferedScale},
+    {"MoveTheOnlyIndexOfAnArea", AddTheUserIndex, [](SPanel& panel, const Files&) { panel.MoveIndex(0, 2, 0); },
+     false, TakeTheOfferedScale},
     {"DeleteIndex", NoPreparation, [](SPanel& panel, const Files&) { panel.DeleteIndex(0, 1, 0); }},
     {"DeleteTheLastIndexOfAnArea", NoPreparation, [](SPanel& panel, const Files&) { panel.DeleteIndex(1, 0, 0); }},
     {"DeleteThePriceChartOfASymbol", AddSecondSymbol,
@@ -699,6 +716,92 @@ constexpr HostCall kMembers[] = {
 
 };
 
+SDrawingTool& TheTrendLine(SPanel& panel) {
+    return *PriceArea(panel).ToolAt(0);
+}
+
+// The other classes' members that a host calls and that allocate, in the panel of the fixture. Their scales, bounds,
+// hit tests of tools and orders, and a tool's points, mouse and Draw allocate nothing there.
+constexpr HostCall kOtherMembers[] = {
+    // Areas
+    {"AreaDeleteIndex", NoPreparation, [](SPanel& panel, const Files&) { PriceArea(panel).DeleteIndex(1); }},
+    {"AreaDeleteContents", NoPreparation, [](SPanel& panel, const Files&) { panel.Area(1)->DeleteContents(); }},
+    {"AreaIndicesByPosition", NoPreparation,
+     [](SPanel& panel, const Files&) {
+         SChart& area = PriceArea(panel);
+         int expNo = 0;
+         int indexNo = 0;
+         int dataIndex = 0;
+         area.ContainedIndexNo(kRsiLegend.x, kRsiLegend.y, expNo);
+         area.ContainedExp(0, 60, 40, dataIndex);
+         area.GetMousePointedObject(60, 40, indexNo, expNo, dataIndex);
+         area.SetSelectedIndexNo(kRsiLegend.x, kRsiLegend.y);
+         area.DoubleClickedIndexNo(kRsiLegend.x, kRsiLegend.y);
+     }},
+    {"AreaDeleteDrawingTool", NoPreparation,
+     [](SPanel& panel, const Files&) { PriceArea(panel).DeleteDrawingTool(0); }},
+    {"AreaDeleteAllDrawingTool", NoPreparation,
+     [](SPanel& panel, const Files&) { PriceArea(panel).DeleteAllDrawingTool(); }},
+    {"AreaSymbolNames", NoPreparation,
+     [](SPanel& panel, const Files&) {
+         PriceArea(panel).GetPriceSymbolNmList();
+         PriceArea(panel).GetPriceSymbolCdList();
+     }},
+    // Drawing tools
+    {"ToolStyle", NoPreparation,
+     [](SPanel& panel, const Files&) {
+         SDrawingTool& tool = TheTrendLine(panel);
+         tool.SetTypeDefaults(DrawingToolType::TrendLine);
+         tool.LoadIniDefaults();
+         tool.SaveIniDefaults();
+         tool.MakeUniqueName(static_cast<int>(DrawingToolType::TrendLine));
+         tool.SignalLabel();
+         tool.LabelFont();
+     }},
+    {"ToolArchive", NoPreparation,
+     [](SPanel& panel, const Files&) {
+         CLmArchive archive;
+         TheTrendLine(panel).Store(archive, 0);
+         TheTrendLine(panel).Load(archive, 0);
+     }},
+    // Pattern searches
+    {"PatternSteps", ShowDoubleTop,
+     [](SPanel& panel, const Files&) {
+         SPattern patterns(&panel);
+         patterns.CalcBase();
+         patterns.CalcZigZag();
+         patterns.CalcDoubleTop();
+         patterns.CalcDoubleBottom();
+         patterns.CalcTriangle();
+         patterns.CalcExpandingTriangle();
+     }},
+    {"PatternLines", NoPreparation,
+     [](SPanel&, const Files&) {
+         SPatternLine line;
+         line.AddValue(0, 100.0, 10, 110.0, 1, 0, 0, 0);
+         SPatternLineList lines;
+         lines.Add(line);
+         lines.Add(line);
+         lines.Delete(0);
+     }},
+    // Research
+    {"StatBasics", AddSystem,
+     [](SPanel& panel, const Files&) {
+         SStat stat(&panel);
+         stat.CalcBasicStatistics();
+         stat.DailyHighLowSystem();
+         stat.WriteCompressData(2);
+     }},
+    // Drawing surfaces
+    {"MemDC", NoPreparation,
+     [](SPanel& panel, const Files&) {
+         CLmMemDC& dc = *panel.memDC;
+         dc.SetBitmapSize(300, 220);
+         dc.SetFont("Arial", 9, 400);
+         dc.Line({0, 0}, {100, 100});
+     }},
+};
+
 // A host makes a folder of stock formulas, which takes long, so one host serves every attempt and each attempt has a
 // panel of its own, loaded from a file and fed.
 class OutOfMemory : public testing::Test {
@@ -745,13 +848,20 @@ protected:
         std::string done;
         {
             Attempt attempt(*this, call.prepare);
+            const std::string before = Contents(attempt.panel);
+            AnswerTheDialog(call);
             call.call(attempt.panel, files_);
             done = Contents(attempt.panel);
+            // A dialog that was cancelled after all would leave the call unexercised.
+            if (call.answer) {
+                EXPECT_NE(done, before) << call.name;
+            }
         }
         for (int n = 0;; ++n) {
             Attempt attempt(*this, call.prepare);
             const COLORREF backColor = attempt.panel.chartProperty->backColor;
             const std::string before = Contents(attempt.panel);
+            AnswerTheDialog(call);
             FailAllocation(n, forGood);
             bool escaped = false;
             try {
@@ -772,6 +882,12 @@ protected:
             if (!reached || HasFailure())
                 return n;
         }
+    }
+
+    // An answer that a call which failed before its dialog left unused is the same as the next one, so it does no harm.
+    void AnswerTheDialog(const HostCall& call) {
+        if (call.answer)
+            host_.GetDesktop().ScriptForm(call.answer);
     }
 
     static constexpr int kWidth = 240;
@@ -816,6 +932,83 @@ TEST_F(OutOfMemory, AStoredFileIsWholeOrReportedAsNotWritten) {
     EXPECT_GT(n, 1);
 }
 
+// A value that memory ran out for while it was written is there whole or not at all, and the archive reads on.
+TEST_F(OutOfMemory, AnArchiveReadsOnWhereAWriteRanOutOfMemory) {
+    const CString text = "a text too long to be kept inside the string itself";
+    int n = 0;
+    for (bool reached = true; reached; ++n) {
+        CLmArchive archive;
+        archive.SetCategory("Kept");
+        archive.SetInt("Int", 1);
+        bool escaped = false;
+        FailAllocation(n);
+        try {
+            archive.SetCategory("New");
+            archive.SetDbl("Dbl", 2.5);
+            archive.SetStr("Str", text);
+        } catch (const std::bad_alloc&) {
+            escaped = true;
+        }
+        reached = Disarm();
+        EXPECT_EQ(escaped, reached) << n;
+        EXPECT_EQ(archive.GetInt("Int", -1), -1) << n;
+        EXPECT_EQ(archive.GetDbl("Dbl", archive.HasKey("Dbl") ? 0.0 : 2.5), 2.5) << n;
+        EXPECT_EQ(archive.GetStr("Str", archive.HasKey("Str") ? "" : text), text) << n;
+        archive.SetCategory("Kept");
+        EXPECT_EQ(archive.GetKeyCount(), 1) << n;
+        EXPECT_EQ(archive.GetInt("Int"), 1) << n;
+    }
+    EXPECT_GT(n, 2);
+}
+
+struct ArchivePart {
+    const char* name;
+    void (SPanel::*store)(CLmArchive& archive);
+    void (SPanel::*load)(CLmArchive& archive);
+};
+
+constexpr ArchivePart kArchiveParts[] = {
+    {"ChartSetting", &SPanel::StoreChartSetting, &SPanel::LoadChartSetting},
+    {"DrawingTool", &SPanel::StoreDrawingTool, &SPanel::LoadDrawingTool},
+};
+
+// A store that memory ran out for leaves the archive as it was, and says so; a panel loads what it leaves.
+TEST_F(OutOfMemory, ARefusedStoreLeavesTheArchiveAsItWas) {
+    for (const ArchivePart& part : kArchiveParts) {
+        // What a panel of the fixture holds once it has loaded the archive.
+        const auto loadedContents = [&](CLmArchive& archive) {
+            Attempt attempt(*this);
+            (attempt.panel.*part.load)(archive);
+            return Contents(attempt.panel);
+        };
+        CLmArchive whole;
+        (Attempt(*this).panel.*part.store)(whole);
+        const std::string loaded = loadedContents(whole);
+        int n = 0;
+        for (bool reached = true; reached; ++n) {
+            CLmArchive archive;
+            bool refused = false;
+            {
+                Attempt attempt(*this);
+                const int refusedBefore = attempt.panel.refusedCalls;
+                FailAllocation(n);
+                (attempt.panel.*part.store)(archive);
+                reached = Disarm();
+                refused = attempt.panel.refusedCalls != refusedBefore;
+            }
+            const std::string where = std::string(part.name) + ", allocation " + std::to_string(n);
+            EXPECT_EQ(refused, reached) << where;
+            if (refused) {
+                EXPECT_TRUE(archive.IsEmpty()) << where;
+                loadedContents(archive);
+            } else {
+                EXPECT_EQ(loadedContents(archive), loaded) << where;
+            }
+        }
+        EXPECT_GT(n, 2) << part.name;
+    }
+}
+
 std::vector<std::vector<PatternSegment>> Outlines(const SPattern& patterns) {
     std::vector<std::vector<PatternSegment>> outlines;
     for (const SPatternLine& line : patterns.Lines())
@@ -852,6 +1045,7 @@ std::string NameOf(const testing::TestParamInfo<HostCall>& info) {
 
 INSTANTIATE_TEST_SUITE_P(OutOfMemory, HostCalls, testing::ValuesIn(kCalls), NameOf);
 INSTANTIATE_TEST_SUITE_P(PanelMembers, HostCalls, testing::ValuesIn(kMembers), NameOf);
+INSTANTIATE_TEST_SUITE_P(OtherMembers, HostCalls, testing::ValuesIn(kOtherMembers), NameOf);
 
 }  // namespace
 }  // namespace vela::test

@@ -18,12 +18,19 @@ public:
         const auto found = positions_.find(name);
         return found == positions_.end() ? nullptr : &entries_[found->second].second;
     }
-    // Appends the name when it is new, which may move the other values.
+    // Appends the name when it is new, which may move the other values. When memory runs out the list stays as it
+    // was: a position without its entry would send every later Find past the end.
     Value& At(const CString& name) {
-        const auto [found, isNew] = positions_.try_emplace(name, entries_.size());
-        if (isNew)
-            entries_.emplace_back(name, Value());
-        return entries_[found->second].second;
+        if (const auto found = positions_.find(name); found != positions_.end())
+            return entries_[found->second].second;
+        entries_.emplace_back(name, Value());
+        try {
+            positions_.emplace(name, entries_.size() - 1);
+        } catch (...) {
+            entries_.pop_back();
+            throw;
+        }
+        return entries_.back().second;
     }
     bool Remove(const CString& name) {
         const auto removed = positions_.extract(name);
