@@ -33,7 +33,8 @@ int SPanel::AddDataSet(int chartNo) try {
     if (needsArea)
         chartNo = AddChart();
     SChart* area = Area(chartNo);
-    if (!area || !area->AddIndex("price", static_cast<int>(IndexKind::Price), priceDataList.GetSymbolIDFromNo(dataNo))) {
+    if (!area ||
+        !area->AddIndex("price", static_cast<int>(IndexKind::Price), priceDataList.GetSymbolIDFromNo(dataNo))) {
         priceDataList.Delete(dataNo);
         if (area && needsArea)
             RemoveArea(*this, *area);

@@ -96,15 +96,11 @@ void SPanel::SetSlideList(SAnsiStringList& list) try {
     Refused(*this);
 }
 
-void SPanel::SetSlideNext() try {
-    TurnSlide(*this, 1);
-} catch (...) {
+void SPanel::SetSlideNext() try { TurnSlide(*this, 1); } catch (...) {
     Refused(*this);
 }
 
-void SPanel::SetSlidePrev() try {
-    TurnSlide(*this, -1);
-} catch (...) {
+void SPanel::SetSlidePrev() try { TurnSlide(*this, -1); } catch (...) {
     Refused(*this);
 }
 

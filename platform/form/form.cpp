@@ -119,7 +119,8 @@ ReadoutField& Form::Readout(FormText label, std::function<CString()> text) {
 }
 
 ReadoutField& Form::Readout(FormText label, FormText text) {
-    return Add<ReadoutField>(label.text, [shown = std::move(text.text)] { return shown; }, true);
+    return Add<ReadoutField>(
+        label.text, [shown = std::move(text.text)] { return shown; }, true);
 }
 
 // ---- Running

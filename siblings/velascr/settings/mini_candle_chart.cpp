@@ -20,8 +20,10 @@ constexpr struct {
     PriceChartType type;
     Look look;
 } kLooks[] = {
-    {PriceChartType::OhlcBar, Look::OpenHighLowClose}, {PriceChartType::HlcBar, Look::HighLowClose},
-    {PriceChartType::CloseLine, Look::CloseLine},      {PriceChartType::EquiVolume, Look::Ranges},
+    {PriceChartType::OhlcBar, Look::OpenHighLowClose},
+    {PriceChartType::HlcBar, Look::HighLowClose},
+    {PriceChartType::CloseLine, Look::CloseLine},
+    {PriceChartType::EquiVolume, Look::Ranges},
     {PriceChartType::Flow, Look::Ranges},
 };
 

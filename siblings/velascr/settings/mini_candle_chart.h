@@ -19,8 +19,7 @@ public:
 
     // Each bar has its date, or its time, below it where there is room. Drawn as the kind draws its bars: candles,
     // bars, a line of closes or ranges; a kind whose columns are not bars draws only the captions.
-    void Paint(CDC& dc, const CRect& area, const PriceStyle& style,
-               PriceChartType type = PriceChartType::Candle) const;
+    void Paint(CDC& dc, const CRect& area, const PriceStyle& style, PriceChartType type = PriceChartType::Candle) const;
 
 private:
     const SVector& Series(PriceField field) const { return series_[static_cast<int>(field)]; }

@@ -134,8 +134,8 @@ TEST_F(FormulaStore, ArgumentsLeftOutOfAStoredFunctionTakeItsOwnValues) {
         bars.high.Add(110 + bar % 5);
     }
     SCalc calc;
-    calc.SetVariable(bars.close, bars.open, bars.high, bars.low, bars.volume, bars.dateTime, bars.series6,
-                     bars.series7, bars.series8);
+    calc.SetVariable(bars.close, bars.open, bars.high, bars.low, bars.volume, bars.dateTime, bars.series6, bars.series7,
+                     bars.series8);
     const SFunctionList functions = ReadFunctions();
     calc.SetFunction(&functions);
     for (const auto& [call, written] : {std::pair{"Gap()", "C - C[2]"},
