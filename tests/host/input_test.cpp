@@ -47,8 +47,10 @@ TEST(CommandLine, SpeaksTheLanguageAskedForEvenAboutTheOptionsBeforeIt) {
         // Here "--lang" is the picture's name.
         {{"--png", "--lang", "en", "--bars", "0"}, "--bars: 잘못된 값 \"0\" (1부터 1000000까지의 숫자)"},
     };
-    for (const auto& [words, message] : cases)
-        EXPECT_THAT([&] { ParseOptions(words); }, testing::ThrowsMessage<InputError>(testing::StrEq(message)));
+    for (const auto& [words, message] : cases) {
+        const auto parse = [&arguments = words] { ParseOptions(arguments); };
+        EXPECT_THAT(parse, testing::ThrowsMessage<InputError>(testing::StrEq(message)));
+    }
 }
 
 TEST_F(MarketFiles, PricesMayComeFromAnotherSystemsEditor) {
@@ -108,7 +110,8 @@ TEST_F(MarketFiles, AFaultIsReportedWithFileAndLineInTheLanguageOnShow) {
     };
     for (const auto& [file, content, english, korean] : cases) {
         const std::string path = content ? Write(file, *content) : PathOf(file);
-        const auto read = [&] { file[0] == 't' ? (void)ReadTickFile(path) : (void)ReadPriceFile(path); };
+        const bool isTicks = file[0] == 't';
+        const auto read = [&] { isTicks ? (void)ReadTickFile(path) : (void)ReadPriceFile(path); };
         for (const auto& [language, message] : {std::pair{kEnglish, english}, {kKorean, korean}}) {
             const ScopedLanguage scope(language);
             EXPECT_THAT(read, testing::ThrowsMessage<InputError>(testing::StrEq(path + message)));
