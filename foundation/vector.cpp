@@ -99,12 +99,12 @@ void SVector::ReAlloc(int capacity) {
         SetSize(capacity);
 }
 
-void SVector::AddGrowing(double value) {
+void SVector::AddGrowing(double value) noexcept {
     if (Reserve(size_ + 1))
         data_[size_++] = value;
 }
 
-bool SVector::Reserve(int size) {
+bool SVector::Reserve(int size) noexcept {
     if (size <= capacity_)
         return true;
     if (size > kMaxSize)
@@ -114,7 +114,7 @@ bool SVector::Reserve(int size) {
     return SetCapacity(capacity, capacity <= room_ ? room_ : std::max(capacity, 2 * room_));
 }
 
-bool SVector::SetCapacity(int capacity, int room) {
+bool SVector::SetCapacity(int capacity, int room) noexcept {
     if (capacity > kMaxSize)
         return false;
     if (room != room_) {

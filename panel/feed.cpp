@@ -50,18 +50,6 @@ int SPanel::AddDataSet(int chartNo) try {
     return Refused(*this, -1);
 }
 
-void SPanel::AddData(int symbolID, int field, double value) try {
-    SPriceData* data = GetPriceData(symbolID);
-    if (!data)
-        return;
-    dirty = 1;
-    if (static_cast<PriceField>(field) == PriceField::DateTime && data->dateTime.Last() >= value)
-        value += kKeyNudge;
-    data->AddData(field, value);
-} catch (...) {
-    Refused(*this);
-}
-
 void SPanel::UpdateData(int symbolID, int field, double value, int back) try {
     if (SPriceData* data = GetPriceData(symbolID))
         data->UpdateData(field, value, back);

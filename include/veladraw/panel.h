@@ -170,8 +170,17 @@ public:
 
     // Adds a price data and its chart, in a new area unless that one exists. Answers its list number, or -1.
     int AddDataSet(int chartNo);
-    // A key that is not above the last one is stored 0.01 higher than given.
-    void AddData(int symbolID, int field, double value);
+    // A key that is not above the last one is stored 0.01 higher than given. A host adds a million bars value by
+    // value, so this stays in its loop.
+    void AddData(int symbolID, int field, double value) {
+        SPriceData* data = GetPriceData(symbolID);
+        if (!data)
+            return;
+        dirty = 1;
+        if (static_cast<PriceField>(field) == PriceField::DateTime && data->dateTime.Last() >= value)
+            value += kKeyNudge;
+        data->AddData(field, value);
+    }
     void UpdateData(int symbolID, int field, double value, int back);
     double GetData(int symbolID, int field, int back);
     // Collects older bars, oldest first, which InsertDataEnd puts in front.

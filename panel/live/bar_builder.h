@@ -1,12 +1,11 @@
 // Decides whether a trade continues the last bar or opens a new one, for prices and user indices alike.
 #pragma once
 
+#include <veladraw/velacalc/kinds.h>
+
 #include "panel/live/trading_day.h"
 
 namespace vela {
-
-// Keeps a repeated key apart from its twin.
-constexpr double kKeyNudge = 0.01;
 
 // Some bars, and the trade that is about to enter them.
 class BarWriter {

@@ -145,10 +145,10 @@ private:
         changes_.Note(position);
         extremes_.Invalidate(position);
     }
-    bool Reserve(int size);
+    bool Reserve(int size) noexcept;
     // Apart from Add, which feeds call millions of times, so that its common case stays short.
-    void AddGrowing(double value);
-    bool SetCapacity(int capacity, int room);
+    void AddGrowing(double value) noexcept;
+    bool SetCapacity(int capacity, int room) noexcept;
     void Swap(SVector& other) noexcept;
     int FindExtreme(double value, int from, int to) const;
 

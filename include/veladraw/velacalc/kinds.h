@@ -149,6 +149,9 @@ enum class PriceField {
 };
 constexpr int kPriceFieldCount = 11;
 
+// Keeps a repeated key apart from its twin.
+constexpr double kKeyNudge = 0.01;
+
 constexpr bool IsCorrectionInput(PriceField field) {
     return field >= PriceField::CorrectionRate && field <= PriceField::CorrectionDate;
 }
