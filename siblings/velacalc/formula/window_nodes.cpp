@@ -1,6 +1,7 @@
 // The nodes that sum up many bars of their operand.
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 #include "siblings/velacalc/formula/node.h"
@@ -60,6 +61,19 @@ struct Spread {
     double Result(double period) const { return std::sqrt(squares / period); }
 };
 
+// Values that start at a bar other than 0, read and written by bar.
+template <class Series>
+struct ByBar {
+    Series& series;
+    int first;
+
+    auto& operator[](int bar) const { return series[bar - first]; }
+};
+
+// Sums and averages are plain additions, which go two at a time.
+template <class Summary>
+constexpr bool kInPairs = std::is_same_v<Summary, Total<true>> || std::is_same_v<Summary, Total<false>>;
+
 // The bars are cut into blocks of one period, counted from bar 0, so a window is the tail of one block and the head of
 // the next. That takes three joins a bar whatever the period, and nothing is ever subtracted, so nothing drifts.
 template <class Summary>
@@ -83,28 +97,32 @@ public:
         std::vector<Summary> tails(period_ + 1);
         std::vector<Summary> nextTails(period_ + 1);
         const int firstBlock = from - from % period_;
-        for (int length = 1; length <= std::min(period_ - 1, firstBlock - oldest); ++length)
-            tails[length] =
-                length == 1 ? at(firstBlock - 1) : Summary::Join(at(firstBlock - length), tails[length - 1]);
+        TailsBefore(firstBlock, std::min(period_ - 1, firstBlock - oldest), at, tails);
 
+        // Whole blocks lie between the one that holds `from` and the one that holds `to`.
+        const int firstWhole = firstBlock < from ? firstBlock + period_ : firstBlock;
+        const int wholeCount = period_ > 1 ? std::max(to / period_ * period_ - firstWhole, 0) / period_ : 0;
         for (int block = firstBlock; block < to; block += period_) {
             const int last = block + period_ - 1;
             if (block < from || last >= to || period_ == 1) {
                 ComputeEdgeBlock(block, from, to, at, write, tails, nextTails);
+            } else if constexpr (kInPairs<Summary>) {
+                // The first half of the whole blocks goes side by side with the second, which starts from tails of
+                // its own; both halves join exactly what they would one after the other.
+                const int paired = wholeCount / 2;
+                const int second = firstWhole + (wholeCount - paired) * period_;
+                std::vector<Summary> secondTails(period_ + 1);
+                TailsBefore(second, period_ - 1, at, secondTails);
+                ComputePairs(block, second, paired, {input, oldest}, {values, from}, tails, secondTails);
+                // An odd count leaves the first half a block more.
+                if (wholeCount % 2 != 0)
+                    ComputeWholeBlock(second - period_, at, write, tails, nextTails);
+                // The step of the loop leads from the last whole block to the one that holds `to`.
+                std::swap(tails, secondTails);
+                block = second + (paired - 1) * period_;
+                continue;
             } else {
-                // A head grows forward while the tail that the next block needs grows backward. Neither chain of joins
-                // waits for the other, so one loop advances both.
-                Summary head = at(block);
-                Summary tail = at(last);
-                nextTails[1] = tail;
-                write(block, Summary::Join(tails[period_ - 1], head));
-                for (int step = 1; step < period_ - 1; ++step) {
-                    head = Summary::Join(head, at(block + step));
-                    tail = Summary::Join(at(last - step), tail);
-                    nextTails[step + 1] = tail;
-                    write(block + step, Summary::Join(tails[period_ - 1 - step], head));
-                }
-                write(last, Summary::Join(head, at(last)));
+                ComputeWholeBlock(block, at, write, tails, nextTails);
             }
             std::swap(tails, nextTails);
         }
@@ -112,6 +130,73 @@ public:
     }
 
 private:
+    // The tails, 1 to `count` bars long, of the block that ends before `block`.
+    template <class At>
+    static void TailsBefore(int block, int count, const At& at, std::vector<Summary>& tails) {
+        for (int length = 1; length <= count; ++length)
+            tails[length] = length == 1 ? at(block - 1) : Summary::Join(at(block - length), tails[length - 1]);
+    }
+
+    // A head grows forward while the tail that the next block needs grows backward. Neither chain of joins waits for
+    // the other, so one loop advances both.
+    template <class At, class Write>
+    void ComputeWholeBlock(int block, const At& at, const Write& write, const std::vector<Summary>& tails,
+                           std::vector<Summary>& nextTails) const {
+        const int last = block + period_ - 1;
+        Summary head = at(block);
+        Summary tail = at(last);
+        nextTails[1] = tail;
+        write(block, Summary::Join(tails[period_ - 1], head));
+        for (int step = 1; step < period_ - 1; ++step) {
+            head = Summary::Join(head, at(block + step));
+            tail = Summary::Join(at(last - step), tail);
+            nextTails[step + 1] = tail;
+            write(block + step, Summary::Join(tails[period_ - 1 - step], head));
+        }
+        write(last, Summary::Join(head, at(last)));
+    }
+
+    // `count` whole blocks from `first` and as many from `second`, in the two lanes of one register: the same joins
+    // as ComputeWholeBlock, two at a time, and for an average two divisions in one. Leaves the tails of the last block
+    // of each run in `tails` and `secondTails`.
+    void ComputePairs(int first, int second, int count, ByBar<const Values> x, ByBar<Values> values,
+                      std::vector<Summary>& tails, std::vector<Summary>& secondTails) const {
+        using Pair [[gnu::vector_size(2 * sizeof(double))]] = double;
+        std::vector<Pair> before(period_ + 1);
+        std::vector<Pair> after(period_ + 1);
+        for (int length = 1; length < period_; ++length)
+            before[length] = Pair{tails[length].sum, secondTails[length].sum};
+        const auto result = [&](Pair window) {
+            if constexpr (std::is_same_v<Summary, Total<true>>)
+                window /= static_cast<double>(period_);
+            return window;
+        };
+        const auto write = [&](int bar, Pair window) {
+            values[bar] = window[0];
+            values[bar + second - first] = window[1];
+        };
+        for (int block = first; block < first + count * period_; block += period_) {
+            const int last = block + period_ - 1;
+            const auto at = [&](int bar) { return Pair{x[bar], x[bar + second - first]}; };
+            Pair head = at(block);
+            Pair tail = at(last);
+            after[1] = tail;
+            write(block, result(before[period_ - 1] + head));
+            for (int step = 1; step < period_ - 1; ++step) {
+                head = head + at(block + step);
+                tail = at(last - step) + tail;
+                after[step + 1] = tail;
+                write(block + step, result(before[period_ - 1 - step] + head));
+            }
+            write(last, result(head + at(last)));
+            std::swap(before, after);
+        }
+        for (int length = 1; length < period_; ++length) {
+            tails[length] = {before[length][0]};
+            secondTails[length] = {before[length][1]};
+        }
+    }
+
     // The block that holds `from` or `to`, bar by bar, with the same joins in the same order.
     template <class At, class Write>
     void ComputeEdgeBlock(int block, int from, int to, const At& at, const Write& write,

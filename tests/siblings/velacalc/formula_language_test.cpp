@@ -199,6 +199,27 @@ TEST_F(Formula, WindowsAgreeWithPlainLoopsAcrossStretches) {
     }
 }
 
+// Whole numbers add up exactly, so every window must equal its plain sum to the bit, whichever stretch, block or half
+// of a stretch holds it.
+TEST_F(Formula, SumsOfWholeNumbersAreExactAtEveryBar) {
+    std::mt19937 random(5);
+    bars.close.ClearData();
+    for (int bar = 0; bar < 7000; ++bar)
+        bars.close.Add(static_cast<double>(random() % 100'000));
+
+    for (const int period : {2, 3, 5, 64, 683, 1024, 1025, 2049}) {
+        const SVector sum = calc.Evaluate("Sum(C, N)", {"N"}, {period});
+        const SVector mean = calc.Evaluate("Avg(C, N)", {"N"}, {period});
+        ASSERT_EQ(sum.GetSize(), 7000);
+        for (int bar = period - 1; bar < 7000; ++bar) {
+            const auto values = bars.close.Values().subspan(bar + 1 - period, period);
+            const double plain = std::accumulate(values.begin(), values.end(), 0.0);
+            ASSERT_EQ(sum[bar], plain) << period << " at " << bar;
+            ASSERT_EQ(mean[bar], plain / period) << period << " at " << bar;
+        }
+    }
+}
+
 TEST_F(Formula, BadPriceSpoilsOnlyTheWindowsThatHoldIt) {
     for (const double bad : {std::nan(""), HUGE_VAL}) {
         bars.close = {5, 5, 5, bad, 5, 5, 5, 5};
