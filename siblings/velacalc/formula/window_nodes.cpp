@@ -70,9 +70,33 @@ struct ByBar {
     auto& operator[](int bar) const { return series[bar - first]; }
 };
 
-// Sums and averages are plain additions, which go two at a time.
+// Two totals, one in each lane of a register: plain additions go two at a time, and so do divisions.
+template <bool kDivided>
+struct TotalPair {
+    using Lanes [[gnu::vector_size(2 * sizeof(double))]] = double;
+    Lanes sum;
+
+    static TotalPair Of(double first, double second) { return {Lanes{first, second}}; }
+    static TotalPair Join(TotalPair older, TotalPair newer) { return {older.sum + newer.sum}; }
+    Lanes Result(double period) const {
+        if constexpr (kDivided)
+            return sum / period;
+        else
+            return sum;
+    }
+};
+
+// The summary that computes two runs of blocks side by side, where there is one.
 template <class Summary>
-constexpr bool kInPairs = std::is_same_v<Summary, Total<true>> || std::is_same_v<Summary, Total<false>>;
+struct Paired {};
+template <bool kDivided>
+struct Paired<Total<kDivided>> {
+    using Type = TotalPair<kDivided>;
+};
+template <class Summary>
+constexpr bool kInPairs = requires {
+    typename Paired<Summary>::Type;
+};
 
 // The bars are cut into blocks of one period, counted from bar 0, so a window is the tail of one block and the head of
 // the next. That takes three joins a bar whatever the period, and nothing is ever subtracted, so nothing drifts.
@@ -139,61 +163,46 @@ private:
 
     // A head grows forward while the tail that the next block needs grows backward. Neither chain of joins waits for
     // the other, so one loop advances both.
-    template <class At, class Write>
-    void ComputeWholeBlock(int block, const At& at, const Write& write, const std::vector<Summary>& tails,
-                           std::vector<Summary>& nextTails) const {
+    template <class Run, class At, class Write>
+    void ComputeWholeBlock(int block, const At& at, const Write& write, const std::vector<Run>& tails,
+                           std::vector<Run>& nextTails) const {
         const int last = block + period_ - 1;
-        Summary head = at(block);
-        Summary tail = at(last);
+        Run head = at(block);
+        Run tail = at(last);
         nextTails[1] = tail;
-        write(block, Summary::Join(tails[period_ - 1], head));
+        write(block, Run::Join(tails[period_ - 1], head));
         for (int step = 1; step < period_ - 1; ++step) {
-            head = Summary::Join(head, at(block + step));
-            tail = Summary::Join(at(last - step), tail);
+            head = Run::Join(head, at(block + step));
+            tail = Run::Join(at(last - step), tail);
             nextTails[step + 1] = tail;
-            write(block + step, Summary::Join(tails[period_ - 1 - step], head));
+            write(block + step, Run::Join(tails[period_ - 1 - step], head));
         }
-        write(last, Summary::Join(head, at(last)));
+        write(last, Run::Join(head, at(last)));
     }
 
-    // `count` whole blocks from `first` and as many from `second`, in the two lanes of one register: the same joins
-    // as ComputeWholeBlock, two at a time, and for an average two divisions in one. Leaves the tails of the last block
-    // of each run in `tails` and `secondTails`.
+    // `count` whole blocks from `first` and as many from `second`, side by side: the same joins as one block after the
+    // other. Leaves the tails of the last block of each run in `tails` and `secondTails`.
     void ComputePairs(int first, int second, int count, ByBar<const Values> x, ByBar<Values> values,
                       std::vector<Summary>& tails, std::vector<Summary>& secondTails) const {
-        using Pair [[gnu::vector_size(2 * sizeof(double))]] = double;
+        using Pair = typename Paired<Summary>::Type;
+        const int offset = second - first;
         std::vector<Pair> before(period_ + 1);
         std::vector<Pair> after(period_ + 1);
         for (int length = 1; length < period_; ++length)
-            before[length] = Pair{tails[length].sum, secondTails[length].sum};
-        const auto result = [&](Pair window) {
-            if constexpr (std::is_same_v<Summary, Total<true>>)
-                window /= static_cast<double>(period_);
-            return window;
-        };
-        const auto write = [&](int bar, Pair window) {
-            values[bar] = window[0];
-            values[bar + second - first] = window[1];
+            before[length] = Pair::Of(tails[length].sum, secondTails[length].sum);
+        const auto at = [&](int bar) { return Pair::Of(x[bar], x[bar + offset]); };
+        const auto write = [&](int bar, const Pair& window) {
+            const auto lanes = window.Result(period_);
+            values[bar] = lanes[0];
+            values[bar + offset] = lanes[1];
         };
         for (int block = first; block < first + count * period_; block += period_) {
-            const int last = block + period_ - 1;
-            const auto at = [&](int bar) { return Pair{x[bar], x[bar + second - first]}; };
-            Pair head = at(block);
-            Pair tail = at(last);
-            after[1] = tail;
-            write(block, result(before[period_ - 1] + head));
-            for (int step = 1; step < period_ - 1; ++step) {
-                head = head + at(block + step);
-                tail = at(last - step) + tail;
-                after[step + 1] = tail;
-                write(block + step, result(before[period_ - 1 - step] + head));
-            }
-            write(last, result(head + at(last)));
+            ComputeWholeBlock(block, at, write, before, after);
             std::swap(before, after);
         }
         for (int length = 1; length < period_; ++length) {
-            tails[length] = {before[length][0]};
-            secondTails[length] = {before[length][1]};
+            tails[length] = {before[length].sum[0]};
+            secondTails[length] = {before[length].sum[1]};
         }
     }
 
