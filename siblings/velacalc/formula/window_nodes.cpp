@@ -113,10 +113,12 @@ public:
     Values Compute(int from, int to) override {
         const int oldest = from - period_ + 1;
         const Values input = x_->Compute(oldest, to);
-        const auto at = [&](int bar) { return Summary::Of(input[bar - oldest]); };
+        const ByBar<const Values> x{input, oldest};
+        const auto at = [&](int bar) { return Summary::Of(x[bar]); };
 
         Values values(to - from);
-        const auto write = [&](int bar, const Summary& window) { values[bar - from] = window.Result(period_); };
+        const ByBar<Values> result{values, from};
+        const auto write = [&](int bar, const Summary& window) { result[bar] = window.Result(period_); };
         // By the number of bars: the tails of the block before, and those of this block, which the next one needs.
         std::vector<Summary> tails(period_ + 1);
         std::vector<Summary> nextTails(period_ + 1);
@@ -137,7 +139,7 @@ public:
                 const int second = firstWhole + (wholeCount - paired) * period_;
                 std::vector<Summary> secondTails(period_ + 1);
                 TailsBefore(second, period_ - 1, at, secondTails);
-                ComputePairs(block, second, paired, {input, oldest}, {values, from}, tails, secondTails);
+                ComputePairs(block, second, paired, x, result, tails, secondTails);
                 // An odd count leaves the first half a block more.
                 if (wholeCount % 2 != 0)
                     ComputeWholeBlock(second - period_, at, write, tails, nextTails);
