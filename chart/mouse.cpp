@@ -12,8 +12,8 @@ int SChart::MouseDown(UINT nFlags, int atX, int atY) {
     const SPanel::KeepAlive keepAlive(*panel);
     // Past the KeepAlive, so that an area that the host deleted meanwhile is still there to refuse.
     try {
-        return PressOrderLine(*this, nFlags, Saturated({atX, atY})) ||
-               (!OrderOwnsMouse(*panel) && PressTools(*this, nFlags, {atX, atY}));
+        return OrderTakesPress(*panel, nFlags, Origin() + Saturated({atX, atY})) ||
+               PressTools(*this, nFlags, {atX, atY});
     } catch (...) {
         return Refused(*this, 0);
     }
@@ -24,10 +24,11 @@ int SChart::MouseMove(UINT nFlags, int atX, int atY) {
     // Past the KeepAlive, so that an area that the host deleted meanwhile is still there to refuse.
     try {
         // No tool may take a move from an order: its price would fall behind the mouse.
-        if (!OrderOwnsMouse(*panel))
-            if (const std::optional<bool> taken = MoveTools(*this, nFlags, {atX, atY}))
-                return *taken;
-        return MoveOrderLine(*this, nFlags, Saturated({atX, atY}));
+        if (OrderTakesMove(*panel, nFlags, Origin() + Saturated({atX, atY})))
+            return 1;
+        if (const std::optional<bool> taken = MoveTools(*this, nFlags, {atX, atY}))
+            return *taken;
+        return !(nFlags & MK_LBUTTON) && HoverOverOrder(*this, Saturated({atX, atY}));
     } catch (...) {
         return Refused(*this, 0);
     }
@@ -37,9 +38,7 @@ int SChart::MouseUp(UINT /*nFlags*/, int atX, int atY) {
     const SPanel::KeepAlive keepAlive(*panel);
     // Past the KeepAlive, so that an area that the host deleted meanwhile is still there to refuse.
     try {
-        const bool forOrder = OrderOwnsMouse(*panel);
-        SettleOrderGesture(*panel, Origin() + Saturated({atX, atY}));
-        return !forOrder && ReleaseTools(*this, {atX, atY});
+        return !OrderTakesRelease(*panel, Origin() + Saturated({atX, atY})) && ReleaseTools(*this, {atX, atY});
     } catch (...) {
         return Refused(*this, 0);
     }

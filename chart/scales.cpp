@@ -114,13 +114,17 @@ ValueRange ValueScale::ValuesOn(int top, int bottom) const {
     return {std::min(upper, lower), std::max(upper, lower)};
 }
 
-double ValueScale::ValueAt(int y) const {
+double ValueScale::ValueAtPosition(double y) const {
     if (flat_)
         return 1.0;
-    const double rows = static_cast<double>(y) - top_;
-    const double down = (style_.inverted ? height_ + 1 - rows : rows) / height_;
-    const double value = high_ - down * span_;
+    const double part = (y - top_) / height_;
+    const double value = high_ - (style_.inverted ? 1.0 - part : part) * span_;
     return style_.log ? semiExp(value) - shift_ : value;
+}
+
+double ValueScale::ValueAt(int y) const {
+    // Y truncates, so the row's centre lies half a row below its top edge whichever way the scale runs.
+    return ValueAtPosition(y + 0.5);
 }
 
 }  // namespace vela

@@ -94,8 +94,10 @@ public:
         const double down = style_.log ? LogRatio(value) : (high_ - value) / span_;
         return ToPixel(height_ * (style_.inverted ? 1.0 - down : down) + top_);
     }
-    // 1.0 when the scale is flat.
+    // The value at the centre of row y, which Y puts back on row y. 1.0 when the scale is flat.
     double ValueAt(int y) const;
+    // The value at a position between rows: y + 0.5 is the centre of row y.
+    double ValueAtPosition(double y) const;
     // Values that all lie on the rows top .. bottom: nearly all that do, or none when that cannot be told.
     ValueRange ValuesOn(int top, int bottom) const;
 

@@ -209,8 +209,8 @@ void MakeRoomForMarks(SChart& chart) {
     const int markSize = std::clamp(ToPixel(chart.Settings().barSpacing), 4, 14);
     const int room = 7 * markSize / 2;
     const ValueScale scale = chart.YScale();
-    const double upper = scale.ValueAt(chart.panel->titleHeight - room);
-    const double lower = scale.ValueAt(chart.height + room);
+    const double upper = scale.ValueAtPosition(chart.panel->titleHeight - room);
+    const double lower = scale.ValueAtPosition(chart.height + room);
     SetRange(chart, {std::min(upper, lower), std::max(upper, lower)});
 }
 

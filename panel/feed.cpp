@@ -19,7 +19,7 @@ void ForgetAxisState(SPanel& panel) {
     panel.footerStrings.RemoveAll();
     panel.lastRealTime = 0;
     // A price aimed at, or a line held, over prices that have gone.
-    DropOrderGesture(panel);
+    CutOrderGestureShort(panel);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "panel/readouts/cross_hair.h"
 #include "panel/readouts/data_grid.h"
 #include "panel/refusal.h"
+#include "trading/orders/gestures.h"
 
 namespace vela {
 namespace {
@@ -127,15 +128,18 @@ void SPanel::RealDraw() try {
     if (std::exchange(gridRefreshPending, 0))
         RefreshDataGrid(*this);
     RestoreCrossHair(*this);
+    ShowOrderPreview(*this);
 } catch (...) {
     Refused(*this);
 }
 
 void SPanel::Paint() try {
-    if (std::exchange(paintPending, 0))
+    if (std::exchange(paintPending, 0)) {
         Draw();
-    else
+    } else {
         CopyToWindow(*this);
+        ShowOrderPreview(*this);
+    }
 } catch (...) {
     Refused(*this);
 }

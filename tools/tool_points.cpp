@@ -17,18 +17,11 @@ namespace {
 
 constexpr int kMarketOfBarKeys = 1;
 
-// Rounding can leave the value of a row a hair inside the row above, and a tool would then creep at every touch.
-double ValueOfRow(const ValueScale& scale, int y) {
-    constexpr double kHair = 1e-6;
-    const double value = scale.ValueAt(y);
-    return scale.Y(value) == y - 1 ? std::lerp(value, scale.ValueAt(y + 1), kHair) : value;
-}
-
 void PutAt(SDrawingTool& tool, ToolPoint& point, int slot, int y) {
     const SChart& chart = *tool.Chart;
     PutAtBar(point, std::max(ToPixel(1.0 * slot + chart.panel->GetStartIndex()), 0), chart.panel->dateAxis);
     point.value = tool.type == DrawingToolType::AngleLine ? tool.SnappedPrice(point.snap, point.pos)
-                                                          : ValueOfRow(chart.YScale(), y - chart.y);
+                                                          : chart.YScale().ValueAt(y - chart.y);
 }
 
 int BarOfDate(const SPanel& panel, const ToolPoint& point) {

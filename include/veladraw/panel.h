@@ -12,6 +12,7 @@
 #include <veladraw/foundation/string.h>
 #include <veladraw/foundation/vector.h>
 #include <veladraw/messages.h>
+#include <veladraw/order_gesture.h>
 #include <veladraw/platform/arrays.h>
 #include <veladraw/platform/window.h>
 #include <veladraw/real_data.h>
@@ -921,12 +922,13 @@ public:
     int ordInfoShow = 0;
     int ordPosStart = 0;    // a new order is being placed
     int ordPosStarted = 0;  // an order line is grabbed or under the mouse
-    int ordDragging = 0;
-    int ordLinePart = -1;  // an OrderLinePart
-    int ordHeldPart = -1;  // the one in the hand, from press to release; hit tests leave it alone
-    int ordAction = -1;    // an OrderAction
-    int ordBuy = 1;
+    int ordDragging = 0;    // a preview is shown, or a line held
+    int ordLinePart = -1;   // an OrderLinePart, noted by the hit tests
+    int ordHeldPart = -1;   // the one in the hand, from press to release; hit tests leave it alone
+    int ordAction = -1;     // an OrderAction
+    int ordBuy = 1;         // these two are the shown preview's
     double ordPrice = 0.0;
+    OrderGesture orderGesture;
     std::unique_ptr<CFrmAlarmMsg> alarmMsgWnd;  // null until the first alarm
 
 private:

@@ -186,7 +186,7 @@ void SPanel::DeleteChart(int chartNo) try {
 }
 
 void SPanel::DeleteAllChart() {
-    DropOrderGesture(*this);
+    CutOrderGestureShort(*this);
     auto leaving = std::move(charts);
     const int count = std::exchange(chartCount, 0);
     selectedChart = 0;

@@ -44,18 +44,11 @@ bool OfferPressToAreas(const MouseEvent& mouse) {
     }
     if (panel.specialMode) {
         // A market profile takes no tools, and it is the one special chart that zooms to a band.
-        if (SelectedType(panel) == PriceChartType::MarketProfile && !OrderOwnsMouse(panel))
+        if (SelectedType(panel) == PriceChartType::MarketProfile)
             return false;
         panel.plainClick = 0;
     }
-    const bool taken = OfferTo(mouse, &SChart::MouseDown) != nullptr;
-    if (OrderOwnsMouse(panel)) {
-        // Under an order no tool, index, boundary, cross-hair or zoom gesture may begin, wherever the press is.
-        panel.toolTracking = 0;
-        mouse.Capture();
-        return true;
-    }
-    if (!taken)
+    if (!OfferTo(mouse, &SChart::MouseDown))
         return false;
 
     if (HoldsTool(panel)) {
@@ -87,16 +80,6 @@ bool OfferMoveToAreas(const MouseEvent& mouse) {
     }
     panel.toolTracking = area != nullptr;
     return false;
-}
-
-bool ReleaseOrder(const MouseEvent& mouse) {
-    SPanel& panel = mouse.panel;
-    if (!OrderOwnsMouse(panel))
-        return false;
-    ReleaseCapture();
-    panel.plainClick = 0;
-    SettleOrderGesture(panel, mouse.at);
-    return true;
 }
 
 bool OfferReleaseToAreas(const MouseEvent& mouse) {

@@ -49,13 +49,14 @@ inline bool IsToolArmed(const SPanel& panel) {
 bool OfferPressToAreas(const MouseEvent& mouse);
 // False also when an area has taken the move but the read-outs are to follow it still.
 bool OfferMoveToAreas(const MouseEvent& mouse);
-// The release of an order gesture, which no area or panel gesture sees.
-bool ReleaseOrder(const MouseEvent& mouse);
 bool OfferReleaseToAreas(const MouseEvent& mouse);
 // For a move that no area has taken while a tool is held.
 bool CarryTool(const MouseEvent& mouse);
 
 // ---- The host's tool commands: tool_commands.cpp
+
+// Ends a drag of a tool, a boundary, an index or an area, and the cross-hair's, as a new command or placement does.
+void EndPanelGestures(SPanel& panel);
 
 // Deletes the tools that are still being placed, in every area.
 void AbandonUnfinishedTools(SPanel& panel);

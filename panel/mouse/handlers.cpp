@@ -9,6 +9,7 @@
 #include "panel/mouse/gestures.h"
 #include "panel/refusal.h"
 #include "panel/view/zoom.h"
+#include "trading/orders/gestures.h"
 
 namespace vela {
 namespace {
@@ -33,9 +34,13 @@ void SPanel::MouseDown(UINT nFlags, int x, int y) try {
     dirty = plainClick = 1;
     mouseDownPoint = mouse.at;
     // A drag whose release never came must not end with that of this press.
-    toolMoving = boundaryDrag = indexDrag = areaDrag = 0;
-    EndCrossHairDrag(*this);
+    EndPanelGestures(*this);
 
+    if (OrderTakesPress(*this, nFlags, mouse.at)) {
+        toolTracking = plainClick = 0;
+        mouse.Capture();
+        return;
+    }
     if (OfferPressToAreas(mouse) || ClickSignalIndex(mouse) || PressCloseButton(mouse))
         return;
     if (IsToolArmed(*this))
@@ -55,6 +60,8 @@ void SPanel::MouseMove(UINT nFlags, int x, int y) try {
     if (chartCount == 0)
         return;
     const MouseEvent mouse(*this, nFlags, {x, y});
+    if (OrderTakesMove(*this, nFlags, mouse.at))
+        return;
     AnnounceBarUnderMouse(mouse);
     if (IsToolArmed(*this)) {
         SetCursor(Cursor::PlaceTool);
@@ -83,7 +90,7 @@ void SPanel::MouseUp(UINT nFlags, int x, int y) try {
     dirty = 1;
     mouseDownPoint = mouse.at;
 
-    if (ReleaseOrder(mouse) || OfferReleaseToAreas(mouse) || ReleaseCloseButton(mouse))
+    if (OrderTakesRelease(*this, mouse.at) || OfferReleaseToAreas(mouse) || ReleaseCloseButton(mouse))
         return;
     DropBoundary(mouse);
     DropIndexOrArea(mouse);
@@ -95,6 +102,9 @@ void SPanel::MouseUp(UINT nFlags, int x, int y) try {
 }
 
 void SPanel::FormDblClick() try {
+    // A double click during a placement is no click at a price, nor on anything under it.
+    if (OrderOwnsMouse(*this))
+        return;
     if (!IsOrdInfoDoubleClicked() && !OpenSelectedTool(*this) && !IsIndexDoubleClicked())
         UndoZoom(*this);
 } catch (...) {

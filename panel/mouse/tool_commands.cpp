@@ -65,6 +65,11 @@ int SignalToolNo(const SChart* area, const CString& name) {
 
 }  // namespace
 
+void EndPanelGestures(SPanel& panel) {
+    panel.toolMoving = panel.boundaryDrag = panel.indexDrag = panel.areaDrag = 0;
+    EndCrossHairDrag(panel);
+}
+
 void AbandonUnfinishedTools(SPanel& panel) {
     for (SChart& area : AreaWalk::Shown(panel)) {
         if (!area.toolBeingCreated)

@@ -42,14 +42,22 @@ TEST(BarScale, EveryColumnBetweenVariableBarsBelongsToOneOfThem) {
     }
 }
 
-TEST(ValueScale, RowsLeadBackToTheirValues) {
-    for (const double min : {0.5, -3.0, 20.0}) {
-        for (const bool log : {false, true}) {
-            const ValueScale scale(min, 90.0, 16, 100, {.log = log});
-            for (const double value : {min, 33.3, 89.0}) {
-                const int y = scale.Y(value);
-                EXPECT_GE(scale.ValueAt(y), value - 1e-9) << min << ' ' << log;
-                EXPECT_LT(scale.ValueAt(y + 1), value + 1e-9) << min << ' ' << log;
+// The value of a row is that of its centre, which Y puts back on that row, whichever way the scale runs.
+TEST(ValueScale, RowsAndTheirValuesInvertEachOther) {
+    for (const double min : {0.5, -3.0, 20.0, 122000.0}) {
+        for (const ScaleStyle style :
+             {ScaleStyle{}, {.log = true}, {.inverted = true}, {.log = true, .inverted = true}}) {
+            const double max = min < 1000 ? 90.0 : 131000.0;
+            const ValueScale scale(min, max, 16, 117, style);
+            for (int y = 16; y < 16 + 117; ++y) {
+                const double value = scale.ValueAt(y);
+                ASSERT_EQ(scale.Y(value), y) << min << ' ' << style.log << style.inverted;
+                const double top = scale.ValueAtPosition(y);
+                const double bottom = scale.ValueAtPosition(y + 1);
+                EXPECT_GT(value, std::min(top, bottom)) << y;
+                EXPECT_LT(value, std::max(top, bottom)) << y;
+                EXPECT_GE(value, min) << y;
+                EXPECT_LE(value, max) << y;
             }
         }
     }
@@ -92,10 +100,11 @@ TEST_F(Coordinates, ValuesFillThePlotBelowTheTitle) {
     for (const auto& [value, row] : {std::pair{200, 16}, {150, 66}, {100, 116}}) {
         area.invertScale = 0;
         EXPECT_EQ(area.GetYPos(value, 100, 200), row);
-        EXPECT_DOUBLE_EQ(area.GetPos2Y(row, 100, 200), value);
+        // A row is a value wide here, and reads as its centre.
+        EXPECT_DOUBLE_EQ(area.GetPos2Y(row, 100, 200), value - 0.5);
         area.invertScale = 1;
         EXPECT_EQ(area.GetYPos(value, 100, 200), 132 - row);
-        EXPECT_DOUBLE_EQ(area.GetPos2Y(133 - row, 100, 200), value);
+        EXPECT_DOUBLE_EQ(area.GetPos2Y(132 - row, 100, 200), value + 0.5);
     }
 }
 

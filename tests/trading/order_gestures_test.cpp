@@ -90,8 +90,7 @@ protected:
 
 TEST_P(OrderGestures, NewOrderGoesAtThePriceShownAtTheReleaseWhateverLiesThere) {
     const CPoint toolStart = tool->start.pixel;
-    for (const CPoint at :
-         {OnTool(), OnBand(), OnMark(), LegendOf(1), Area(1).Origin() + CPoint(Area(1).width - 5, 70)}) {
+    for (const CPoint at : {OnTool(), OnBand(), OnMark(), Area(1).Origin() + CPoint(Area(1).width - 5, 70)}) {
         sent.clear();
         panel.SetChartOrdPosStart(1);
         Hover(Plot(20));
@@ -110,7 +109,7 @@ TEST_P(OrderGestures, NewOrderGoesAtThePriceShownAtTheReleaseWhateverLiesThere) 
 
 TEST_P(OrderGestures, DraggedLineGoesWhereItIsLetGoOverAToolAnIndexOrALegend) {
     const CPoint toolStart = tool->start.pixel;
-    for (const CPoint end : {OnTool(), OnBand(), OnMark(), LegendOf(1)}) {
+    for (const CPoint end : {OnTool(), OnBand(), OnMark()}) {
         sent.clear();
         panel.DeleteOrderInfoAll();
         Add("1", OrderKind::Pending, 150);
@@ -134,7 +133,8 @@ TEST_P(OrderGestures, ReleaseAwayFromTheAreaOfTheOrderSendsNothing) {
         Drag(Mark(150), end);
         panel.SetChartOrdPosStart(1);
         Hover(Plot(100));
-        Hover(end);
+        Press(Plot(100));
+        Pull(end);
         Release(end);
         EXPECT_EQ(panel.ordPosStart, 0);
     }

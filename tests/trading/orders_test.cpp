@@ -128,9 +128,11 @@ TEST_P(Orders, PointsAtTheEndsOfTheRangeHitNothing) {
 }
 
 TEST_P(Orders, NewOrderIsPricedOnlyOverAPriceChart) {
+    // A release whose press the panel never saw ends nothing.
     panel.SetChartOrdPosStart(1);
+    Hover(Plot(100));
     Release(Plot(100));
-    EXPECT_EQ(panel.ordPosStart, 0);
+    EXPECT_EQ(panel.ordPosStart, 1);
     for (CPoint at : {Plot(-30), Plot(100)}) {
         panel.SetChartOrdPosStart(1);
         Hover(Plot(50));
@@ -140,6 +142,7 @@ TEST_P(Orders, NewOrderIsPricedOnlyOverAPriceChart) {
     tagOrderLinePos expected{};
     expected.price = PriceAt(100);
     expected.buy = expected.price <= Prices().close.Last();
+    std::strcpy(expected.symbolCode, "A001");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(std::memcmp(&sent[0], &expected, sizeof expected), 0);
 }

@@ -2,19 +2,24 @@
 
 #include <veladraw/platform/dc_scopes.h>
 #include <veladraw/velacalc/chart_property.h>
-#include <veladraw/velalib/number_format.h>
+#include <veladraw/velalib/market.h>
 #include <veladraw/velalib/scales.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
-#include <utility>
 
+#include "chart/scales.h"
 #include "panel/areas/area_walk.h"
+#include "panel/mouse/cursors.h"
 #include "trading/orders/lines.h"
 
 namespace vela {
 namespace {
 
 constexpr CPoint kNowhere(-1, -1);
+constexpr UINT kButtons = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
+constexpr int kLabelInset = 4;
 
 // The area's rectangle, edges included, measured from its corner so that no point of the host's can overflow.
 bool Holds(const SChart& chart, CPoint at) {
@@ -25,52 +30,315 @@ bool IsLineHeld(const SPanel& panel) {
     return panel.ordHeldPart != kNoOrderLine;
 }
 
-// The price and side of an order aimed at a row of the area, as the preview shows them.
-struct OrderAim {
-    double price;
-    int buy;
-    double tick;
-};
-
-// Nothing off a price chart with bars: its scale would give a price that no chart shows.
-std::optional<OrderAim> AimAt(SChart& chart, int row) {
-    const SPriceData* data = UseOrderScale(chart);
-    if (!data || data->GetBarCount() == 0)
-        return std::nullopt;
-    const double price = GetNearestTickValue(chart.GetPos2Y(row, chart.scaleMin, chart.scaleMax), data->tickSize);
-    if (!IsOrderPrice(price))
-        return std::nullopt;
-    // A new order at or below the market is a buy.
-    return OrderAim{price, GetNearestTickValue(data->close.Last(), data->tickSize) >= price, data->tickSize};
+bool IsAreaOf(const SPanel& panel, const SChart* area) {
+    if (!area)
+        return false;
+    return area == panel.specialChart.get() ? panel.specialMode != 0 : panel.AreaNo(area) >= 0;
 }
 
-void ForgetPrice(SPanel& panel) {
+// The rows of the value scale, each of whose centres lies on the scale shown.
+bool IsScaleRow(const SChart& chart, int row) {
+    const int top = chart.panel->titleHeight + 1;
+    return row >= top && row - top < chart.GetChartHeight();
+}
+
+// The quotable price nearest the centre of the row, on the scale in force. None where the scale has no span, the
+// symbol no tick, or no quotable price lies on the scale near the row.
+std::optional<double> PriceOfRow(const SChart& chart, int row, double tick) {
+    const ValueScale scale = chart.YScale();
+    if (scale.IsFlat() || !IsScaleRow(chart, row) || !(tick > 0.0) || !std::isfinite(tick))
+        return std::nullopt;
+    const double value = scale.ValueAt(row);
+    const double step = GetTickSize(value, tick);
+    double price = RoundWithTick(value, step);
+    if (price > chart.scaleMax)
+        price = RoundWithTick(value, step, kRoundDown);
+    else if (price < chart.scaleMin)
+        price = RoundWithTick(value, step, kRoundUp);
+    if (!(price >= chart.scaleMin && price <= chart.scaleMax) || !IsOrderPrice(price))
+        return std::nullopt;
+    return price;
+}
+
+// Above its line, or below it where there is no room above. None where it cannot lie whole in the plot.
+std::optional<CRect> LabelBox(const SChart& chart, int lineRow, CSize text) {
+    const CRect plot = chart.PlotClip().Moved(CPoint() - chart.Origin());
+    int top = lineRow - text.cy;
+    if (top < plot.top)
+        top = lineRow + 1;
+    const int right = chart.PlotRight() - kLabelInset;
+    const int left = std::min(OrderLineRight(chart) / 2, right - text.cx);
+    if (top + text.cy > plot.bottom || left < plot.left)
+        return std::nullopt;
+    return CRect(left, top, right, top + text.cy);
+}
+
+// The area that the mouse deals in and the price chart whose scale prices it there.
+struct Target {
+    SChart* area = nullptr;
+    int priceIndex = -1;
+};
+
+// The held line's record, while the chart still shows it.
+const COrdInfo* RecordInHand(const SPanel& panel) {
+    const SChart* area = GrabbingArea(panel);
+    const COrdInfo* record = area ? ReachableOrder(*area, GrabbedOrderNo(*area)) : nullptr;
+    const OrderLineKind* line = OrderLineOf(panel.ordHeldPart);
+    return record && line && line->BelongsTo(*record) ? record : nullptr;
+}
+
+// A held line is priced on the scale of its own symbol, in the area that it was grabbed in; a new order where the
+// mouse is, on the scale of that area's prices.
+std::optional<Target> TargetAt(SPanel& panel, CPoint inPanel) {
+    if (IsLineHeld(panel)) {
+        const COrdInfo* record = RecordInHand(panel);
+        SChart* area = GrabbingArea(panel);
+        return record ? std::optional(Target{area, OrderChartOf(*area, record->symbolCode)}) : std::nullopt;
+    }
+    if (!panel.ordPosStart)
+        return std::nullopt;
+    for (SChart& area : AreaWalk::Shown(panel))
+        if (area.visible && Holds(area, inPanel - area.Origin()))
+            return Target{&area, OrderPriceIndex(area)};
+    return std::nullopt;
+}
+
+OrderAction ActionOnRelease(const SChart& chart, const OrderLineKind& line, CPoint at) {
+    return line.part == OrderLinePart::OrderPrice && at.x >= chart.PlotRight() ? OrderAction::OrderOverLabels
+                                                                               : line.action;
+}
+
+void ForgetShown(SPanel& panel) {
+    panel.orderGesture.shown.reset();
     panel.ordPrice = 0.0;
     panel.specialChart->movingOrderPoint = kNowhere;
     for (const auto& area : panel.Areas())
         area->movingOrderPoint = kNowhere;
 }
 
-void Preview(SChart& chart, CPoint at) {
-    ForgetPrice(*chart.panel);
-    chart.movingOrderPoint = at;
-    chart.panel->ordPosStarted = 1;
-    PanelDC dc(*chart.panel);
-    chart.DrawMovingOrdInfo(&dc, R2_COPYPEN);
+void DropLine(SPanel& panel) {
+    panel.ordDragging = 0;
+    panel.ordLinePart = panel.ordHeldPart = kNoOrderLine;
+    panel.orderGesture.priceIndex = -1;
 }
 
-bool AimNewOrder(SChart& chart, CPoint at) {
-    SPanel& panel = *chart.panel;
-    if (Holds(chart, at) && OrderPriceIndex(chart) >= 0) {
-        panel.ordDragging = 1;
-        Preview(chart, at);
+// With the gesture's release: a gesture that was not cut short ends the new-order mode too.
+void EndGesture(SPanel& panel) {
+    OrderGesture& gesture = panel.orderGesture;
+    const bool wasShown = gesture.shown.has_value();
+    if (!gesture.calledOff)
+        panel.ordPosStart = panel.ordPosStarted = 0;
+    gesture = OrderGesture{};
+    ForgetShown(panel);
+    DropLine(panel);
+    if (wasShown)
+        panel.Paint();
+}
+
+// The release came where the preview is shown: on its row, in its area, and off every order line.
+bool IsOnShownRow(SPanel& panel, CPoint inPanel) {
+    const OrderPreview& shown = *panel.orderGesture.shown;
+    if (!IsAreaOf(panel, shown.area))
+        return false;
+    SChart& area = *shown.area;
+    const CPoint at = inPanel - area.Origin();
+    const int held = panel.ordHeldPart;
+    const bool onRow = at.y == shown.row && Holds(area, at) && area.ContainedOrdInfoNo(at.x, at.y) < 0;
+    // The hit test notes what it finds; the line in the hand is what counts.
+    panel.ordLinePart = held;
+    return onRow;
+}
+
+// A line that the press lands on is taken, and ends a new order's placement.
+bool GrabOrderLine(SPanel& panel, CPoint inPanel) {
+    for (SChart& area : AreaWalk::Shown(panel)) {
+        const CPoint at = inPanel - area.Origin();
+        const int n = area.visible ? area.ContainedOrdInfoNo(at.x, at.y) : -1;
+        if (n < 0)
+            continue;
+        // An average line answers 0 too, but it is no record: in a placement it is a place like any other.
+        const COrdInfo* record = ReachableOrder(area, n);
+        if (!record && panel.ordPosStart)
+            return false;
+        OrderGesture& gesture = panel.orderGesture;
+        ForgetShown(panel);
+        gesture.pressed = 1;
+        gesture.mouse = kNowhere;
+        panel.ordPosStarted = panel.ordDragging = 1;
+        if (record) {
+            area.grabbedOrder = n;
+            area.grabbedRecord = *record;
+            panel.ordHeldPart = panel.ordLinePart;
+            gesture.priceIndex = OrderChartOf(area, record->symbolCode);
+            // One drag must not both amend an order and place another.
+            panel.ordPosStart = 0;
+        }
         return true;
     }
-    if (chart.movingOrderPoint != kNowhere) {
-        ForgetPrice(panel);
+    return false;
+}
+
+struct Preview {
+    OrderPreview aim;
+    CString label;
+};
+
+std::optional<Preview> AimAt(SPanel& panel, const Target& target, CPoint at) {
+    SChart& area = *target.area;
+    const SPriceData* data = Holds(area, at) ? UseOrderScale(area, target.priceIndex) : nullptr;
+    if (!data || data->GetBarCount() == 0)
+        return std::nullopt;
+    const std::optional<double> price = PriceOfRow(area, at.y, data->tickSize);
+    if (!price)
+        return std::nullopt;
+    const double last = data->close.Last();
+    // A new order at or below the market is a buy.
+    const int buy = RoundWithTick(last, GetTickSize(last, data->tickSize)) >= *price;
+    const char* kind = IsLineHeld(panel) ? "주문정정 ("_kr : "신규주문 ("_kr;
+    return Preview{{&area, target.priceIndex, at.y, RowOfPrice(area, *price), *price, buy, data->symbolCode},
+                   CString(kind) + data->PriceText(*price) + ")"};
+}
+
+}  // namespace
+
+void SChart::DrawMovingOrdInfo(CDC* dc, int /*rop*/) {
+    if (dc && dc->GetCurrentBitmap())
+        panel->Paint();
+}
+
+bool OrderOwnsMouse(const SPanel& panel) {
+    return panel.ordPosStart || panel.orderGesture.pressed;
+}
+
+void ShowOrderPreview(SPanel& panel) {
+    OrderGesture& gesture = panel.orderGesture;
+    ForgetShown(panel);
+    if (gesture.calledOff || gesture.mouse == kNowhere || !OrderOwnsMouse(panel))
+        return;
+    if (IsLineHeld(panel) && !RecordInHand(panel)) {
+        // Filled, deleted or no longer shown: nothing is left to amend. The window already shows no preview.
+        gesture.calledOff = gesture.pressed;
+        DropLine(panel);
+        return;
+    }
+    const CPoint inPanel = panel.ToPanel(gesture.mouse);
+    const std::optional<Target> target = TargetAt(panel, inPanel);
+    PanelDC dc(panel);
+    if (!target || target->priceIndex < 0 || !dc.GetCurrentBitmap())
+        return;
+    SChart& area = *target->area;
+    const CPoint at = inPanel - area.Origin();
+    const std::optional<Preview> preview = AimAt(panel, *target, at);
+    if (!preview)
+        return;
+
+    const CFont previous =
+        dc.SelectObject(CFont(area.Settings().labelFontFace, area.Settings().titleFontSize, FW_NORMAL));
+    if (const std::optional<CRect> box = LabelBox(area, preview->aim.lineRow, dc.GetTextExtent(preview->label))) {
+        const ScopedClip clip(dc, area.PlotClip());
+        const int row = area.y + preview->aim.lineRow;
+        dc.MoveTo(area.x, row);
+        dc.LineTo(area.x + OrderLineRight(area), row);
+        dc.DrawText(preview->label, box->Moved(area.Origin()), 0);
+
+        gesture.shown = preview->aim;
+        area.movingOrderPoint = at;
+        panel.ordPrice = preview->aim.price;
+        panel.ordBuy = preview->aim.buy;
+        panel.ordDragging = 1;
+        if (const OrderLineKind* line = OrderLineOf(panel.ordHeldPart))
+            panel.ordAction = static_cast<int>(ActionOnRelease(area, *line, at));
+    }
+    dc.SelectObject(previous);
+}
+
+void CutOrderGestureShort(SPanel& panel) {
+    OrderGesture& gesture = panel.orderGesture;
+    const bool wasShown = gesture.shown.has_value();
+    if (gesture.pressed) {
+        gesture.calledOff = 1;
+        panel.ordPosStart = 0;
+    }
+    gesture.mouse = kNowhere;
+    ForgetShown(panel);
+    DropLine(panel);
+    if (wasShown)
+        panel.Paint();
+}
+
+void CancelOrderGesture(SPanel& panel) {
+    CutOrderGestureShort(panel);
+    panel.ordPosStart = panel.ordPosStarted = 0;
+}
+
+bool OrderTakesPress(SPanel& panel, UINT flags, CPoint inPanel) {
+    OrderGesture& gesture = panel.orderGesture;
+    if (gesture.pressed) {
+        // Another button, or a press after a release that went elsewhere: no click at a price either way.
+        CutOrderGestureShort(panel);
+        return true;
+    }
+    if ((flags & kButtons) != MK_LBUTTON) {
+        if (!panel.ordPosStart)
+            return false;
+        // Another button calls the placement off, and starts nothing else.
+        CancelOrderGesture(panel);
+        gesture.pressed = gesture.calledOff = 1;
+        return true;
+    }
+    for (const auto& area : panel.Areas())
+        area->grabbedOrder = -1;
+    panel.ordLinePart = kNoOrderLine;
+    if (GrabOrderLine(panel, inPanel))
+        return true;
+    if (!panel.ordPosStart)
+        return false;
+    gesture.pressed = 1;
+    return true;
+}
+
+bool OrderTakesMove(SPanel& panel, UINT flags, CPoint inPanel) {
+    if (!OrderOwnsMouse(panel))
+        return false;
+    OrderGesture& gesture = panel.orderGesture;
+    if (gesture.pressed && !(flags & MK_LBUTTON)) {
+        // The release went to another window.
+        ReleaseCapture();
+        EndGesture(panel);
+        return false;
+    }
+    if (panel.wnd)
+        panel.wnd->SetCapture();
+    if (!gesture.calledOff) {
+        gesture.mouse = panel.ToWindow(inPanel);
+        // The surface again, and the preview at the mouse.
         panel.Paint();
     }
-    return false;
+    const bool isOverPanel = CRect(0, 0, panel.bounds.width, panel.bounds.height).PtInRect(inPanel);
+    const bool aims = gesture.shown.has_value() || IsLineHeld(panel);
+    SetCursor(aims && isOverPanel ? Cursor::NewRow : Cursor::Arrow);
+    return true;
+}
+
+bool OrderTakesRelease(SPanel& panel, CPoint inPanel) {
+    if (!OrderOwnsMouse(panel))
+        return false;
+    ReleaseCapture();
+    panel.plainClick = 0;
+    const OrderGesture& gesture = panel.orderGesture;
+    // A release whose press the panel did not see ends nothing and sends nothing.
+    if (!gesture.pressed)
+        return true;
+    OrderReports reports;
+    if (!gesture.calledOff && gesture.shown && IsOnShownRow(panel, inPanel)) {
+        const SChart& area = *gesture.shown->area;
+        if (const OrderLineKind* line = OrderLineOf(panel.ordHeldPart))
+            panel.ordAction = static_cast<int>(ActionOnRelease(area, *line, inPanel - area.Origin()));
+        reports = TakeOrderReports(panel, true);
+    }
+    EndGesture(panel);
+    SendOrderReports(panel, reports);
+    return true;
 }
 
 bool HoverOverOrder(SChart& chart, CPoint at) {
@@ -80,156 +348,6 @@ bool HoverOverOrder(SChart& chart, CPoint at) {
     if (n >= 0)
         panel.toolTipText = chart.GetOrdPosToolTip(n, at.x, at.y);
     return n >= 0;
-}
-
-OrderAction ActionOnRelease(const SChart& chart, const OrderLineKind& line, CPoint at) {
-    return line.part == OrderLinePart::OrderPrice && at.x >= chart.PlotRight() ? OrderAction::OrderOverLabels
-                                                                               : line.action;
-}
-
-// A held line is amended on the scale it was grabbed on; a new order goes where the release is.
-SChart* SettlingArea(SPanel& panel, CPoint inPanel) {
-    if (IsLineHeld(panel))
-        return GrabbingArea(panel);
-    if (!panel.ordPosStart)
-        return nullptr;
-    for (SChart& area : AreaWalk::Shown(panel))
-        if (area.visible && Holds(area, inPanel - area.Origin()))
-            return &area;
-    return nullptr;
-}
-
-}  // namespace
-
-void SChart::DrawMovingOrdInfo(CDC* dc, int /*rop*/) {
-    if (!dc || !dc->GetCurrentBitmap())
-        return;
-    panel->Paint();
-    if (movingOrderPoint == kNowhere)
-        return;
-    const int row = movingOrderPoint.y;
-    const std::optional<OrderAim> aim = AimAt(*this, row);
-    panel->ordPrice = aim ? aim->price : 0.0;
-    if (!aim)
-        return;
-    panel->ordBuy = aim->buy;
-
-    const ScopedClip clip(*dc, PlotClip());
-    const int right = OrderLineRight(*this);
-    dc->MoveTo(x, y + row);
-    dc->LineTo(x + right, y + row);
-
-    // The label shows the very price that a release here would send.
-    const CString label = CString(panel->ordPosStart ? "신규주문 ("_kr : "주문정정 ("_kr) +
-                          GetTickFullFormat(aim->price, aim->tick) + ")";
-    const CFont previous = dc->SelectObject(CFont(Settings().labelFontFace, Settings().titleFontSize, FW_NORMAL));
-    const CRect box(right / 2, row - dc->GetTextExtent("1234").cy, PlotRight() - 4, panel->bounds.height);
-    dc->DrawText(label, box.Moved(Origin()), 0);
-    dc->SelectObject(previous);
-}
-
-bool OrderOwnsMouse(const SPanel& panel) {
-    return panel.ordPosStart || panel.ordDragging;
-}
-
-void DropOrderGesture(SPanel& panel) {
-    ForgetPrice(panel);
-    panel.ordDragging = 0;
-    panel.ordLinePart = panel.ordHeldPart = kNoOrderLine;
-}
-
-void CancelOrderGesture(SPanel& panel) {
-    const bool wasOn = OrderOwnsMouse(panel);
-    DropOrderGesture(panel);
-    panel.ordPosStart = panel.ordPosStarted = 0;
-    if (wasOn)
-        panel.Paint();
-}
-
-bool PressOrderLine(SChart& chart, UINT flags, CPoint at) {
-    SPanel& panel = *chart.panel;
-    if (panel.ordPosStart && !(flags & MK_LBUTTON)) {
-        // Another button is no click at a price; it calls the placement off.
-        CancelOrderGesture(panel);
-        return false;
-    }
-    for (const auto& area : panel.Areas())
-        area->grabbedOrder = -1;
-    // A new order keeps the price that it was aimed at; nothing else outlives a press.
-    if (!panel.ordPosStart || IsLineHeld(panel))
-        DropOrderGesture(panel);
-    panel.ordLinePart = kNoOrderLine;
-
-    const int n = chart.ContainedOrdInfoNo(at.x, at.y);
-    if (n < 0)
-        return panel.ordPosStart && Holds(chart, at);
-    ForgetPrice(panel);
-    panel.ordPosStarted = panel.ordDragging = 1;
-    // An average line answers 0 too, but it is no record.
-    if (const COrdInfo* record = ReachableOrder(chart, n)) {
-        chart.grabbedOrder = n;
-        chart.grabbedRecord = *record;
-        panel.ordHeldPart = panel.ordLinePart;
-        // One drag must not both amend an order and place another.
-        panel.ordPosStart = 0;
-    }
-    return true;
-}
-
-bool MoveOrderLine(SChart& chart, UINT flags, CPoint at) {
-    SPanel& panel = *chart.panel;
-    const bool isLeftHeld = (flags & MK_LBUTTON) != 0;
-    if (panel.ordDragging && !panel.ordPosStart && !isLeftHeld) {
-        // The release went to another window.
-        DropOrderGesture(panel);
-        panel.Paint();
-    }
-    if (IsLineHeld(panel)) {
-        if (chart.grabbedOrder < 0)
-            return false;
-        if (!ReachableOrder(chart, GrabbedOrderNo(chart))) {
-            // Deleted, or no longer drawn: nothing is left to amend.
-            DropOrderGesture(panel);
-            panel.Paint();
-            return false;
-        }
-        Preview(chart, at);
-        return true;
-    }
-    if (panel.ordPosStart)
-        return AimNewOrder(chart, at);
-    if (!isLeftHeld)
-        return HoverOverOrder(chart, at);
-    if (panel.ordDragging)
-        panel.ordPosStarted = 0;
-    return false;
-}
-
-void SettleOrderGesture(SPanel& panel, CPoint inPanel) {
-    if (!OrderOwnsMouse(panel)) {
-        panel.ordLinePart = kNoOrderLine;
-        return;
-    }
-    SChart* area = panel.ordDragging ? SettlingArea(panel, inPanel) : nullptr;
-    // Only where the preview shows: a release that no move led to has shown the trader no price.
-    if (area && area->movingOrderPoint == kNowhere)
-        area = nullptr;
-    const int part = std::exchange(panel.ordHeldPart, kNoOrderLine);
-    OrderReports reports;
-    if (area) {
-        const CPoint at = inPanel - area->Origin();
-        const bool offLines = Holds(*area, at) && area->ContainedOrdInfoNo(at.x, at.y) < 0;
-        if (const std::optional<OrderAim> aim = offLines ? AimAt(*area, at.y) : std::nullopt) {
-            panel.ordPrice = aim->price;
-            panel.ordBuy = aim->buy;
-            panel.ordLinePart = part;
-            if (const OrderLineKind* line = OrderLineOf(part))
-                panel.ordAction = static_cast<int>(ActionOnRelease(*area, *line, at));
-            reports = TakeOrderReports(panel, true);
-        }
-    }
-    CancelOrderGesture(panel);
-    SendOrderReports(panel, reports);
 }
 
 }  // namespace vela

@@ -1,4 +1,7 @@
-// Dragging an order line and placing a new order. Points are the area's; true means that it took the event.
+// Placing a new order and dragging an order line: the panel's orderGesture, from the press to its release.
+//
+// An order goes out only on the release of a press that began the gesture, at the price that the preview on the
+// window shows at that moment, for the symbol of the price chart that priced it, and once. Points are the panel's.
 #pragma once
 
 #include <veladraw/chart.h>
@@ -8,18 +11,23 @@
 
 namespace vela {
 
-// While a new order is being placed or a press has taken an order line (or an average line), every move and the
-// release are the order's, whatever else lies under the mouse: no tool, index or panel gesture may have them.
+// While a new order is being placed, and from the press of an order gesture to its release, every event of the mouse
+// is the order's, wherever it is: no tool, index, read-out or panel gesture may see it.
 bool OrderOwnsMouse(const SPanel& panel);
 
-bool PressOrderLine(SChart& chart, UINT flags, CPoint at);
-bool MoveOrderLine(SChart& chart, UINT flags, CPoint at);
-// Ends the gesture at a point of the panel: sends the new order or the amendment priced at that very point, when it
-// lies in the area that the order is aimed in and off every order line, and ends the new-order mode.
-void SettleOrderGesture(SPanel& panel, CPoint inPanel);
+// The mouse handlers offer each event here first; true means that it was the order's.
+bool OrderTakesPress(SPanel& panel, UINT flags, CPoint inPanel);
+bool OrderTakesMove(SPanel& panel, UINT flags, CPoint inPanel);
+bool OrderTakesRelease(SPanel& panel, CPoint inPanel);
+// With no gesture: the tool tip of the order line under the mouse.
+bool HoverOverOrder(SChart& chart, CPoint at);
+
+// Draws the preview again at the mouse, priced on the scales shown now, and notes what it shows; nothing where no
+// price can be shown whole. Every copy of the surface onto the window ends here.
+void ShowOrderPreview(SPanel& panel);
 
 // What a release sends, taken out of the panel's state first, so that the host hears of it with the gesture over and
-// may start the next one in its answer.
+// may start the next one in its answer. A gesture sends once.
 struct OrderReports {
     std::optional<tagOrderLinePos> placed;
     std::optional<tagOrderLinePos> amended;
@@ -27,9 +35,10 @@ struct OrderReports {
 OrderReports TakeOrderReports(SPanel& panel, bool newPrice);
 void SendOrderReports(SPanel& panel, const OrderReports& reports);
 
-// Forgets the line in the hand and the price under the mouse. The grabbed record stays, for a double click.
-void DropOrderGesture(SPanel& panel);
-// Also ends the new-order mode, and takes the preview off the window; nothing is sent.
+// The gesture held now keeps the mouse to its release and does nothing; a new order held is called off with it. The
+// preview goes, and the next one waits for a move. The grabbed record stays, for a double click.
+void CutOrderGestureShort(SPanel& panel);
+// Also ends the new-order mode; nothing is sent.
 void CancelOrderGesture(SPanel& panel);
 
 }  // namespace vela

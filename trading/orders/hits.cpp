@@ -92,7 +92,7 @@ int SChart::ContainedOrdPosInfo(int n, int atX, int atY) {
     const int entry = EntryColumn(*this, EntryBar(*this, record->dateTime));
     if (atX < entry || atX > std::max(OrderLineRight(*this), entry))
         return 0;
-    UseOrderScale(*this);
+    UseScaleOf(*this, *record);
     const OrderLineKind* line = OrderLineAt(*this, *record, atY);
     if (line)
         panel->ordLinePart = static_cast<int>(line->part);
@@ -117,7 +117,7 @@ int SChart::ContainedOrdInfo(int n, int atX, int atY) {
     const COrdInfo* record = ReachableOrder(*this, n);
     if (!record)
         return 0;
-    UseOrderScale(*this);
+    UseScaleOf(*this, *record);
     if (InOrderStrip(*this, atX))
         return ContainedOrdInfoAvg(atX, atY, record->price);
     const int entry = EntryColumn(*this, EntryBar(*this, record->dateTime));
@@ -153,7 +153,7 @@ SString SChart::GetOrdPosToolTip(int n, int /*atX*/, int atY) try {
     const COrdInfo* record = ReachableOrder(*this, n);
     if (!record)
         return {};
-    const SPriceData& data = *UseOrderScale(*this);
+    const SPriceData& data = *UseScaleOf(*this, *record);
     const OrderLineKind* line = OrderLineAt(*this, *record, atY);
     return line ? ToolTipOf(panel->ordInfoList, *record, *line, data) : CString();
 } catch (...) {

@@ -94,9 +94,15 @@ int OrderPriceIndex(const SChart& chart) {
     return -1;
 }
 
-const SPriceData* UseOrderScale(SChart& chart) {
-    const int n = OrderPriceIndex(chart);
-    if (n < 0)
+int OrderChartOf(const SChart& chart, const CString& symbolCode) {
+    for (int n = 0; n < chart.indexCount; ++n)
+        if (IsShownPriceChart(chart, n) && chart.indices[n]->GetCurPriceData()->symbolCode == symbolCode)
+            return n;
+    return -1;
+}
+
+const SPriceData* UseOrderScale(SChart& chart, int n) {
+    if (!IsShownPriceChart(chart, n))
         return nullptr;
     chart.RecallMinMax(n);
     return chart.GetCurPriceData(n);
@@ -107,8 +113,12 @@ const COrdInfo* ReachableOrder(const SChart& chart, int n) {
     const COrdInfo* record = panel.ordInfoList.Get(n);
     if (!record || !AreOrdersDrawn(chart) || panel.ordInfoList.GetShowAvgPrice())
         return nullptr;
-    const SPriceData* data = chart.GetCurPriceData(OrderPriceIndex(chart));
+    const SPriceData* data = chart.GetCurPriceData(OrderChartOf(chart, record->symbolCode));
     return data && IsOrderOf(panel, *record, *data) && IsKindShown(panel, record->kind) ? record : nullptr;
+}
+
+const SPriceData* UseScaleOf(SChart& chart, const COrdInfo& record) {
+    return UseOrderScale(chart, OrderChartOf(chart, record.symbolCode));
 }
 
 std::vector<AverageLine> AverageLines(const SChart& chart) {

@@ -64,12 +64,19 @@ int GrabbedOrderNo(const SChart& chart);
 // Null when no area has a grabbed record, and in special mode.
 SChart* GrabbingArea(const SPanel& panel);
 
-// The price chart that the mouse deals in: that of the left labels, else the first that shows. -1 without one.
+// The price chart that a new order is priced on: that of the left labels, else the first that shows. -1 without one.
 int OrderPriceIndex(const SChart& chart);
-// Puts that chart's scale in force and answers its price data; null without one.
-const SPriceData* UseOrderScale(SChart& chart);
-// Record n, provided that its mark is in the picture of that price chart.
+// The first price chart shown of that symbol, on whose scale its orders are drawn. -1 without one.
+int OrderChartOf(const SChart& chart, const CString& symbolCode);
+// Puts the scale of price chart n in force and answers its price data; null without one.
+const SPriceData* UseOrderScale(SChart& chart, int n);
+inline const SPriceData* UseOrderScale(SChart& chart) {
+    return UseOrderScale(chart, OrderPriceIndex(chart));
+}
+// Record n, provided that its mark is in the picture of the price chart of its symbol.
 const COrdInfo* ReachableOrder(const SChart& chart, int n);
+// Puts the scale of the record's price chart in force and answers its price data; null without one.
+const SPriceData* UseScaleOf(SChart& chart, const COrdInfo& record);
 
 struct AverageLine {
     SString symbolName;

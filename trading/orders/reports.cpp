@@ -36,16 +36,32 @@ tagOrderLinePos ReportOf(const COrdInfo& record, int action) {
     return report;
 }
 
+// The preview that a gesture still held shows; a new price is only ever that one.
+const OrderPreview* AimedPreview(const SPanel& panel) {
+    const OrderGesture& gesture = panel.orderGesture;
+    return gesture.pressed && !gesture.calledOff && gesture.shown ? &*gesture.shown : nullptr;
+}
+
 std::optional<tagOrderLinePos> GrabbedLineReport(const SPanel& panel, bool newPrice) {
-    const OrderLineKind* line = OrderLineOf(panel.ordLinePart);
+    const OrderPreview* aimed = AimedPreview(panel);
+    // A line in the hand is the one that a new price is for.
+    const OrderLineKind* line = OrderLineOf(newPrice && panel.ordHeldPart >= 0 ? panel.ordHeldPart : panel.ordLinePart);
     const SChart* area = GrabbingArea(panel);
     const COrdInfo* grabbed = line && area ? ReachableOrder(*area, GrabbedOrderNo(*area)) : nullptr;
-    if (!grabbed || !line->BelongsTo(*grabbed) || (newPrice && !IsOrderPrice(panel.ordPrice)))
+    if (!grabbed || !line->BelongsTo(*grabbed) || (newPrice && (!aimed || aimed->area != area)))
         return std::nullopt;
     COrdInfo record = *grabbed;
     if (newPrice)
-        record.*line->price = panel.ordPrice;
+        record.*line->price = aimed->price;
     return ReportOf(record, line->action == OrderAction::None ? static_cast<int>(OrderAction::None) : panel.ordAction);
+}
+
+tagOrderLinePos NewOrderReport(const OrderPreview& aimed) {
+    tagOrderLinePos report{};
+    report.buy = aimed.buy;
+    report.price = aimed.price;
+    Put(report.symbolCode, aimed.symbolCode);
+    return report;
 }
 
 // Only the pen is taken over: the host may have changed the rest while the dialog was open.
@@ -66,12 +82,14 @@ OrderReports TakeOrderReports(SPanel& panel, bool newPrice) {
     OrderReports reports;
     reports.amended = GrabbedLineReport(panel, newPrice);
     panel.ordLinePart = kNoOrderLine;
-    if (panel.ordPosStart == 1 && panel.ordDragging == 1 && IsOrderPrice(panel.ordPrice)) {
-        reports.placed = tagOrderLinePos{};
-        reports.placed->buy = panel.ordBuy;
-        reports.placed->price = panel.ordPrice;
+    const OrderPreview* aimed = AimedPreview(panel);
+    if (panel.ordPosStart == 1 && panel.ordHeldPart < 0 && aimed) {
+        reports.placed = NewOrderReport(*aimed);
         panel.ordPosStart = panel.ordPosStarted = 0;
     }
+    // Once: what the gesture still does until its release sends nothing more.
+    if ((reports.placed || (newPrice && reports.amended)) && panel.orderGesture.pressed)
+        CutOrderGestureShort(panel);
     return reports;
 }
 
@@ -135,11 +153,12 @@ void SPanel::SetOrdPriceLineShow(int show) {
 }
 
 void SPanel::SetChartOrdPosStart(int on) {
-    DropOrderGesture(*this);
+    CutOrderGestureShort(*this);
     if (on) {
-        // A tool half placed could be finished by none of the clicks that now belong to the order.
+        // As a command chosen does: every other gesture ends, and a tool half placed could be finished by none of
+        // the clicks that now belong to the order.
+        EndPanelGestures(*this);
         AbandonUnfinishedTools(*this);
-        toolTracking = toolMoving = 0;
     }
     ordPosStart = on;
     ordPosStarted = 1;

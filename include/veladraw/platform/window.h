@@ -38,6 +38,7 @@ constexpr UINT WM_USER = 0x0400;
 
 constexpr UINT MK_LBUTTON = 0x1;
 constexpr UINT MK_RBUTTON = 0x2;
+constexpr UINT MK_MBUTTON = 0x10;
 constexpr UINT MK_SHIFT = 0x4;
 constexpr UINT MK_CONTROL = 0x8;
 
