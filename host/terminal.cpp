@@ -191,7 +191,9 @@ LRESULT Terminal::OnChartMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONUP: panel_->MouseUp(keys, at.x, at.y); break;
         case WM_MOUSELEAVE: panel_->Paint(); break;  // wipes the cross-hair and its labels
         case WM_LBUTTONDBLCLK: panel_->FormDblClick(); break;
+        case WM_RBUTTONDOWN: OnRightPress(keys, at); break;
         case WM_RBUTTONUP:
+            OnRightRelease(keys, at);
             if (onContextMenu && !(keys & MK_LBUTTON))
                 onContextMenu(at);
             break;
@@ -236,6 +238,24 @@ void Terminal::OnMouseMove(UINT keys, CPoint at) {
         onToolTip(panel_->toolTipText);
 }
 
+// A right press calls an order's placement or drag off, as in the library; otherwise the right button is the menu's.
+void Terminal::OnRightPress(UINT keys, CPoint at) {
+    if (panel_->ordPosStart || panel_->orderGesture.pressed)
+        panel_->MouseDown(keys, at.x, at.y);
+}
+
+void Terminal::OnRightRelease(UINT keys, CPoint at) {
+    if (panel_->orderGesture.pressed)
+        panel_->MouseUp(keys, at.x, at.y);
+}
+
+// Escape leaves every mode: the tool chosen, and an order being placed or dragged.
+void Terminal::CallOff() {
+    if (panel_->ordPosStart || panel_->orderGesture.pressed)
+        panel_->SetChartOrdPosStart(0);
+    panel_->SetDrawingToolType(DrawingToolType::Select);
+}
+
 // The wheel zooms, and with Shift it scrolls.
 void Terminal::OnWheel(WPARAM wParam) {
     wheelTravel_ += WheelDeltaOf(wParam);
@@ -256,7 +276,7 @@ void Terminal::OnKey(WPARAM key) {
         case VK_RIGHT: return ScrollTo(panel_->GetStartIndex() + step);
         case VK_HOME: return ScrollTo(panel_->GetScrollMin());
         case VK_END: return ScrollTo(panel_->GetScrollMax());
-        case VK_ESCAPE: return panel_->SetDrawingToolType(DrawingToolType::Select);
+        case VK_ESCAPE: return CallOff();
         case VK_DELETE: return panel_->DeleteDrawingTool();
         case VK_UP: return panel_->Grow();
         case VK_DOWN: return panel_->Shrink();

@@ -70,6 +70,9 @@ private:
     void Answer(const DataRequest& request);
     void FitPanel();
     void OnMouseMove(UINT keys, CPoint at);
+    void OnRightPress(UINT keys, CPoint at);
+    void OnRightRelease(UINT keys, CPoint at);
+    void CallOff();
     void OnWheel(WPARAM wParam);
     void OnKey(WPARAM key);
     void OnTimer(WPARAM timer);

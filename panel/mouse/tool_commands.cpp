@@ -103,6 +103,8 @@ void SPanel::SetDrawingToolType(int type) {
 void SPanel::SetDrawingToolTrading(int type) try {
     if (GetBasePriceData()->GetBarCount() == 0)
         return;
+    // A signal line chosen is a tool meant, as any other tool is.
+    CancelOrderGesture(*this);
     SetDrawingToolType(DrawingToolType::Select);
     const auto wanted = static_cast<DrawingToolType>(type);
     if (wanted == DrawingToolType::TrendLine || wanted == DrawingToolType::HorizontalLine) {

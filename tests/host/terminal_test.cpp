@@ -1,10 +1,12 @@
 #include "host/terminal.h"
 
+#include <veladraw/chart.h>
 #include <veladraw/platform/headless_desktop.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -138,6 +140,43 @@ TEST_F(TerminalTest, SampleOrdersLieOnTheTick) {
         for (const double price : {order.price, order.stopPrice, order.limitPrice})
             EXPECT_NEAR(price * 100, std::round(price * 100), 1e-6) << order.price;
     }
+}
+
+// As in the library, Escape, a right click and a signal line chosen each call a placement off.
+TEST_F(TerminalTest, APlacementIsCalledOffAsInTheLibrary) {
+    Open({});
+    int orders = 0;
+    int menus = 0;
+    terminal.onNotice = [&](const CString& line) { orders += line.Find("ORDER_POSITION") >= 0; };
+    terminal.onContextMenu = [&](CPoint) { ++menus; };
+    CWnd& window = terminal.ChartWindow();
+    const CPoint at(window.GetClientRect().Width() / 2, panel.Area(0)->height / 2);
+    const LPARAM point = MAKELPARAM(at.x, at.y);
+    const auto click = [&] {
+        window.SendMessage(WM_MOUSEMOVE, 0, point);
+        window.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, point);
+        window.SendMessage(WM_LBUTTONUP, 0, point);
+    };
+    const std::pair<const char*, std::function<void()>> callOffs[] = {
+        {"nothing", [] {}},
+        {"escape", [&] { window.SendMessage(WM_KEYDOWN, VK_ESCAPE); }},
+        {"right click",
+         [&] {
+             window.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, point);
+             window.SendMessage(WM_RBUTTONUP, 0, point);
+         }},
+        {"time line", [&] { panel.SetDrawingToolTrading(static_cast<int>(DrawingToolType::TimeLine)); }},
+    };
+    for (const auto& [name, callOff] : callOffs) {
+        orders = 0;
+        panel.SetChartOrdPosStart(1);
+        window.SendMessage(WM_MOUSEMOVE, 0, point);
+        callOff();
+        click();
+        EXPECT_EQ(orders, name == std::string("nothing") ? 1 : 0) << name;
+        EXPECT_EQ(panel.ordPosStart, 0) << name;
+    }
+    EXPECT_EQ(menus, 1) << "the right click still opens the menu";
 }
 
 TEST_F(TerminalTest, FileChoosersNameTheirFilesInTheLanguageOnShow) {
