@@ -17,18 +17,6 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 
-// The scales that an area can show its prices on.
-struct Scale {
-    const char* name;
-    std::function<void(SPanel&)> apply;
-};
-const Scale kScales[] = {
-    {"plain", [](SPanel&) {}},
-    {"log", [](SPanel& panel) { panel.SetLogY(0, 1); }},
-    {"inverted", [](SPanel& panel) { panel.SetInvertY(0, 1); }},
-    {"percent", [](SPanel& panel) { panel.chartProperty->percentScale = 1; }},
-};
-
 class OrderAim : public Orders {
 public:
     OrderAim() : dataSize(panel.GetDataSize()) {}

@@ -32,31 +32,34 @@ protected:
         layout = Layout();
     }
 
-    // Where each lies under the mouse, checked, so that a test cannot pass by missing it.
-    CPoint OnTool() {
-        const CPoint at = Area(1).Origin() + CPoint(300, 80);
-        EXPECT_EQ(Area(1).ContainedDrawingToolNo(300, 80), 0);
-        return at;
-    }
-    CPoint OnIndex(const SString& name) {
-        int exp = -1;
-        for (int row = 1; row < Area(1).height; ++row) {
-            const int n = Area(1).ContainedIndexNo(300, row, exp);
-            if (n >= 0 && Area(1).indices[n]->name == name)
-                return Area(1).Origin() + CPoint(300, row);
-        }
-        ADD_FAILURE() << "nothing of " << name.GetString() << " at x 300";
+    // Where each lies under the mouse on the scale shown, checked, so that a test cannot pass by missing it.
+    CPoint FirstRowOf(int x, const std::function<bool(int row)>& lies, const char* what) {
+        for (int row = 1; row < Area(1).height; ++row)
+            if (lies(row))
+                return Area(1).Origin() + CPoint(x, row);
+        ADD_FAILURE() << "no " << what << " at x " << x;
         return {};
+    }
+    CPoint OnTool() {
+        const int x = (tool->start.pixel.x + tool->end.pixel.x) / 2 - Area(1).x;
+        return FirstRowOf(
+            x, [&](int row) { return Area(1).ContainedDrawingToolNo(x, row) == 0; }, "tool");
+    }
+    CPoint OnIndex(const SString& name, int x = 300) {
+        return FirstRowOf(
+            x,
+            [&](int row) {
+                int exp = -1;
+                const int n = Area(1).ContainedIndexNo(x, row, exp);
+                return n >= 0 && Area(1).indices[n]->name == name;
+            },
+            "index");
     }
     CPoint OnBand() { return OnIndex(band); }
     CPoint OnMark() {
         SChart& area = Area(1);
-        area.SetMinMax(0);
-        const CPoint at(area.GetXCenter(kMarkedBar - panel.GetStartIndex(), panel.visibleCount),
-                        area.GetYPos(Prices().low[kMarkedBar], area.scaleMin, area.scaleMax) + 12);
-        int exp = -1;
-        EXPECT_EQ(area.ContainedIndexNo(at.x, at.y, exp), area.indexCount - 1);
-        return area.Origin() + at;
+        const int x = area.GetXCenter(kMarkedBar - panel.GetStartIndex(), panel.visibleCount);
+        return OnIndex(area.indices[area.indexCount - 1]->name, x);
     }
     // The row of a point of the price area.
     int RowOf(CPoint at) { return at.y - Area(1).y; }
@@ -105,6 +108,58 @@ TEST_P(OrderGestures, NewOrderGoesAtThePriceShownAtTheReleaseWhateverLiesThere) 
         EXPECT_EQ(panel.ordPosStart, 0);
     }
     ExpectOnlyTheOrderActed(toolStart);
+}
+
+// A live tick or a zoom between press and release prices the preview again, on every scale and over everything.
+TEST_P(OrderGestures, ATickOrAZoomBetweenPressAndReleaseSendsThePriceShownThen) {
+    const std::function<void()> changes[] = {
+        [&] {
+            Area(1).RecallMinMax(0);
+            tagChartRealData trade{.time = 100000, .price = Area(1).scaleMax * 1.1, .volume = 1};
+            trade.dayOpen = Prices().open.Last();
+            trade.dayHigh = trade.price;
+            trade.dayLow = Prices().low.Last();
+            panel.UpdateRealPriceData(0, &trade, 0);
+            Redraw();
+        },
+        [&] {
+            for (int step = 0; step < 3; ++step)
+                panel.Grow();
+        },
+    };
+    const int shownBars = panel.GetDataSize();
+    const double high = Prices().high.Last();
+    const double close = Prices().close.Last();
+    for (const Scale& scale : kScales) {
+        scale.apply(panel);
+        for (const auto& change : changes) {
+            int moved = 0;
+            for (const int place : {0, 1, 2}) {
+                sent.clear();
+                // The last bar as it was before the tick, and the view before the zoom.
+                panel.UpdateData(0, static_cast<int>(PriceField::High), high, 0);
+                panel.UpdateData(0, static_cast<int>(PriceField::Close), close, 0);
+                panel.SetDataSize(shownBars);
+                panel.MoveToLastIndex();
+                Redraw();
+                const CPoint at = place == 0 ? OnTool() : place == 1 ? OnBand() : OnMark();
+                panel.SetChartOrdPosStart(1);
+                Hover(at);
+                const std::string before = LastPreview();
+                Press(at);
+                change();
+                const std::string shown = LastPreview();
+                Release(at);
+                ASSERT_THAT(sent, SizeIs(1)) << scale.name;
+                EXPECT_EQ(shown, PreviewOf("신규주문 (", sent[0].price)) << scale.name;
+                moved += shown != before;
+            }
+            EXPECT_GT(moved, 0) << scale.name << ": the change moved no price";
+        }
+        panel.SetLogY(0, 0);
+        panel.SetInvertY(0, 0);
+        Settings().percentScale = 0;
+    }
 }
 
 TEST_P(OrderGestures, DraggedLineGoesWhereItIsLetGoOverAToolAnIndexOrALegend) {

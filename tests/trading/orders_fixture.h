@@ -5,12 +5,25 @@
 #include <veladraw/order_line.h>
 
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include "tests/panel/mouse/mouse_fixture.h"
 
 namespace vela::test {
+
+// The scales that an area can show its prices on.
+struct Scale {
+    const char* name;
+    std::function<void(SPanel&)> apply;
+};
+inline const Scale kScales[] = {
+    {"plain", [](SPanel&) {}},
+    {"log", [](SPanel& panel) { panel.SetLogY(0, 1); }},
+    {"inverted", [](SPanel& panel) { panel.SetInvertY(0, 1); }},
+    {"percent", [](SPanel& panel) { panel.chartProperty->percentScale = 1; }},
+};
 
 // "RSI|Price|MACD": the orders are in the second area.
 class Orders : public MouseTest {
