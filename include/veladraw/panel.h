@@ -631,11 +631,13 @@ public:
     void SetOrdEntryPosShow(int show);
     void SetOrdUnClearPosShow(int show);
     void SetOrdPriceLineShow(int show);
-    // With 1, the next release over a price chart sends a new order; any release ends the mode.
+    // With 1, a click over a price chart sends a new order at the price that its preview shows; the release of any
+    // press ends the mode. Either value ends a gesture held, which then sends nothing, and 1 every other gesture.
     void SetChartOrdPosStart(int on);
 
     // Sends the new order and the grabbed one as tagOrderLinePos (order_line.h); with `newPrice`, the grabbed line
-    // has the price of the preview. An order that is gone or hidden by now, or a price not above 0, is not sent.
+    // has the price of the preview. A new order or a new price goes only from a gesture held with a preview shown,
+    // which sends nothing more; an order that is gone or hidden by now is not sent.
     void SendOrdInfoPos(int newPrice);
     // 1 when the last press was on an order line, whose record is then sent as it is.
     int IsOrdInfoDoubleClicked();
