@@ -663,7 +663,8 @@ public:
     int AddSystem(const char* name, int chartNo, int kind, int symbolID);
     // Answers chartNo, or -1. Neither calculates nor draws.
     int AddSearch(const char* name, int chartNo, int kind, int symbolID);
-    // Applies the stops and sends the signals that are new, each once. Calc ends with it while a system is active.
+    // Applies the stops and sends the signals that are new, each once and in the order of their bars. Calc ends with
+    // it while a system is active.
     void CalcSimulationReal();
     // Appends signal number n, from 1, to a packet; the first brings the header.
     void SetPacket(CPacket* packet, CString kindDigit, CString kindLabel, int n);
