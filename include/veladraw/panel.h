@@ -651,7 +651,8 @@ public:
     void SetSRLineValue(int symbolID, int line, double value);
     void SetAlarmClose(int symbolID, double close);
     void CalcAlarmLine(int symbolID);
-    // Adds the alerts that fire to the alarm window, and shows it if any did.
+    // Adds the alerts that fire to the alarm window, and shows it if any did. A line alerts when the close has gone
+    // to its other side since the last call; a close on the line keeps the side that it had.
     void CalcAlarmAlert(int symbolID);
     void CreateDestroyAlarmMsg(int create);
     void ShowAlarmMsg(int show);
