@@ -332,6 +332,21 @@ TEST_F(Systems, OlderHistoryDoesNotRepeatASignal) {
     EXPECT_THAT(sent, ElementsAre("0:0"));
 }
 
+TEST_F(Systems, OlderHistoryDoesNotReopenTheBarsThatClosed) {
+    setting.signalOnCurrentBar = 0;
+    ApplyByVolume();
+    Trade(100, 1), Trade(100, 1), Trade(100);
+    for (const int back : {200, 100}) {
+        panel.InsertData(0, static_cast<int>(PriceField::DateTime), MinuteKey(0) - back);
+        panel.InsertData(0, static_cast<int>(PriceField::Close), 99);
+    }
+    panel.InsertDataEnd(0);
+    panel.Calc();
+    Trade(100);
+    EXPECT_EQ(Prices().GetBarCount(), 6);
+    EXPECT_THAT(sent, ElementsAre("1:0", "2:0"));
+}
+
 TEST_F(Systems, EquityFollowsTheClosesLessCosts) {
     ApplyByVolume();
     panel.SetCommissionNSlip(0.5, 1, 0, 0);
