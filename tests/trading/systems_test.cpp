@@ -251,6 +251,16 @@ TEST_F(Systems, ABarThatClosedInHistorySendsNothing) {
     EXPECT_THAT(sent, ElementsAre("3:0"));
 }
 
+TEST_F(Systems, ASymbolClearedAndFedAgainSendsItsSignalsAnew) {
+    setting.signalOnCurrentBar = 0;
+    ApplyByVolume();
+    Trade(100, 1), Trade(100);
+    panel.ClearPriceData(0);
+    panel.Calc();
+    Trade(100, 1), Trade(100);
+    EXPECT_THAT(sent, ElementsAre("1:0", "1:0"));
+}
+
 TEST_F(Systems, WhatAFullPacketLeavesOverFollowsInAnother) {
     setting.signalOnCurrentBar = 0;
     Apply().expression = {"V = 1", "V = 1", "V = 2", "V = 1"};

@@ -55,9 +55,13 @@ struct NewSignals {
 };
 
 // The first of the bars that have closed since the last run. A tick may close more than one, and the host calculates
-// when it likes; but bars that the system finds when it starts to follow a symbol are history to it.
-int TakeClosedBars(SSimulation& simulation, SPriceData& prices, int lastBar) {
+// when it likes; but bars that the system finds when it starts to follow a symbol are history to it, and what it
+// remembers having sent was of other bars.
+int TakeClosedBars(SPanel& panel, SPriceData& prices, int lastBar) {
+    SSimulation& simulation = *panel.simulation;
     const int followed = std::exchange(simulation.followedSymbol, prices.close.IsEmpty() ? -1 : prices.symbolID);
+    if (followed != prices.symbolID)
+        panel.lastSignalBar.fill(-1.0);
     const int first = followed == prices.symbolID ? std::min(simulation.closedBars, lastBar) : lastBar;
     simulation.closedBars = lastBar;
     prices.newBar = 0;
@@ -108,7 +112,7 @@ void SPanel::CalcSimulationReal() try {
     // All is settled before the host hears of it, since it may feed, calculate or delete in return.
     const int lastBar = std::max(prices->close.GetSize() - 1, 0);
     NewSignals signals{*this, setting, *system, {}};
-    const int firstClosed = TakeClosedBars(*simulation, *prices, lastBar);
+    const int firstClosed = TakeClosedBars(*this, *prices, lastBar);
     if (setting.signalOnCurrentBar != 1)
         for (int bar = firstClosed; bar < lastBar; ++bar)
             signals.LookAt(bar, true);
