@@ -654,7 +654,8 @@ public:
     void SetSRLineValue(int symbolID, int line, double value);
     void SetAlarmClose(int symbolID, double close);
     void CalcAlarmLine(int symbolID);
-    // Adds the alerts that fire to the alarm window, and shows it if any did.
+    // Adds the alerts that fire to the alarm window, and shows it if any did. A line alerts when the close has gone
+    // to its other side since the last call; a close on the line keeps the side that it had.
     void CalcAlarmAlert(int symbolID);
     void CreateDestroyAlarmMsg(int create);
     void ShowAlarmMsg(int show);
@@ -666,7 +667,8 @@ public:
     int AddSystem(const char* name, int chartNo, int kind, int symbolID);
     // Answers chartNo, or -1. Neither calculates nor draws.
     int AddSearch(const char* name, int chartNo, int kind, int symbolID);
-    // Applies the stops and sends the signals that are new, each once. Calc ends with it while a system is active.
+    // Applies the stops and sends the signals that are new, each once and in the order of their bars. Calc ends with
+    // it while a system is active.
     void CalcSimulationReal();
     // Appends signal number n, from 1, to a packet; the first brings the header.
     void SetPacket(CPacket* packet, CString kindDigit, CString kindLabel, int n);

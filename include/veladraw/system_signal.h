@@ -6,7 +6,7 @@
 
 namespace vela {
 
-// The text packet is a header and one to three signals, in fields of fixed width.
+// The text packet is a header and one or two signals, in fields of fixed width.
 constexpr int kSignalHeaderLength = 148;
 constexpr int kSignalLength = 64;
 // The header ends with the account's password, in clear: never show or log these bytes.

@@ -1,11 +1,15 @@
+#include "trading/systems/systems.h"
+
 #include <veladraw/system_signal.h>
 #include <veladraw/velacalc/simulation.h>
 #include <veladraw/velalib/archive.h>
 
+#include <algorithm>
 #include <cstring>
+#include <random>
 #include <utility>
 
-#include "tests/support/panel_fixture.h"
+#include "tests/panel/live/ticks_fixture.h"
 
 namespace vela::test {
 namespace {
@@ -19,7 +23,7 @@ std::string Padded(const CString& text, std::size_t width) {
     return field;
 }
 
-class Systems : public PanelTest {
+class Systems : public TicksTest {
 protected:
     Systems() {
         ShowBars(0);
@@ -32,8 +36,10 @@ protected:
             const auto* text = reinterpret_cast<const char*>(message.wParam);
             const bool isRecord = std::strlen(text) < kSignalHeaderLength;
             packets.emplace_back(text, isRecord ? sizeof(tagSystemSignal) : std::strlen(text));
-            for (std::size_t at = kSignalHeaderLength; !isRecord && at < packets.back().size(); at += kSignalLength)
+            for (std::size_t at = kSignalHeaderLength; !isRecord && at < packets.back().size(); at += kSignalLength) {
                 sent.push_back(std::to_string(Prices().GetBarCount() - 1) + ":" + text[at]);
+                kinds += text[at];
+            }
             return LRESULT{0};
         });
     }
@@ -54,6 +60,11 @@ protected:
         panel.Calc();
         panel.Calc();
     }
+    // A trade at hhmmss into minute bars, or into the bars that the test has chosen.
+    void Tick(int time, double price) {
+        const tagChartRealData trade{.time = time, .price = price, .volume = 1};
+        panel.UpdateRealPriceData(0, &trade, 0);
+    }
     void StopAfter(double points) {
         setting.useStopLoss = 1;
         setting.stopLoss = points;
@@ -70,6 +81,7 @@ protected:
     SSimulationSetting& setting = panel.simulation->setting;
     std::vector<std::string> packets;
     std::vector<std::string> sent;  // "last bar:kind"
+    std::string kinds;              // of every signal sent, in order
 };
 
 TEST_F(Systems, BarByBarSendsWhatAFullCalculationMarks) {
@@ -146,6 +158,80 @@ TEST_F(Systems, ClosedBarModeWaitsForTheNextBarAndAnExitForItsEntry) {
     EXPECT_THAT(sent, ElementsAre("3:0", "4:1"));
 }
 
+TEST_F(Systems, ABarThatClosesUnseenBesideAFillerStillSendsItsSignal) {
+    setting.signalOnCurrentBar = 0;
+    UseBars(ChartPeriod::Minute);
+    Apply().expression = {"CrossUp(C, 100)"};
+    // Nobody trades in the fourth minute, so the last trade closes the third bar and a filler behind it.
+    for (const auto& [time, price] : {std::pair{90010, 99.0}, {90110, 99.0}, {90210, 105.0}, {90410, 106.0}}) {
+        Tick(time, price);
+        panel.Calc();
+    }
+    EXPECT_EQ(Prices().GetBarCount(), 5);
+    EXPECT_THAT(sent, ElementsAre("4:0"));
+}
+
+TEST_F(Systems, ClosedBarsSendWhatAFullCalculationMarksHoweverSeldomTheHostCalculates) {
+    setting.signalOnCurrentBar = 0;
+    SIndex& system = Apply();
+    system.expression = {"CrossUp(C, Avg(C, 5))", "CrossDown(C, Avg(C, 5))", "CrossDown(C, Avg(C, 10))",
+                         "CrossUp(C, Avg(C, 10))"};
+    struct Case {
+        TradeDirection direction;
+        double stopLoss;
+        int ticksPerCalc;
+    };
+    // A stop goes out while its bar forms, ahead of the other side's exit on that bar, so it is tried on one side.
+    const Case cases[] = {{TradeDirection::Both, 0, 1},   {TradeDirection::Both, 0, 5},
+                          {TradeDirection::Both, 0, 8},   {TradeDirection::Long, 1.5, 1},
+                          {TradeDirection::Long, 1.5, 3}, {TradeDirection::Long, 1.5, 5}};
+    for (const auto [direction, stopLoss, ticksPerCalc] : cases) {
+        panel.ClearData();
+        UseBars(ChartPeriod::Minute);
+        setting.direction = direction;
+        StopAfter(stopLoss);  // none at 0
+        kinds.clear();
+
+        // Trades 5 seconds to over 2 minutes apart, so that some minutes have none.
+        std::mt19937 random(7);
+        double price = 100;
+        for (int tick = 0, second = 9 * 3600 + 10; tick < 300; ++tick, second += 5 + random() % 130) {
+            price += (static_cast<int>(random() % 5) - 2) * 0.5;
+            Tick(second / 3600 * 10000 + second / 60 % 60 * 100 + second % 60, price);
+            if (tick % ticksPerCalc == ticksPerCalc - 1)
+                panel.Calc();
+        }
+        panel.Calc();
+        const std::string sentSoFar = kinds;
+        panel.SetCalcInit();
+        panel.Calc();
+
+        std::string marked;
+        for (int bar = 0; bar < Prices().GetBarCount() - 1; ++bar)
+            for (const int kind : {1, 3, 0, 2})
+                if (Allows(direction, static_cast<SignalKind>(kind)) && system.values[kind][bar] != 0.0)
+                    marked += static_cast<char>('0' + kind);
+        EXPECT_GT(marked.size(), 20u);
+        EXPECT_EQ(std::ranges::any_of(system.values[1].Values(), IsStopExit), stopLoss > 0);
+        EXPECT_EQ(sentSoFar, marked) << ticksPerCalc << " ticks a run, stop loss " << stopLoss;
+        EXPECT_EQ(kinds, sentSoFar);
+    }
+}
+
+TEST_F(Systems, AStopFollowsTheEntryThatItCloses) {
+    setting.signalOnCurrentBar = 0;
+    StopAfter(5);
+    UseBars(ChartPeriod::Minute);
+    Apply().expression = {"CrossUp(C, 100)", "CrossDown(C, 95)"};
+    // The third bar opens below the stop of the second bar's entry, which closes only now.
+    for (const auto& [time, price] : {std::pair{90010, 99.0}, {90110, 101.0}, {90210, 90.0}}) {
+        Tick(time, price);
+        panel.Calc();
+    }
+    EXPECT_THAT(sent, ElementsAre("2:0", "2:1"));
+    EXPECT_THAT(packets, ElementsAre(testing::StartsWith("2")));
+}
+
 TEST_F(Systems, ABarThatClosedInHistorySendsNothing) {
     setting.signalOnCurrentBar = 0;
     const auto loadHistory = [&] {
@@ -163,6 +249,16 @@ TEST_F(Systems, ABarThatClosedInHistorySendsNothing) {
     EXPECT_THAT(sent, IsEmpty());
     Trade(100);
     EXPECT_THAT(sent, ElementsAre("3:0"));
+}
+
+TEST_F(Systems, ASymbolClearedAndFedAgainSendsItsSignalsAnew) {
+    setting.signalOnCurrentBar = 0;
+    ApplyByVolume();
+    Trade(100, 1), Trade(100);
+    panel.ClearPriceData(0);
+    panel.Calc();
+    Trade(100, 1), Trade(100);
+    EXPECT_THAT(sent, ElementsAre("1:0", "1:0"));
 }
 
 TEST_F(Systems, WhatAFullPacketLeavesOverFollowsInAnother) {
@@ -232,7 +328,7 @@ TEST_F(Systems, StopsOnNeighbouringBarsGoOutOnceEach) {
     StopAfter(5);
     ApplyByVolume();
     Trade(100, 1), Trade(90, 1), Trade(80), Trade(80);
-    EXPECT_THAT(sent, ElementsAre("1:1", "1:0", "2:1", "2:0"));
+    EXPECT_THAT(sent, ElementsAre("1:0", "1:1", "2:0", "2:1"));
 }
 
 TEST_F(Systems, OlderHistoryDoesNotRepeatASignal) {
@@ -244,6 +340,21 @@ TEST_F(Systems, OlderHistoryDoesNotRepeatASignal) {
     panel.Calc();
     EXPECT_EQ(Prices().GetBarCount(), 2);
     EXPECT_THAT(sent, ElementsAre("0:0"));
+}
+
+TEST_F(Systems, OlderHistoryDoesNotReopenTheBarsThatClosed) {
+    setting.signalOnCurrentBar = 0;
+    ApplyByVolume();
+    Trade(100, 1), Trade(100, 1), Trade(100);
+    for (const int back : {200, 100}) {
+        panel.InsertData(0, static_cast<int>(PriceField::DateTime), MinuteKey(0) - back);
+        panel.InsertData(0, static_cast<int>(PriceField::Close), 99);
+    }
+    panel.InsertDataEnd(0);
+    panel.Calc();
+    Trade(100);
+    EXPECT_EQ(Prices().GetBarCount(), 6);
+    EXPECT_THAT(sent, ElementsAre("1:0", "2:0"));
 }
 
 TEST_F(Systems, EquityFollowsTheClosesLessCosts) {

@@ -4,6 +4,7 @@
 #include <veladraw/panel.h>
 
 #include <algorithm>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -14,50 +15,60 @@
 namespace vela {
 namespace {
 
-// A position is closed before the opposite one is opened.
+// Within a bar a position is closed before the opposite one is opened; the entry that an exit closes is older.
 constexpr SignalKind kSendingOrder[] = {SignalKind::BuyClear, SignalKind::SellClear, SignalKind::Buy, SignalKind::Sell};
 constexpr LangText kKindLabels[] = {label::kBuy, label::kBuyClear, label::kSell, label::kSellClear};
 constexpr std::size_t kFullPacket = 2;
 
+// The signals to send, in the order of their bars.
 struct NewSignals {
     SPanel& panel;
     const SSimulationSetting& setting;
-    int lastBar;
-    bool barJustClosed;
+    const SIndex& system;
     std::vector<SignalKind> found;
 
-    void LookFor(SignalKind kind, const SVector& signals) {
+    // Of a bar that has closed every signal counts; of the one still forming a stop, or any in current-bar mode.
+    void LookAt(int bar, bool closed) {
+        for (const SignalKind kind : kSendingOrder)
+            LookAt(kind, bar, closed);
+    }
+
+    void LookAt(SignalKind kind, int bar, bool closed) {
+        const SVector& signals = system.values[static_cast<int>(kind)];
         int& sideOpen = IsLongSide(kind) ? panel.longOpen : panel.shortOpen;
-        if (!signals.HasValue(lastBar) || (!IsEntry(kind) && setting.exitNeedsPosition == 1 && !sideOpen))
+        if (!signals.HasValue(bar) || (!IsEntry(kind) && setting.exitNeedsPosition == 1 && !sideOpen))
             return;
-        double& signalledBar = panel.lastSignalBar[static_cast<int>(kind)];
-        const bool onCurrentBar = setting.signalOnCurrentBar == 1;
-        const int bar = onCurrentBar ? lastBar : lastBar - 1;
-
+        const double signal = signals[bar];
         // A stop does not wait for its bar to close.
-        const bool stopped = !IsEntry(kind) && setting.UsesStops() && IsStopExit(signals[lastBar]);
-        const bool newStop = stopped && signalledBar != lastBar;
-        const bool due = onCurrentBar ? !stopped : barJustClosed && signals.HasValue(bar);
-        const bool newSignal = due && signals[bar] != 0.0 && signalledBar != bar;
-
-        // The later bar is the one to remember, or the next tick would send the stop again.
-        if (newStop || newSignal)
-            signalledBar = stopped ? lastBar : bar;
+        const bool stop = !IsEntry(kind) && setting.UsesStops() && IsStopExit(signal);
+        const bool onCurrentBar = setting.signalOnCurrentBar == 1;
+        double& signalledBar = panel.lastSignalBar[static_cast<int>(kind)];
+        if (signal == 0.0 || signalledBar == bar || !(closed || stop || onCurrentBar))
+            return;
+        signalledBar = bar;
         if (!Allows(setting.direction, kind))
             return;
-        found.insert(found.end(), newStop + newSignal, kind);
-        if (newSignal && (IsEntry(kind) || onCurrentBar))
+        found.push_back(kind);
+        if (IsEntry(kind) || (onCurrentBar && !stop))
             sideOpen = 1;
     }
 };
 
-// Loading history raises the new-bar flag too, but no bar of it has closed under the system's eyes.
-bool TakeBarClose(SSimulation& simulation, SPriceData& prices) {
+// The first of the bars that have closed since the last run. A tick may close more than one, and the host calculates
+// when it likes; but bars that the system finds when it starts to follow a symbol are history to it, and what it
+// remembers having sent was of other bars.
+int TakeClosedBars(SPanel& panel, SPriceData& prices, int lastBar) {
+    SSimulation& simulation = *panel.simulation;
     const int followed = std::exchange(simulation.followedSymbol, prices.close.IsEmpty() ? -1 : prices.symbolID);
-    return std::exchange(prices.newBar, 0) != 0 && followed == prices.symbolID;
+    if (followed != prices.symbolID)
+        panel.lastSignalBar.fill(-1.0);
+    const int first = followed == prices.symbolID ? std::min(simulation.closedBars, lastBar) : lastBar;
+    simulation.closedBars = lastBar;
+    prices.newBar = 0;
+    return first;
 }
 
-CPacket SystemSignalPacket(SPanel& panel, const std::vector<SignalKind>& kinds) {
+CPacket SystemSignalPacket(SPanel& panel, std::span<const SignalKind> kinds) {
     CPacket packet;
     for (int count = 0; const SignalKind kind : kinds) {
         const int code = static_cast<int>(kind);
@@ -80,6 +91,7 @@ void MoveSignalledBars(SPanel& panel, const SPriceData& prices, int count) {
     for (double& bar : panel.lastSignalBar)
         if (bar >= 0)
             bar += count;
+    panel.simulation->closedBars += count;
 }
 
 void SPanel::CalcSimulationReal() try {
@@ -99,16 +111,19 @@ void SPanel::CalcSimulationReal() try {
 
     // All is settled before the host hears of it, since it may feed, calculate or delete in return.
     const int lastBar = std::max(prices->close.GetSize() - 1, 0);
-    NewSignals signals{*this, setting, lastBar, TakeBarClose(*simulation, *prices), {}};
+    NewSignals signals{*this, setting, *system, {}};
+    const int firstClosed = TakeClosedBars(*this, *prices, lastBar);
+    if (setting.signalOnCurrentBar != 1)
+        for (int bar = firstClosed; bar < lastBar; ++bar)
+            signals.LookAt(bar, true);
+    signals.LookAt(lastBar, false);
+    // What a full packet leaves over follows at once: by the next run its bar may be past.
     std::vector<CPacket> packets;
-    for (const SignalKind kind : kSendingOrder) {
-        signals.LookFor(kind, system->values[static_cast<int>(kind)]);
-        // What a full packet leaves over follows at once: by the next run its bar may be past.
-        if (signals.found.size() >= kFullPacket)
-            packets.push_back(SystemSignalPacket(*this, std::exchange(signals.found, {})));
+    for (std::span<const SignalKind> rest = signals.found; !rest.empty();) {
+        const std::size_t count = std::min(rest.size(), kFullPacket);
+        packets.push_back(SystemSignalPacket(*this, rest.first(count)));
+        rest = rest.subspan(count);
     }
-    if (!signals.found.empty())
-        packets.push_back(SystemSignalPacket(*this, signals.found));
     if (packets.empty())
         return;
 

@@ -102,6 +102,8 @@ public:
     int resetFlag = 0;
     // The ID of the price data whose bars the system has been through; -1 while they are still history to it.
     int followedSymbol = -1;
+    // How many of those bars had closed at the last run.
+    int closedBars = 0;
 
     void SetVariable(const SVector& close, const SVector& open, const SVector& high, const SVector& low,
                      const SVector& volume, const SVector& dateTime, const SVector& openInterest, const SVector& amount,

@@ -48,7 +48,7 @@ struct SRLineSetting {
     double value = 0.0;  // 0.0: the line has no price yet
     int shown = 0;
     int width = 1;
-    int alarm = 0;  // an alert fires when the close reaches the line
+    int alarm = 0;  // an alert fires when the close crosses the line
     COLORREF color = kGrey;
 
     bool operator==(const SRLineSetting&) const = default;
@@ -81,7 +81,8 @@ public:
 
     // The latest traded price; 0.0 and what is not finite are ignored.
     void SetClose(double close);
-    // Fires the alert of each armed line that the close has reached or crossed since the last call.
+    // Fires the alert of each armed line that the close has crossed since the last call. The close is on a side of a
+    // line only when it lies above or below it; a touch keeps the side that it had.
     void Calc();
     // The text of an alert that the last Calc fired, else empty. Alert i belongs to line i; the
     // last alert serves the last two lines.
@@ -100,10 +101,14 @@ public:
 
 private:
     enum class Crossing { None, Upward, Downward };
+    enum class Side { Unknown, Below, Above };
+
+    static Side SideOf(double price, double line, Side touching);
 
     double close_ = 0.0;
     double checkedClose_ = 0.0;
     std::array<Crossing, kSRLineCount> crossings_{};
+    std::array<Side, kSRLineCount> sides_{};  // of the checked close, against each armed line
 };
 
 }  // namespace vela

@@ -3,6 +3,7 @@
 #include <veladraw/velacalc/sr_lines.h>
 #include <veladraw/velalib/number_format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <utility>
@@ -26,6 +27,12 @@ constexpr LangText kCrossedDownward{"하향 돌파", "crossed downward"};
 
 bool IsPrice(double value) {
     return value != 0.0 && std::isfinite(value);
+}
+
+// Derived lines carry rounding, so prices that agree to 12 digits touch.
+bool Touches(double price, double line) {
+    constexpr double kRounding = 1e-12;
+    return std::abs(price - line) <= kRounding * std::max(std::abs(price), std::abs(line));
 }
 
 void DerivePivots(SSRLines& lines, double high, double low, double close) {
@@ -78,6 +85,7 @@ void SSRLines::ClearMarketValues() {
         lines[line].value = 0.0;
     referencePrice = close_ = checkedClose_ = 0.0;
     crossings_ = {};
+    sides_ = {};
 }
 
 void SSRLines::AssignSettings(const SSRLines& source) {
@@ -88,6 +96,7 @@ void SSRLines::AssignSettings(const SSRLines& source) {
     close_ = live.close_;
     checkedClose_ = live.checkedClose_;
     crossings_ = live.crossings_;
+    sides_ = live.sides_;
 }
 
 void SSRLines::CalcAlarmLine() {
@@ -105,21 +114,32 @@ void SSRLines::SetClose(double close) {
     if (!IsPrice(close))
         return;
     // While the alarms are off nobody checks; switching them on must not report that time's moves.
-    if (checkedClose_ == 0.0 || !useAlarm)
+    if (checkedClose_ == 0.0 || !useAlarm) {
         checkedClose_ = close;
+        sides_ = {};
+    }
     close_ = close;
+}
+
+SSRLines::Side SSRLines::SideOf(double price, double line, Side touching) {
+    if (Touches(price, line))
+        return touching;
+    return price > line ? Side::Above : Side::Below;
 }
 
 void SSRLines::Calc() {
     crossings_ = {};
     for (int line = 0; line < kSRLineCount; ++line) {
         const double price = lines[line].value;
-        if (!lines[line].alarm || !IsPrice(price))
+        if (!lines[line].alarm || !IsPrice(price)) {
+            sides_[line] = Side::Unknown;
             continue;
-        if (checkedClose_ < price && price <= close_)
-            crossings_[line] = Crossing::Upward;
-        else if (checkedClose_ > price && price >= close_)
-            crossings_[line] = Crossing::Downward;
+        }
+        // The line may have moved since, so the checked close is measured against it again.
+        const Side before = SideOf(checkedClose_, price, sides_[line]);
+        sides_[line] = SideOf(close_, price, before);
+        if (before != Side::Unknown && sides_[line] != before)
+            crossings_[line] = sides_[line] == Side::Above ? Crossing::Upward : Crossing::Downward;
     }
     checkedClose_ = close_;
 }

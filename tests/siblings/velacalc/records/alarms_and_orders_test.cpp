@@ -38,19 +38,40 @@ TEST(SRLines, PivotsComeFromThePreviousDay) {
     EXPECT_EQ(AfterDay(100, 112, 0, 106)[Pivot].value, 0);
 }
 
-TEST(SRLines, AnAlertFiresOncePerCrossing) {
+TEST(SRLines, AnAlertFiresOncePerCrossingAndATouchKeepsTheSide) {
     SSRLines lines;
     lines.useAlarm = 1;
     lines[User1] = {.value = 100, .alarm = 1};
     lines[User2] = {.value = 100, .alarm = 0};
     const char* up = "사용자지정값1 100 상향 돌파"_kr;
     const char* down = "사용자지정값1 100 하향 돌파"_kr;
-    for (auto [close, message] :
-         {std::pair{101.0, ""}, {99, down}, {99, ""}, {100, up}, {102, ""}, {0, ""}, {std::nan(""), ""}, {98, down}}) {
+    for (auto [close, message] : {std::pair{99.0, ""},
+                                  {100, ""},
+                                  {99.5, ""},
+                                  {100, ""},
+                                  {101, up},
+                                  {100, ""},
+                                  {0, ""},
+                                  {std::nan(""), ""},
+                                  {100.5, ""},
+                                  {99, down},
+                                  {99, ""}}) {
         lines.SetClose(close);
         lines.Calc();
         EXPECT_STREQ(lines.GetAlertMessage(static_cast<int>(User1)), message) << close;
         EXPECT_STREQ(lines.GetAlertMessage(static_cast<int>(User2)), "");
+    }
+}
+
+TEST(SRLines, ADerivedLineIsTouchedDespiteItsRounding) {
+    SSRLines lines = AfterDay(0, 100.2, 99.9, 100.2);
+    lines.useAlarm = 1;
+    lines[Pivot].alarm = 1;
+    ASSERT_NE(lines[Pivot].value, 100.1);
+    for (const double close : {100.2, 100.1, 100.2, 100.1}) {
+        lines.SetClose(close);
+        lines.Calc();
+        EXPECT_STREQ(lines.GetAlertMessage(static_cast<int>(Pivot)), "") << close;
     }
 }
 
