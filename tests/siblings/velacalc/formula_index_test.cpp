@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -74,10 +77,23 @@ TEST_F(FormulaIndex, IncrementalResultOfEveryStockFormulaHasTheBitsOfAFullPass) 
     indices.push_back(Bound("", IndexKind::Technical));
     indices.back().expression = {"Disparity(Avg(C, 7, Weighted), 4)", "Wilder(Shift(Avg(C, 3, 1), -20), 5)[2]",
                                  "Avg(Shift(V, 9), 4, Geometric) - Avg(Shift(L, 3), 30, Harmonic)", "7", "Sum(1, 3)"};
+    // A window can hold NaNs of either sign, from the prices or made from a negative price, which reach a result by
+    // other roads in a tick than in a full pass.
+    indices.push_back(Bound("", IndexKind::Technical));
+    indices.back().expression = {"Avg(C, 2, Geometric)", "Avg(O, 5, Geometric) + Avg(L, 3, Harmonic)",
+                                 "StDev(Avg(H, 2, Geometric), 3)", "Sum(Avg(C, 3, Geometric), 4)",
+                                 "Avg(Avg(C, 2, Geometric), 6, Weighted)"};
 
     std::mt19937 random(11);
     const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
-    const auto price = [&] { return below(400) == 0 ? std::nan("") : 100 + below(2000) * 0.01; };
+    const auto price = [&] {
+        switch (below(400)) {
+            case 0: return std::nan("");
+            case 1: return -std::nan("");
+            case 2: return -5.0;
+            default: return 100 + below(2000) * 0.01;
+        }
+    };
     const auto feed = [&](int bars, void (SPriceData::*put)(PriceField, double), double& key, double step) {
         for (; bars > 0; --bars) {
             const Candle c{price(), price(), price(), price()};
@@ -114,6 +130,28 @@ TEST_F(FormulaIndex, IncrementalResultOfEveryStockFormulaHasTheBitsOfAFullPass) 
     }
     for (const SIndex& index : indices)
         EXPECT_FALSE(index.values[0].IsEmpty()) << index.name;
+}
+
+TEST_F(FormulaIndex, EveryResultThatIsNotANumberIsTheSameNaN) {
+    SIndex ticked = Bound("", IndexKind::Technical);
+    ticked.expression[0] = "Avg(C, 2, Geometric)";
+    ticked.expression[1] = "Sum(C, 3) + Avg(C, 2, Harmonic)";
+    for (const double close : {100.0, 100.0, 100.0, std::nan(""), -5.0, -std::nan(""), 100.0, 100.0}) {
+        AddCloses({close});
+        ticked.CalcLast();
+    }
+    SIndex full = ticked;
+    full.ClearData();
+    full.Calc();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (int line = 0; line < 2; ++line) {
+        EXPECT_TRUE(SameBits(ticked.values[line], full.values[line])) << line;
+        for (const double value : full.values[line].Values()) {
+            if (std::isnan(value)) {
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(nan)) << line;
+            }
+        }
+    }
 }
 
 TEST_F(FormulaIndex, LinesThatTakeTurnsOverTheBarsEachGetWhatTheyWouldAlone) {
