@@ -94,14 +94,21 @@ TEST_F(FormulaIndex, IncrementalResultOfEveryStockFormulaHasTheBitsOfAFullPass) 
             default: return 100 + below(2000) * 0.01;
         }
     };
-    const auto feed = [&](int bars, void (SPriceData::*put)(PriceField, double), double& key, double step) {
+    // New bars at the end, or older ones in front for a negative step.
+    const auto feed = [&](int bars, double& key, double step) {
+        const auto put = [&](PriceField field, double value) {
+            if (step > 0)
+                prices.AddData(field, value);
+            else
+                prices.InsertData(field, value);
+        };
         for (; bars > 0; --bars) {
             const Candle c{price(), price(), price(), price()};
             const Candle candle{c[0], std::ranges::max(c), std::ranges::min(c), c[3]};
             for (std::size_t i = 0; i < candle.size(); ++i)
-                (prices.*put)(kCandleFields[i], candle[i]);
-            (prices.*put)(PriceField::Volume, below(1000));
-            (prices.*put)(PriceField::DateTime, key += step);
+                put(kCandleFields[i], candle[i]);
+            put(PriceField::Volume, below(1000));
+            put(PriceField::DateTime, key += step);
         }
     };
     double newest = 20240101;
@@ -111,12 +118,12 @@ TEST_F(FormulaIndex, IncrementalResultOfEveryStockFormulaHasTheBitsOfAFullPass) 
         if (action < 0) {
             prices.ClearData();
         } else if (action < 5) {
-            feed(1 + below(20), &SPriceData::AddData, newest, 1);
+            feed(1 + below(20), newest, 1);
         } else if (action < 9) {
             const int back = action < 7 ? 0 : below(prices.close.GetSize() + 1);
             prices.UpdateData(below(5) == 0 ? PriceField::Volume : kCandleFields[below(4)], price(), back);
         } else {
-            feed(1 + below(5), &SPriceData::InsertData, oldest, -1);
+            feed(1 + below(5), oldest, -1);
             prices.InsertDataEnd();
         }
         for (SIndex& index : indices) {
