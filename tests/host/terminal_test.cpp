@@ -122,6 +122,26 @@ TEST_F(TerminalTest, ATickFilePlaysAsTheWeekdayAfterThePrices) {
     EXPECT_THAT(valuesOf(panel.GetBasePriceData()->volume), testing::ElementsAre(9, 9, 3, 0, 4));
 }
 
+TEST_F(TerminalTest, ATickFileWithoutTradesSaysSoAndLeavesTheChart) {
+    const std::string ticks = Write("t.csv", "A,1\n");
+    EXPECT_THAT([&] { Open({"--ticks", ticks}); }, Refuses(ticks + ": holds no bars"));
+
+    Open({"--index", "MACD"});
+    const auto indices = [&] {
+        int count = 0;
+        for (int area = 0; area < panel.GetChartCount(); ++area)
+            count += panel.GetIndexCount(area);
+        return count;
+    };
+    const int before = indices();
+    desktop.ScriptFile(ticks);
+    Choose(terminal, TicksMenu(terminal)[1].items[0]);
+    ASSERT_EQ(desktop.Asked().messageBoxes.size(), 1U);
+    EXPECT_EQ(ToUtf8(desktop.Asked().messageBoxes[0].text), ticks + ": holds no bars");
+    EXPECT_EQ(indices(), before);
+    EXPECT_EQ(panel.BarCount(), kSampleBars);
+}
+
 TEST_F(TerminalTest, SampleOrdersLieOnTheTick) {
     PriceHistory history{{"A", 0.01}};
     for (int n = 0; n < 30; ++n) {
