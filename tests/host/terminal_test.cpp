@@ -142,6 +142,47 @@ TEST_F(TerminalTest, ATickFileWithoutTradesSaysSoAndLeavesTheChart) {
     EXPECT_EQ(panel.BarCount(), kSampleBars);
 }
 
+// The texts of the rows on show, and of the grid's cells.
+std::vector<std::string> ReadOuts(Terminal& terminal) {
+    std::vector<std::string> texts;
+    const CFrmDataTrack& track = terminal.DataTrack();
+    for (const CFrmDataTrack::Row& row : track.Rows())
+        if (track.IsShown(row))
+            texts.push_back(ToUtf8(row.label + "=" + row.value));
+    const CDataCtrl& grid = terminal.DataGrid();
+    for (int row = 0; row < kDataGridRows; ++row)
+        for (int column = 0; column < grid.GetColumnCount(); ++column)
+            texts.push_back(ToUtf8(grid.GetData(row, column)));
+    return texts;
+}
+
+TEST_F(TerminalTest, ReadOutsFollowANewChart) {
+    Open({});
+    const Menu readouts = ReadoutMenu(terminal);
+    for (const MenuItem& item : readouts)
+        if (item.text == "Data track" || item.text == "Data grid")
+            Choose(terminal, item);
+    const std::vector<std::string> first = ReadOuts(terminal);
+    ASSERT_FALSE(first.empty());
+
+    const PriceHistory other = SampleHistory({ChartPeriod::Minute}, 500, 7);
+    terminal.Show(other);
+    const std::vector<std::string> shown = ReadOuts(terminal);
+    Terminal fresh({640, 400});
+    fresh.Show(other);
+    for (const MenuItem& item : ReadoutMenu(fresh))
+        if (item.text == "Data track" || item.text == "Data grid")
+            Choose(fresh, item);
+    EXPECT_EQ(shown, ReadOuts(fresh));
+    EXPECT_NE(shown, first);
+
+    // A replay starts without bars, so nothing is left to show until the mouse points at one.
+    desktop.ScriptFile(Write("t.csv", "B,1\n093010,5,1\n093100,7,2\n"));
+    Choose(terminal, TicksMenu(terminal)[1].items[0]);
+    terminal.PlayToEnd();
+    EXPECT_THAT(ReadOuts(terminal), testing::Each(testing::AnyOf("", "=")));
+}
+
 TEST_F(TerminalTest, SampleOrdersLieOnTheTick) {
     PriceHistory history{{"A", 0.01}};
     for (int n = 0; n < 30; ++n) {
