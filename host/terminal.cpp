@@ -39,6 +39,11 @@ void GoToEndOfFirstSymbol(SPanel& panel) {
         panel.SetScrollPos(std::max(lastBar - panel.GetDataSize() + 1, 0));
 }
 
+// Keys that put other bars under the mouse.
+bool MovesTheView(WPARAM key) {
+    return key == VK_LEFT || key == VK_RIGHT || key == VK_HOME || key == VK_END || key == VK_UP || key == VK_DOWN;
+}
+
 }  // namespace
 
 Terminal::Terminal(CSize size) {
@@ -265,6 +270,9 @@ void Terminal::OnWheel(WPARAM wParam) {
 }
 
 void Terminal::OnKey(WPARAM key) {
+    // A tool tip names the bar that was under the mouse; the next move shows the one that is.
+    if (MovesTheView(key) && onToolTip)
+        onToolTip(CString());
     const int step = std::max(panel_->GetScrollJump(), 1);
     switch (key) {
         case VK_LEFT: return ScrollTo(panel_->GetStartIndex() - step);

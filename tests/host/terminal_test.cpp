@@ -183,6 +183,23 @@ TEST_F(TerminalTest, ReadOutsFollowANewChart) {
     EXPECT_THAT(ReadOuts(terminal), testing::Each(testing::AnyOf("", "=")));
 }
 
+TEST_F(TerminalTest, AToolTipGoesWhenKeysOrTheWheelPutAnotherBarUnderTheMouse) {
+    Open({});
+    std::vector<std::string> toolTips;
+    terminal.onToolTip = [&](const CString& text) { toolTips.push_back(ToUtf8(text)); };
+    const CPoint over(300, 100);  // over the candles
+    for (const UINT key : {VK_LEFT, VK_HOME, VK_END, VK_UP, VK_DOWN, 0U}) {
+        terminal.ChartWindow().SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(over.x, over.y));
+        ASSERT_FALSE(toolTips.empty());
+        ASSERT_NE(toolTips.back(), "");
+        if (key != 0)
+            terminal.ChartWindow().SendMessage(WM_KEYDOWN, key, 0);
+        else
+            terminal.ChartWindow().SendMessage(WM_MOUSEWHEEL, MAKELPARAM(0, WHEEL_DELTA));
+        EXPECT_EQ(toolTips.back(), "") << key;
+    }
+}
+
 TEST_F(TerminalTest, SampleOrdersLieOnTheTick) {
     PriceHistory history{{"A", 0.01}};
     for (int n = 0; n < 30; ++n) {
