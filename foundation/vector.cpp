@@ -99,9 +99,11 @@ void SVector::ReAlloc(int capacity) {
         SetSize(capacity);
 }
 
-void SVector::AddGrowing(double value) noexcept {
-    if (Reserve(size_ + 1))
-        data_[size_++] = value;
+bool SVector::AddGrowing(double value) noexcept {
+    if (!Reserve(size_ + 1))
+        return false;
+    data_[size_++] = value;
+    return true;
 }
 
 bool SVector::Reserve(int size) noexcept {

@@ -194,6 +194,8 @@ TradingDay ReadTickFile(const std::string& path) {
         file.Require(time && IsTimeOfDay(*time), kTime, kNotATime);
         day.trades.push_back({*time, file.Number(kPrice), file.Number(kVolume, 0.0)});
     }
+    if (day.trades.empty())
+        throw InputError(Worded(kNoBars, {path}));
     return day;
 }
 

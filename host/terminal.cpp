@@ -39,6 +39,11 @@ void GoToEndOfFirstSymbol(SPanel& panel) {
         panel.SetScrollPos(std::max(lastBar - panel.GetDataSize() + 1, 0));
 }
 
+// Keys that put other bars under the mouse.
+bool MovesTheView(WPARAM key) {
+    return key == VK_LEFT || key == VK_RIGHT || key == VK_HOME || key == VK_END || key == VK_UP || key == VK_DOWN;
+}
+
 }  // namespace
 
 Terminal::Terminal(CSize size) {
@@ -111,7 +116,8 @@ void Terminal::Show(PriceHistory history, std::span<const PriceHistory> overlays
     AddFormula(*panel_, label::kVolume.c_str());
     panel_->Calc();
     panel_->MoveToLastIndex();
-    panel_->Draw();
+    // What the read-outs list belongs to the symbol before.
+    RefreshReadOuts();
 }
 
 void Terminal::ShowOverlay(PriceHistory history) {
@@ -123,7 +129,7 @@ void Terminal::LoadPanel(const std::string& path) {
         throw InputError(Worded(kNotAPanel, {path}));
     panel_->Calc();
     panel_->MoveToLastIndex();
-    panel_->Draw();
+    RefreshReadOuts();
 }
 
 // This terminal has no source for user indices, which therefore stay empty.
@@ -145,6 +151,20 @@ void Terminal::Answer(const DataRequest& request) {
 void Terminal::Refresh() {
     panel_->Calc();
     panel_->Draw();
+}
+
+void Terminal::RefreshReadOuts() {
+    // The panel leaves them as they are while it has no bar, and those they list are gone.
+    if (panel_->dateAxis.IsEmpty()) {
+        dataGrid_.SetColumnHeader({});
+        dataTrack_.SetData(0, "", "");
+        dataTrack_.EndUpdate();
+    }
+    // Rather than wait for the mouse. The panel's own refresh forgets which bar the grid showed.
+    panel_->gridRefreshPending = 1;
+    panel_->Draw();
+    if (dataTrack_.IsWindow())
+        panel_->DrawDataTrack(panel_->bounds.width - 1, 1, 1);
 }
 
 void Terminal::ScrollTo(int firstBar) {
@@ -270,6 +290,9 @@ void Terminal::OnWheel(WPARAM wParam) {
 }
 
 void Terminal::OnKey(WPARAM key) {
+    // A tool tip names the bar that was under the mouse; the next move shows the one that is.
+    if (MovesTheView(key) && onToolTip)
+        onToolTip(CString());
     const int step = std::max(panel_->GetScrollJump(), 1);
     switch (key) {
         case VK_LEFT: return ScrollTo(panel_->GetStartIndex() - step);

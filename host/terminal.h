@@ -49,6 +49,8 @@ public:
     const PriceHistory& History() const { return histories_.front(); }
     // Calculates and draws.
     void Refresh();
+    // The data track and the data grid, those that are on show, at the newest bar. Drawn again too.
+    void RefreshReadOuts();
     void ScrollTo(int firstBar);
 
     // The trades arrive a few at a time, by a timer.

@@ -22,6 +22,30 @@ void ForgetAxisState(SPanel& panel) {
     CutOrderGestureShort(panel);
 }
 
+// A price data that has not got its chart yet. Unless kept, it goes again, and so does its ID, which the host counts
+// on for the next symbol that is added.
+class NewPriceData {
+public:
+    explicit NewPriceData(SPriceDataList& list) : list_(list), number_(list.Add()) {}
+    NewPriceData(const NewPriceData&) = delete;
+    NewPriceData& operator=(const NewPriceData&) = delete;
+    ~NewPriceData() {
+        if (!kept_)
+            list_.TakeBack(number_);
+    }
+
+    int Number() const { return number_; }
+    int Keep() {
+        kept_ = true;
+        return number_;
+    }
+
+private:
+    SPriceDataList& list_;
+    int number_;
+    bool kept_ = false;
+};
+
 }  // namespace
 
 int SPanel::AddDataSet(int chartNo) try {
@@ -29,13 +53,12 @@ int SPanel::AddDataSet(int chartNo) try {
     const bool needsArea = !Area(chartNo);
     if (needsArea && chartCount >= kMaxAreas)
         return -1;
-    const int dataNo = priceDataList.Add();
+    NewPriceData data(priceDataList);
     if (needsArea)
         chartNo = AddChart();
     SChart* area = Area(chartNo);
     if (!area ||
-        !area->AddIndex("price", static_cast<int>(IndexKind::Price), priceDataList.GetSymbolIDFromNo(dataNo))) {
-        priceDataList.Delete(dataNo);
+        !area->AddIndex("price", static_cast<int>(IndexKind::Price), priceDataList.GetSymbolIDFromNo(data.Number()))) {
         if (area && needsArea)
             RemoveArea(*this, *area);
         return -1;
@@ -45,9 +68,13 @@ int SPanel::AddDataSet(int chartNo) try {
         area->heightWeight = kPriceAreaWeight;
         ResizeChart();
     }
-    return dataNo;
+    return data.Keep();
 } catch (...) {
     return Refused(*this, -1);
+}
+
+void SPanel::RefuseValue() noexcept {
+    Refused(*this);
 }
 
 void SPanel::UpdateData(int symbolID, int field, double value, int back) try {

@@ -146,8 +146,9 @@ void DrawChangeLine(SChart& chart, double change, const CRect& valueBox, int top
     chart.memDC->SetBkMode(TRANSPARENT);
 }
 
-// The whole text, or else the value in the smallest unit that the box holds. A number cut at the box's edge would read
-// as another, so a value too large for any unit goes without a text.
+// The whole text, or else the value in the smallest unit that the box holds and that keeps the value's leading digit.
+// A number cut at the box's edge, or rounded away, would read as another, so a value that no unit fits goes without a
+// text.
 std::optional<SString> TextThatFits(const SChart& chart, const CRect& box, double value, const CString& text) {
     const auto fits = [&](const CString& candidate) {
         return chart.GetTextWidth(chart.memDC, candidate) <= box.Width();
@@ -155,7 +156,7 @@ std::optional<SString> TextThatFits(const SChart& chart, const CRect& box, doubl
     if (fits(text))
         return SString(text);
     for (const NumberUnit& unit : kNumberUnits)
-        if (SString shortened = InUnit(value, unit); fits(shortened))
+        if (auto shortened = InUnitKeepingLead(value, unit); shortened && fits(*shortened))
             return shortened;
     return std::nullopt;
 }

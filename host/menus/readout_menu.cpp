@@ -6,11 +6,6 @@ namespace {
 constexpr LangText kDataTrackTitle{"데이터 추적", "Data track"};
 constexpr CRect kDataTrackPlace({20, 40}, CSize(280, 400));
 
-// Both windows start out with the newest bar in view, rather than wait for the mouse.
-CPoint RightEnd(const SPanel& panel) {
-    return {panel.bounds.width - 1, 1};
-}
-
 void ShowDataTrack(Terminal& terminal, int on) {
     CFrmDataTrack& track = terminal.DataTrack();
     SPanel& panel = terminal.Panel();
@@ -21,7 +16,7 @@ void ShowDataTrack(Terminal& terminal, int on) {
     CWnd& chart = terminal.ChartWindow();
     track.Create(&chart, kDataTrackPlace.Moved(chart.ClientToScreen({})), WS_POPUP | WS_CAPTION | WS_VISIBLE);
     track.SetWindowText(kDataTrackTitle);
-    panel.DrawDataTrack(RightEnd(panel).x, RightEnd(panel).y, 1);
+    terminal.RefreshReadOuts();
 }
 
 void ShowDataGrid(Terminal& terminal, int on) {
@@ -29,7 +24,7 @@ void ShowDataGrid(Terminal& terminal, int on) {
     panel.showDataGrid = on;
     terminal.DataGrid().ShowWindow(on ? SW_SHOW : SW_HIDE);
     if (on)
-        panel.DrawDataGrid(RightEnd(panel).x, RightEnd(panel).y);
+        terminal.RefreshReadOuts();
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ public:
     // Adds a price data and its chart, in a new area unless that one exists. Answers its list number, or -1.
     int AddDataSet(int chartNo);
     // A key that is not above the last one is stored 0.01 higher than given. A host adds a million bars value by
-    // value, so this stays in its loop.
+    // value, so this stays in its loop. A value that its series has no room for is a refusal, in refusedCalls.
     void AddData(int symbolID, int field, double value) {
         SPriceData* data = GetPriceData(symbolID);
         if (!data)
@@ -180,7 +180,8 @@ public:
         dirty = 1;
         if (static_cast<PriceField>(field) == PriceField::DateTime && data->dateTime.Last() >= value)
             value += kKeyNudge;
-        data->AddData(field, value);
+        if (!data->AddData(field, value))
+            RefuseValue();
     }
     void UpdateData(int symbolID, int field, double value, int back);
     double GetData(int symbolID, int field, int back);
@@ -938,6 +939,8 @@ public:
 private:
     // The host's scroll bar, or else one that nobody sees.
     CScrollBar& ScrollModel();
+    // Out of AddData's loop.
+    void RefuseValue() noexcept;
 
     CScrollBar hiddenScrollBar_;
     std::unique_ptr<DateAxisMerger> axisMerger_;

@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <bit>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/gdi/canvas.h"
@@ -23,6 +24,27 @@ struct PngImage : png_image {
 
 png_int_32 RowBytes(const CBitmap& bitmap) {
     return static_cast<png_int_32>(bitmap.Stride() * sizeof(Pixel));
+}
+
+// Deflate spends at least two bits on a run of 258 bytes, so no stream inflates to more than this many times its size.
+constexpr std::uint64_t kMostInflation = 1032;
+
+std::uint32_t BigEndian32(std::span<const unsigned char> bytes) {
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+// The least the compressed rows of a PNG inflate to, interlaced or not: the bits of its pixels, by its header, which
+// libpng has already read and checked (the signature, then the IHDR chunk: width, height, depth, colour type).
+std::uint64_t LeastInflatedSize(std::span<const unsigned char> png) {
+    const std::uint64_t width = BigEndian32(png.subspan(16));
+    const std::uint64_t height = BigEndian32(png.subspan(20));
+    const std::uint64_t depth = png[24];
+    const unsigned colourType = png[25];
+    const std::uint64_t channels =
+        (colourType & PNG_COLOR_MASK_PALETTE) != 0
+            ? 1
+            : ((colourType & PNG_COLOR_MASK_COLOR) != 0 ? 3 : 1) + ((colourType & PNG_COLOR_MASK_ALPHA) != 0 ? 1 : 0);
+    return (width * height * channels * depth + 7) / 8;
 }
 
 }  // namespace
@@ -51,6 +73,9 @@ std::vector<unsigned char> CBitmap::ToPng() const {
 CBitmap CBitmap::FromPng(std::span<const unsigned char> bytes, COLORREF background) {
     PngImage image;
     if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0)
+        return {};
+    // A header may claim more pixels than its data can hold; a bitmap of that size would be wasted.
+    if (LeastInflatedSize(bytes) > kMostInflation * bytes.size())
         return {};
     image.format = kPixelFormat;
     CBitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));

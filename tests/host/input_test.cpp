@@ -104,6 +104,7 @@ TEST_F(MarketFiles, AFaultIsReportedWithFileAndLineInTheLanguageOnShow) {
          ":4: 일시 \"20240103090000\": 다른 줄과 형식이 다릅니다"},
         {"none.csv", std::nullopt, ": cannot be read", ": 파일을 읽을 수 없습니다"},
         {"a.csv", "A,1\n\n", ": holds no bars", ": 봉이 없습니다"},
+        {"t.csv", "A,1\n\n", ": holds no bars", ": 봉이 없습니다"},
         {"t.csv", "A,1\n096000,1,1", ":2: time \"096000\" is not hhmmss",
          ":2: 시각 \"096000\": hhmmss 형식이 아닙니다"},
         {"t.csv", "A,1\n090000,x,1", ":2: price \"x\" is not a number", ":2: 가격 \"x\": 숫자가 아닙니다"},

@@ -124,6 +124,84 @@ TEST_F(TerminalTest, ATickFilePlaysAsTheWeekdayAfterThePrices) {
     EXPECT_THAT(valuesOf(panel.GetBasePriceData()->volume), testing::ElementsAre(9, 9, 3, 0, 4));
 }
 
+TEST_F(TerminalTest, ATickFileWithoutTradesSaysSoAndLeavesTheChart) {
+    const std::string ticks = Write("t.csv", "A,1\n");
+    EXPECT_THAT([&] { Open({"--ticks", ticks}); }, Refuses(ticks + ": holds no bars"));
+
+    Open({"--index", "MACD"});
+    const auto indices = [&] {
+        int count = 0;
+        for (int area = 0; area < panel.GetChartCount(); ++area)
+            count += panel.GetIndexCount(area);
+        return count;
+    };
+    const int before = indices();
+    desktop.ScriptFile(ticks);
+    Choose(terminal, TicksMenu(terminal)[1].items[0]);
+    ASSERT_EQ(desktop.Asked().messageBoxes.size(), 1U);
+    EXPECT_EQ(ToUtf8(desktop.Asked().messageBoxes[0].text), ticks + ": holds no bars");
+    EXPECT_EQ(indices(), before);
+    EXPECT_EQ(panel.BarCount(), kSampleBars);
+}
+
+// The texts of the rows on show, and of the grid's cells.
+std::vector<std::string> ReadOuts(Terminal& terminal) {
+    std::vector<std::string> texts;
+    const CFrmDataTrack& track = terminal.DataTrack();
+    for (const CFrmDataTrack::Row& row : track.Rows())
+        if (track.IsShown(row))
+            texts.push_back(ToUtf8(row.label + "=" + row.value));
+    const CDataCtrl& grid = terminal.DataGrid();
+    for (int row = 0; row < kDataGridRows; ++row)
+        for (int column = 0; column < grid.GetColumnCount(); ++column)
+            texts.push_back(ToUtf8(grid.GetData(row, column)));
+    return texts;
+}
+
+TEST_F(TerminalTest, ReadOutsFollowANewChart) {
+    Open({});
+    const Menu readouts = ReadoutMenu(terminal);
+    for (const MenuItem& item : readouts)
+        if (item.text == "Data track" || item.text == "Data grid")
+            Choose(terminal, item);
+    const std::vector<std::string> first = ReadOuts(terminal);
+    ASSERT_FALSE(first.empty());
+
+    const PriceHistory other = SampleHistory({ChartPeriod::Minute}, 500, 7);
+    terminal.Show(other);
+    const std::vector<std::string> shown = ReadOuts(terminal);
+    Terminal fresh({640, 400});
+    fresh.Show(other);
+    for (const MenuItem& item : ReadoutMenu(fresh))
+        if (item.text == "Data track" || item.text == "Data grid")
+            Choose(fresh, item);
+    EXPECT_EQ(shown, ReadOuts(fresh));
+    EXPECT_NE(shown, first);
+
+    // A replay starts without bars, so nothing is left to show until the mouse points at one.
+    desktop.ScriptFile(Write("t.csv", "B,1\n093010,5,1\n093100,7,2\n"));
+    Choose(terminal, TicksMenu(terminal)[1].items[0]);
+    terminal.PlayToEnd();
+    EXPECT_THAT(ReadOuts(terminal), testing::Each(testing::AnyOf("", "=")));
+}
+
+TEST_F(TerminalTest, AToolTipGoesWhenKeysOrTheWheelPutAnotherBarUnderTheMouse) {
+    Open({});
+    std::vector<std::string> toolTips;
+    terminal.onToolTip = [&](const CString& text) { toolTips.push_back(ToUtf8(text)); };
+    const CPoint over(300, 100);  // over the candles
+    for (const UINT key : {VK_LEFT, VK_HOME, VK_END, VK_UP, VK_DOWN, 0U}) {
+        terminal.ChartWindow().SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(over.x, over.y));
+        ASSERT_FALSE(toolTips.empty());
+        ASSERT_NE(toolTips.back(), "");
+        if (key != 0)
+            terminal.ChartWindow().SendMessage(WM_KEYDOWN, key, 0);
+        else
+            terminal.ChartWindow().SendMessage(WM_MOUSEWHEEL, MAKELPARAM(0, WHEEL_DELTA));
+        EXPECT_EQ(toolTips.back(), "") << key;
+    }
+}
+
 TEST_F(TerminalTest, SampleOrdersLieOnTheTick) {
     PriceHistory history{{"A", 0.01}};
     for (int n = 0; n < 30; ++n) {

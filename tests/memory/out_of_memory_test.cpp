@@ -17,6 +17,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -1006,6 +1007,77 @@ TEST_F(OutOfMemory, ARefusedStoreLeavesTheArchiveAsItWas) {
             }
         }
         EXPECT_GT(n, 2) << part.name;
+    }
+}
+
+// The settings that a panel shows, from each of the groups that the defaults are taken by.
+auto SomeSettings(const SChartProperty& settings) {
+    return std::tuple(ToUtf8(settings.labelFontFace), settings.labelFontSize, settings.gapRatio, settings.maxYGridCount,
+                      settings.numberAxisDecimals, settings.showLastValueChange);
+}
+
+// Memory that runs out on the way to the defaults leaves every setting as it was.
+TEST_F(OutOfMemory, SettingsAreResetWholeOrNotAtAll) {
+    const auto custom = [](SChartProperty& settings) {
+        settings.labelFontFace = "Courier New";
+        settings.labelFontSize = 13;
+        settings.gapRatio = 0.3;
+        settings.maxYGridCount = 7;
+        settings.numberAxisDecimals = 3;
+        settings.showLastValueChange = !settings.showLastValueChange;
+    };
+    SChartProperty defaults;
+    defaults.SetToDefault();
+    int n = 0;
+    for (bool reached = true; reached; ++n) {
+        Attempt attempt(*this);
+        SChartProperty& settings = *attempt.panel.chartProperty;
+        custom(settings);
+        const auto before = SomeSettings(settings);
+        const int refusedBefore = attempt.panel.refusedCalls;
+        FailAllocation(n);
+        attempt.panel.SetDefaultProperty();
+        reached = Disarm();
+        const bool refused = attempt.panel.refusedCalls != refusedBefore;
+        EXPECT_EQ(refused, reached) << n;
+        EXPECT_EQ(SomeSettings(settings), refused ? before : SomeSettings(defaults)) << n;
+    }
+    EXPECT_GT(n, 2);
+}
+
+// What runs out once an index or an area has gone leaves it gone, and DeleteIndex answers by that.
+TEST_F(OutOfMemory, ADeletionIsAnsweredByWhatWasRemoved) {
+    for (const bool forGood : {false, true}) {
+        // An index beside the price chart, the only one of its area, the price chart of another symbol.
+        for (const auto& [chartNo, indexNo] : {std::pair{0, 1}, {1, 0}, {2, 0}}) {
+            int n = 0;
+            for (bool reached = true; reached; ++n) {
+                Attempt attempt(*this, AddSecondSymbol);
+                SPanel& panel = attempt.panel;
+                const SIndex* doomed = panel.Area(chartNo)->indices[indexNo];
+                FailAllocation(n, forGood);
+                const int answer = panel.DeleteIndex(chartNo, indexNo, 0);
+                reached = Disarm();
+                const bool removed = std::ranges::none_of(panel.Areas(), [&](const auto& area) {
+                    return std::ranges::find(area->Indices(), doomed) != area->Indices().end();
+                });
+                EXPECT_EQ(answer, removed ? 1 : 0) << "area " << chartNo << ", allocation " << n << forGood;
+            }
+            EXPECT_GT(n, 1);
+        }
+        int n = 0;
+        for (bool reached = true; reached; ++n) {
+            Attempt attempt(*this, AddSecondSymbol);
+            SPanel& panel = attempt.panel;
+            const int areas = panel.chartCount;
+            panel.SelectChart(areas - 1);
+            FailAllocation(n, forGood);
+            panel.DeleteChart(areas - 1);
+            reached = Disarm();
+            EXPECT_EQ(panel.chartCount, areas - 1) << "allocation " << n << forGood;
+            EXPECT_TRUE(panel.Area(panel.selectedChart)) << "allocation " << n << forGood;
+        }
+        EXPECT_GT(n, 1);
     }
 }
 

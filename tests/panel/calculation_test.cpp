@@ -33,7 +33,7 @@ void Disturb(SVector& series, std::mt19937& random) {
         case 2: return series.Insert(0, series[0] - 1);
         case 3: return series.SetSize(below(series.GetSize()));
         case 4: return series.SetAt(below(series.GetSize()), odd[below(5)]);
-        case 5: return series.Add(odd[below(5)]);
+        case 5: return static_cast<void>(series.Add(odd[below(5)]));
         case 6: return series.Update(series.Last() + 1, 0);
         default:
             for (int added = below(8); added > 0; --added)

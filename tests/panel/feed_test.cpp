@@ -1,6 +1,10 @@
 #include <veladraw/velacalc/simulation.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "tests/support/panel_fixture.h"
 
@@ -170,6 +174,17 @@ TEST_F(Feeding, DataSetGetsAPriceChartOnItsOwnScale) {
     EXPECT_EQ(panel.priceDataList.GetSize(), 3);
 }
 
+TEST_F(Feeding, RefusedDataSetLeavesTheNextSymbolItsID) {
+    ShowBars(10);
+    while (Area(0).AddIndex("price", static_cast<int>(IndexKind::Price), 0)) {
+    }
+    EXPECT_EQ(panel.AddDataSet(0), -1);
+    EXPECT_EQ(panel.priceDataList.GetSize(), 1);
+    const int dataNo = panel.AddDataSet(panel.chartCount);
+    EXPECT_EQ(dataNo, 1);
+    EXPECT_EQ(panel.priceDataList.GetSymbolIDFromNo(dataNo), 1);
+}
+
 TEST_F(Feeding, ClearingOneSymbolSparesTheOthersAndTheUserIndices) {
     ShowBars(50);
     const SIndex& rsi = AddIndex("RSI");
@@ -218,6 +233,37 @@ TEST_F(Feeding, TextAxisNumbersItsBarsFromZero) {
         panel.AddFooterString(text);
     EXPECT_THAT(ValuesOf(Prices().dateTime), ElementsAre(0, 1, 2));
     EXPECT_EQ(panel.footerStrings.GetSize(), 3);
+}
+
+// The address space that the process holds now, in bytes.
+rlim_t AddressSpaceInUse() {
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+}
+
+// In a process of its own, as the series' next room is denied by a limit on the address space.
+TEST(FeedingDeathTest, ValueThatItsSeriesHasNoRoomForIsARefusal) {
+    PanelRig rig;
+    SPanel& panel = rig.panel;
+    for (int bar = 0; bar < 300'000; ++bar)
+        panel.AddData(0, kClose, 100);
+    const auto feedUntilRefused = [&panel] {
+        const rlimit limit{AddressSpaceInUse() + (1 << 20), RLIM_INFINITY};
+        setrlimit(RLIMIT_AS, &limit);
+        const SVector& close = panel.priceDataList[0].close;
+        const int refusedBefore = panel.refusedCalls;
+        for (int size = close.GetSize(); size < 100'000'000; ++size) {
+            panel.AddData(0, kClose, 100);
+            if (close.GetSize() == size)
+                std::_Exit(panel.refusedCalls == refusedBefore + 1 ? 0 : 1);
+            if (panel.refusedCalls != refusedBefore)
+                std::_Exit(2);
+        }
+        std::_Exit(3);
+    };
+    EXPECT_EXIT(feedUntilRefused(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

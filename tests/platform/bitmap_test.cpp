@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <cstdint>
+#include <sys/resource.h>
 #include <vector>
 
 namespace vela {
@@ -15,6 +17,32 @@ CBitmap Strip(const std::vector<COLORREF>& colours) {
     for (int x = 0; x < bitmap.Width(); ++x)
         CDC(bitmap).SetPixel({x, 0}, colours[x]);
     return bitmap;
+}
+
+// The most memory that the process has held at once, in bytes.
+std::int64_t PeakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return std::int64_t{usage.ru_maxrss} * 1024;
+}
+
+// The PNG of `picture` whose header claims another size; its data stays that of the picture.
+std::vector<unsigned char> PngClaiming(const CBitmap& picture, std::uint32_t width, std::uint32_t height) {
+    std::vector<unsigned char> bytes = picture.ToPng();
+    for (int i = 0; i < 4; ++i) {
+        bytes[16 + i] = static_cast<unsigned char>(width >> (24 - 8 * i));
+        bytes[20 + i] = static_cast<unsigned char>(height >> (24 - 8 * i));
+    }
+    std::uint32_t crc = 0xFFFFFFFF;  // of the chunk's type and data
+    for (int i = 12; i < 29; ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    crc = ~crc;
+    for (int i = 0; i < 4; ++i)
+        bytes[29 + i] = static_cast<unsigned char>(crc >> (24 - 8 * i));
+    return bytes;
 }
 
 std::vector<COLORREF> Colours(const CBitmap& strip) {
@@ -86,6 +114,21 @@ TEST(Png, KeepsEveryPixelAndRefusesDamage) {
     EXPECT_TRUE(CBitmap::FromPng(bytes).IsEmpty());
     EXPECT_TRUE(CBitmap::FromPng({}).IsEmpty());
     EXPECT_FALSE(bitmap.SavePng("/dev/null/picture.png"));
+}
+
+TEST(Png, HeaderClaimingMoreThanItsDataHoldsCostsNoMemory) {
+    const std::vector<unsigned char> bytes = PngClaiming(CBitmap(1, 1, kRed), CBitmap::kMaxSide, CBitmap::kMaxSide);
+    ASSERT_LT(bytes.size(), 100U);
+    const std::int64_t before = PeakMemory();
+    EXPECT_TRUE(CBitmap::FromPng(bytes).IsEmpty());
+    EXPECT_LT(PeakMemory() - before, 64 << 20);
+}
+
+TEST(Png, PictureCompressedAsFarAsItGoesStillDecodes) {
+    const CBitmap plain(2000, 2000, kTeal);
+    const std::vector<unsigned char> bytes = plain.ToPng();
+    EXPECT_GT(bytes.size() * 900, 2000U * 2000 * 4) << "deflate squeezed it less than it can";
+    EXPECT_TRUE(CBitmap::FromPng(bytes).LooksLike(plain));
 }
 
 }  // namespace

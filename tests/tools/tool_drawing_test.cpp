@@ -259,6 +259,33 @@ TEST_F(ToolDrawing, ATextBoxFitsItsLines) {
     EXPECT_THAT(LabelsOf(tool), ElementsAre("S&W", "i"));
 }
 
+TEST_F(ToolDrawing, ATextBoxShowsEveryLetterWhole) {
+    SDrawingTool& tool = Make(Type::TextBox);
+    for (const bool bold : {false, true}) {
+        for (const char* text : {"Watch 82k", "Sell at\n82k", "W"}) {
+            tool.font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+            tool.Text = text;
+            Draw(tool);
+            // The same letters, drawn where nothing clips them.
+            CBitmap unclipped(800, 600, kWhite);
+            CDC dc(unclipped);
+            const ScopedFont font(dc, CFont(tool.font));
+            dc.SetBkMode(TRANSPARENT);
+            for (const DrawnText& drawn : sheet.Texts())
+                dc.TextOut(drawn.box.left, drawn.box.top, drawn.text.c_str());
+            const CRect inside = CRect(tool.start.pixel, tool.end.pixel).Inflated(-2, -2);
+            int inked = 0;
+            for (int y = inside.top; y < inside.bottom; ++y) {
+                for (int x = inside.left; x < inside.right; ++x) {
+                    inked += unclipped.GetPixel(x, y) != kWhite;
+                    ASSERT_EQ(sheet.GetPixel(x, y), unclipped.GetPixel(x, y)) << text << " at " << x << ", " << y;
+                }
+            }
+            EXPECT_GT(inked, 0);
+        }
+    }
+}
+
 TEST_F(ToolDrawing, MeasuringToolsTellWhatThePriceDid) {
     ShowCloses({0, 1000, 1200, 950, 1050, 1050});
     EXPECT_THAT(LabelsOf(MakeOnBars(Type::PriceChangeLine, 4, 1)), ElementsAre("4Candle ▲50(5.00%)"));

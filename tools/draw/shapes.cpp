@@ -98,7 +98,12 @@ void SDrawingTool::DrawTextBox(CDC* dc) {
     const CRect box(start.pixel, end.pixel);
     dc->Draw3dRect(box, RGB(196, 196, 196), kGrey);
     dc->Draw3dRect({start.pixel - CPoint(1, 1), end.pixel}, RGB(216, 216, 216), RGB(64, 64, 64));
-    dc->DrawText(Text, box.Inflated(-kTextPadding, -kTextPadding), DT_NOPREFIX);
+    {
+        // The box is as wide as the letters' advances, and a last letter such as "k" inks a pixel past its own: the
+        // padding holds that, and only the border stops it.
+        const ScopedClip withinBorder(*dc, box.Inflated(-1, -1));
+        dc->DrawText(Text, box.Inflated(-kTextPadding, -kTextPadding), DT_NOPREFIX | DT_NOCLIP);
+    }
     HitList.Add(start.pixel, end.pixel, HitShape::Box);
 }
 

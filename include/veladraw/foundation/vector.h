@@ -48,11 +48,12 @@ public:
             Touch(position);
         }
     }
-    void Add(double value) {
-        if (size_ < capacity_)
-            data_[size_++] = value;
-        else
-            AddGrowing(value);
+    // False when the series cannot grow, and the value is lost.
+    bool Add(double value) {
+        if (size_ >= capacity_)
+            return AddGrowing(value);
+        data_[size_++] = value;
+        return true;
     }
     // Writes `back` positions before the last one.
     void Update(double value, int back) {
@@ -147,7 +148,7 @@ private:
     }
     bool Reserve(int size) noexcept;
     // Apart from Add, which feeds call millions of times, so that its common case stays short.
-    void AddGrowing(double value) noexcept;
+    bool AddGrowing(double value) noexcept;
     bool SetCapacity(int capacity, int room) noexcept;
     void Swap(SVector& other) noexcept;
     int FindExtreme(double value, int from, int to) const;

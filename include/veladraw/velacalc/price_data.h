@@ -51,15 +51,18 @@ public:
 
     // Appends to one series. A close or a key raises newBar, a correction input correctionMark.
     // A million bars come value by value, so this stays in the caller.
-    void AddData(PriceField field, double value) {
+    // False when the series cannot grow, and the value is lost; an unknown field is passed over.
+    bool AddData(PriceField field, double value) {
         SVector* series = Series(field);
         if (!series)
-            return;
+            return true;
+        if (!series->Add(value))
+            return false;
         if (field == PriceField::Close || field == PriceField::DateTime)
             newBar = 1;
         if (IsCorrectionInput(field) || (field == PriceField::DateTime && actionAhead_))
             correctionMark = 1;
-        series->Add(value);
+        return true;
     }
     // `back` counts from the series' last value, which is 0.
     void UpdateData(PriceField field, double value, int back = 0);
@@ -72,7 +75,7 @@ public:
     // The bars that wait for InsertDataEnd.
     int GetInsertCount() const;
 
-    void AddData(int field, double value) { AddData(static_cast<PriceField>(field), value); }
+    bool AddData(int field, double value) { return AddData(static_cast<PriceField>(field), value); }
     void UpdateData(int field, double value, int back = 0) { UpdateData(static_cast<PriceField>(field), value, back); }
     double GetData(int field, int back = 0) const { return GetData(static_cast<PriceField>(field), back); }
     void InsertData(int field, double value) { InsertData(static_cast<PriceField>(field), value); }
@@ -189,6 +192,8 @@ public:
     int Add();
     // When it was the selected one, number 0 becomes selected. Does nothing for a number out of range.
     void Delete(int n);
+    // Deletes the price data that the last Add gave number n, and gives its ID to the next Add.
+    void TakeBack(int n) noexcept;
 
     // Both -1 when there is no such price data.
     int GetSymbolNoFromID(int id) const;

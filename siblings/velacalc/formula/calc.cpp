@@ -32,6 +32,16 @@ Bars BarsOf(const std::array<const SVector*, 9>& series, int changed) {
     return {series, {close->GetStartIndex(), close->GetSize(), std::min(changed, close->GetSize())}};
 }
 
+// A NaN keeps a trace of the road it took, in its sign and payload, and a tick can take another road than a full pass:
+// other stretches, other pairs in a sum. What is not a number leaves as the one NaN, so the two agree to the bit.
+formula::Values OneNaN(formula::Values values) {
+    for (double& value : values) {
+        if (std::isnan(value))
+            value = std::numeric_limits<double>::quiet_NaN();
+    }
+    return values;
+}
+
 // A compiled formula and the series that it keeps up to date. Begin finds what is to be written and WriteUpTo writes
 // it stretch by stretch, so that several outputs can take turns over the same prices.
 class Output {
@@ -70,7 +80,7 @@ public:
     // The stretches that begin before `until`.
     void WriteUpTo(int until, SVector& result) {
         for (; next_ < std::min(until, end_); next_ += stretch_)
-            result.Append(root_->Compute(next_, std::min(next_ + stretch_, end_)));
+            result.Append(OneNaN(root_->Compute(next_, std::min(next_ + stretch_, end_))));
         written_ = IsWritten() ? result.GetSize() : -1;
     }
 

@@ -54,6 +54,13 @@ void SPriceDataList::Delete(int n) {
         selectedSymbol = GetSymbolIDFromNo(0);
 }
 
+void SPriceDataList::TakeBack(int n) noexcept {
+    const bool newest = n >= 0 && n < GetSize() && entries_[n]->symbolID == nextID_ - 1;
+    Delete(n);
+    if (newest)
+        --nextID_;
+}
+
 int SPriceDataList::GetSymbolNoFromID(int id) const {
     for (int n = 0; n < GetSize(); ++n)
         if (entries_[n]->symbolID == id)

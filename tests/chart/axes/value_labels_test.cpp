@@ -209,25 +209,33 @@ TEST_F(LastValue, IsThatOfTheViewOrOfTheDataAndNeverLeavesTheArea) {
     EXPECT_THAT(TextsIn(kRightStrip), Not(Contains("300")));
 }
 
-TEST_F(LastValue, IsShortenedRatherThanCut) {
+TEST_F(LastValue, IsShortenedRatherThanCutAndNeverShownAsAnother) {
     const struct {
         int strip;
         double close;
+        double tick;
         std::vector<std::string> texts;
     } cases[] = {
-        {kStrip, 123'456'789'012.0, {"123B"}},
-        {kStrip + 20, 123'456'789'012.0, {"123,457M"}},
-        {kStrip + 40, 123'456'789'012.0, {"123,456,789K"}},
-        {kStrip, 1e308, {}},
+        {kStrip, 123'456'789'012.0, 1, {"123B"}},
+        {kStrip + 20, 123'456'789'012.0, 1, {"123,457M"}},
+        {kStrip + 40, 123'456'789'012.0, 1, {"123,456,789K"}},
+        {kStrip, 1e308, 1, {}},
+        // In a unit that fits, these round to nothing or lose their leading digit.
+        {kStrip - 30, 98'765.0, 1, {}},
+        {kStrip - 30, -1'234'567.0, 1, {}},
+        {kStrip - 30, 7.5, 0.01, {}},
+        {kStrip - 20, 123.45, 0.01, {}},
+        {kStrip - 20, 1'600'000.0, 1, {}},
     };
-    for (const auto& [strip, close, texts] : cases) {
+    for (const auto& [strip, close, tick, texts] : cases) {
         settings.rightLabelWidth = strip;
         panel.ResizeChart();
         panel.ClearPriceData(0);
+        panel.SetTickSize(0, tick);
         Feed({close, close});
         Redraw();
         const CRect shownStrip(kWidth - strip, -20, kWidth, kAreaHeight);
-        EXPECT_EQ(TextsIn(shownStrip), texts) << strip;
+        EXPECT_EQ(TextsIn(shownStrip), texts) << strip << " " << close;
         for (const DrawnText& text : DrawnIn(shownStrip))
             EXPECT_EQ(text.shown, text.box) << text.text;
     }

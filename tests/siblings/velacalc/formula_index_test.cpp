@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -74,18 +77,38 @@ TEST_F(FormulaIndex, IncrementalResultOfEveryStockFormulaHasTheBitsOfAFullPass) 
     indices.push_back(Bound("", IndexKind::Technical));
     indices.back().expression = {"Disparity(Avg(C, 7, Weighted), 4)", "Wilder(Shift(Avg(C, 3, 1), -20), 5)[2]",
                                  "Avg(Shift(V, 9), 4, Geometric) - Avg(Shift(L, 3), 30, Harmonic)", "7", "Sum(1, 3)"};
+    // A window can hold NaNs of either sign, from the prices or made from a negative price, which reach a result by
+    // other roads in a tick than in a full pass.
+    indices.push_back(Bound("", IndexKind::Technical));
+    indices.back().expression = {"Avg(C, 2, Geometric)", "Avg(O, 5, Geometric) + Avg(L, 3, Harmonic)",
+                                 "StDev(Avg(H, 2, Geometric), 3)", "Sum(Avg(C, 3, Geometric), 4)",
+                                 "Avg(Avg(C, 2, Geometric), 6, Weighted)"};
 
     std::mt19937 random(11);
     const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
-    const auto price = [&] { return below(400) == 0 ? std::nan("") : 100 + below(2000) * 0.01; };
-    const auto feed = [&](int bars, void (SPriceData::*put)(PriceField, double), double& key, double step) {
+    const auto price = [&] {
+        switch (below(400)) {
+            case 0: return std::nan("");
+            case 1: return -std::nan("");
+            case 2: return -5.0;
+            default: return 100 + below(2000) * 0.01;
+        }
+    };
+    // New bars at the end, or older ones in front for a negative step.
+    const auto feed = [&](int bars, double& key, double step) {
+        const auto put = [&](PriceField field, double value) {
+            if (step > 0)
+                prices.AddData(field, value);
+            else
+                prices.InsertData(field, value);
+        };
         for (; bars > 0; --bars) {
             const Candle c{price(), price(), price(), price()};
             const Candle candle{c[0], std::ranges::max(c), std::ranges::min(c), c[3]};
             for (std::size_t i = 0; i < candle.size(); ++i)
-                (prices.*put)(kCandleFields[i], candle[i]);
-            (prices.*put)(PriceField::Volume, below(1000));
-            (prices.*put)(PriceField::DateTime, key += step);
+                put(kCandleFields[i], candle[i]);
+            put(PriceField::Volume, below(1000));
+            put(PriceField::DateTime, key += step);
         }
     };
     double newest = 20240101;
@@ -95,12 +118,12 @@ TEST_F(FormulaIndex, IncrementalResultOfEveryStockFormulaHasTheBitsOfAFullPass) 
         if (action < 0) {
             prices.ClearData();
         } else if (action < 5) {
-            feed(1 + below(20), &SPriceData::AddData, newest, 1);
+            feed(1 + below(20), newest, 1);
         } else if (action < 9) {
             const int back = action < 7 ? 0 : below(prices.close.GetSize() + 1);
             prices.UpdateData(below(5) == 0 ? PriceField::Volume : kCandleFields[below(4)], price(), back);
         } else {
-            feed(1 + below(5), &SPriceData::InsertData, oldest, -1);
+            feed(1 + below(5), oldest, -1);
             prices.InsertDataEnd();
         }
         for (SIndex& index : indices) {
@@ -114,6 +137,28 @@ TEST_F(FormulaIndex, IncrementalResultOfEveryStockFormulaHasTheBitsOfAFullPass) 
     }
     for (const SIndex& index : indices)
         EXPECT_FALSE(index.values[0].IsEmpty()) << index.name;
+}
+
+TEST_F(FormulaIndex, EveryResultThatIsNotANumberIsTheSameNaN) {
+    SIndex ticked = Bound("", IndexKind::Technical);
+    ticked.expression[0] = "Avg(C, 2, Geometric)";
+    ticked.expression[1] = "Sum(C, 3) + Avg(C, 2, Harmonic)";
+    for (const double close : {100.0, 100.0, 100.0, std::nan(""), -5.0, -std::nan(""), 100.0, 100.0}) {
+        AddCloses({close});
+        ticked.CalcLast();
+    }
+    SIndex full = ticked;
+    full.ClearData();
+    full.Calc();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (int line = 0; line < 2; ++line) {
+        EXPECT_TRUE(SameBits(ticked.values[line], full.values[line])) << line;
+        for (const double value : full.values[line].Values()) {
+            if (std::isnan(value)) {
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(nan)) << line;
+            }
+        }
+    }
 }
 
 TEST_F(FormulaIndex, LinesThatTakeTurnsOverTheBarsEachGetWhatTheyWouldAlone) {
