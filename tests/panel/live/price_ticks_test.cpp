@@ -221,6 +221,21 @@ TEST_F(PriceTicks, AbsurdTimesAndCyclesKeepKeysRisingWithinTheDay) {
     }
 }
 
+TEST_F(PriceTicks, TheFirstTickAfterALoadRedoesOnlyTheBarsThatItChanged) {
+    // The history brings no open interest, which the tick then fills with zeros.
+    ShowBars(MinuteBars(500));
+    std::vector<std::pair<const SVector*, SeriesWatch>> lines;
+    for (const char* name : {"RSI", "MACD", "Trade Volume"})
+        lines.emplace_back(&AddIndex(name).values[0], SeriesWatch());
+    for (auto& [line, watch] : lines)
+        watch.TakeChange(*line);
+
+    Trade(90010);
+    panel.Calc();
+    for (auto& [line, watch] : lines)
+        EXPECT_GE(watch.TakeChange(*line), 499);
+}
+
 TEST_F(PriceTicks, CalculatingBetweenTicksEndsAsFeedingTheFinishedBars) {
     const auto layOut = [](PanelRig& rig) {
         rig.ShowBars(MinuteBars(150));
