@@ -24,6 +24,7 @@
 #include <veladraw/velalib/tool_types.h>
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -170,12 +171,16 @@ public:
 
     // Adds a price data and its chart, in a new area unless that one exists. Answers its list number, or -1.
     int AddDataSet(int chartNo);
-    // A key that is not above the last one is stored 0.01 higher than given. A host adds a million bars value by
-    // value, so this stays in its loop.
+    // A key that is not above the last one is stored 0.01 higher than given; a NaN key is refused, in refusedCalls.
+    // A host adds a million bars value by value, so this stays in its loop.
     void AddData(int symbolID, int field, double value) {
         SPriceData* data = GetPriceData(symbolID);
         if (!data)
             return;
+        if (static_cast<PriceField>(field) == PriceField::DateTime && std::isnan(value)) {
+            ++refusedCalls;
+            return;
+        }
         dirty = 1;
         if (static_cast<PriceField>(field) == PriceField::DateTime && data->dateTime.Last() >= value)
             value += kKeyNudge;
@@ -855,7 +860,8 @@ public:
 
     int drawEnabled = 1;
     int dirty = 1;         // something has changed since the last Draw
-    int refusedCalls = 0;  // cut short by lack of memory; a call that makes others sees whether any of them was
+    int refusedCalls = 0;  // cut short by lack of memory, or a value refused; a call that makes others sees whether any
+                           // of them was
     int paintPending = 1;
     int gridRefreshPending = 1;
     int showVerticalLine = 0;
