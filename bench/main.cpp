@@ -24,15 +24,14 @@ struct Target {
 };
 
 constexpr Target kTargets[] = {
-    {"redraw_300", 3, "floor"},  {"redraw_10k", 7, "floor"},   {"redraw_100k", 18, "floor"},
-    {"redraw_1m", 60, "floor"},  {"tick_1m", 1.25, "tick_1k"}, {"calc_1m", 2, "calc_1k"},
-    {"load_1m", 110, "floor"},   {"load_1m", 13, "load_100k"}, {"hover", 0.5, "floor"},
-    {"rss_1m_mb", 130, nullptr},
+    {"redraw_300", 3, "floor"},   {"redraw_10k", 7, "floor"}, {"redraw_100k", 18, "floor"}, {"redraw_1m", 60, "floor"},
+    {"tick_1m", 1.25, "tick_1k"}, {"calc_1m", 2, "calc_1k"},  {"first_1m", 2, "first_1k"},  {"load_1m", 110, "floor"},
+    {"load_1m", 13, "load_100k"}, {"hover", 0.5, "floor"},    {"rss_1m_mb", 130, nullptr},
 };
 
-constexpr const char* kCases[] = {"floor",   "redraw_300", "redraw_10k", "redraw_100k", "redraw_1m",
-                                  "tick_1k", "tick_1m",    "calc_1k",    "calc_1m",     "load_100k",
-                                  "load_1m", "hover",      "rss_1m_mb"};
+constexpr const char* kCases[] = {"floor",    "redraw_300", "redraw_10k", "redraw_100k", "redraw_1m",
+                                  "tick_1k",  "tick_1m",    "calc_1k",    "calc_1m",     "first_1k",
+                                  "first_1m", "load_100k",  "load_1m",    "hover",       "rss_1m_mb"};
 
 enum class TickWork { CalcAndDraw, CalcWorkload };
 
@@ -55,6 +54,7 @@ public:
             MeasureAllVisible(name, count);
         MeasureTicks("tick_1k", "tick_1m", TickWork::CalcAndDraw);
         MeasureTicks("calc_1k", "calc_1m", TickWork::CalcWorkload);
+        MeasureFirstTicks();
         MeasureHover();
     }
 
@@ -160,6 +160,22 @@ private:
         for (int round = 0; round < 30; ++round) {
             run(fewName, few);
             run(manyName, many);
+        }
+    }
+
+    // The first tick and Calc after a load, with the workload of calc_1k. As a host's may, the history brings no
+    // amounts and no open interest.
+    void MeasureFirstTicks() {
+        for (int n = 0; n < 9; ++n) {
+            for (const auto& [name, count] : {std::pair{"first_1k", 1000}, {"first_1m", 1'000'000}}) {
+                Scene scene;
+                scene.Load(Newest(count));
+                scene.AddWorkload(Newest(count));
+                Time(name, [&] {
+                    scene.Tick();
+                    scene.panel.Calc();
+                });
+            }
         }
     }
 

@@ -62,12 +62,17 @@ std::span<double> SVector::Edit(int from) {
 
 void SVector::SetSize(int size) {
     size = std::max(size, 0);
-    if (size < size_)
+    if (size < size_) {
         Touch(size);
-    else if (Reserve(size))
-        std::fill(data_.get() + size_, data_.get() + size, 0.0);
-    else
-        return;
+    } else {
+        const int room = room_;
+        if (!Reserve(size))
+            return;
+        // The room that a large block gained holds zeros already; a tick that pads a long history without open
+        // interest would otherwise write them all.
+        const int unwritten = room_ != room && GrowsWithZeros(room_ * sizeof(double)) ? std::max(room, size_) : size;
+        std::fill(data_.get() + size_, data_.get() + std::min(size, unwritten), 0.0);
+    }
     size_ = size;
 }
 

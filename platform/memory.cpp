@@ -35,6 +35,9 @@ void* Map(std::size_t bytes) {
 }
 
 void* Remap(void* block, std::size_t oldBytes, std::size_t newBytes) {
+    // What the mapping keeps past the new size must read as zero when the block grows again.
+    if (newBytes < oldBytes)
+        std::memset(static_cast<char*>(block) + newBytes, 0, std::min(oldBytes, MappedLength(newBytes)) - newBytes);
     void* const moved = mremap(block, MappedLength(oldBytes), MappedLength(newBytes), MREMAP_MAYMOVE);
     if (moved == MAP_FAILED)
         return nullptr;
@@ -72,6 +75,10 @@ void FreeBlock(void* block, std::size_t bytes) {
         Unmap(block, bytes);
     else
         std::free(block);
+}
+
+bool GrowsWithZeros(std::size_t bytes) {
+    return IsMapped(bytes);
 }
 
 MappedBlocks MappedInUse() {

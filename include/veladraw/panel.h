@@ -25,6 +25,7 @@
 #include <veladraw/velalib/tool_types.h>
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -171,12 +172,17 @@ public:
 
     // Adds a price data and its chart, in a new area unless that one exists. Answers its list number, or -1.
     int AddDataSet(int chartNo);
-    // A key that is not above the last one is stored 0.01 higher than given. A host adds a million bars value by
-    // value, so this stays in its loop. A value that its series has no room for is a refusal, in refusedCalls.
+    // A key that is not above the last one is stored 0.01 higher than given. A NaN key, and a value that its series
+    // has no room for, are refusals, in refusedCalls. A host adds a million bars value by value, so this stays in its
+    // loop.
     void AddData(int symbolID, int field, double value) {
         SPriceData* data = GetPriceData(symbolID);
         if (!data)
             return;
+        if (static_cast<PriceField>(field) == PriceField::DateTime && std::isnan(value)) {
+            ++refusedCalls;
+            return;
+        }
         dirty = 1;
         if (static_cast<PriceField>(field) == PriceField::DateTime && data->dateTime.Last() >= value)
             value += kKeyNudge;
@@ -448,16 +454,19 @@ public:
                        DWORD rop);
 
     // ---- Live ticks. Each record updates the last bar or adds bars; Calc and Draw show them. Day, week and month
-    // bars are the host's to add, except the days of market type 2. A trade without a finite price is ignored.
+    // bars are the host's to add, except the days of market type 2. A record is ignored whose time is not from 000000
+    // to 235959, whose volume, amount or open interest is not finite, or that is a trade whose price or price times
+    // volume is not; so is a trade of kSharesMarket at 0 or below.
 
-    // On the market date and in the trading hours of velalib/market.h; the opening is taken once per process.
-    // Also keeps the day's support and resistance lines. With priceOnly, volume, amount and open interest are
-    // the host's to fill.
+    // On the market date and in the trading hours of velalib/market.h. Each market type's opening is taken at its
+    // first trade of the market date and kept for that date. Also keeps the day's support and resistance lines. With
+    // priceOnly, volume, amount and open interest are the host's to fill.
     void UpdateRealPriceData(int symbolID, const tagChartRealData* record, int priceOnly);
     // On the date of SetReplayDate, each with an opening of its own, and without the lines.
     void UpdateReplayRealPriceData(int symbolID, const tagChartRealData* record, int priceOnly);
     void UpdateForeignPriceData(int symbolID, const tagChartRealData* record, int priceOnly);
-    // Line 0 of an index that has a history. Live: on the day of the process's first call, from 09:00 to 15:00.
+    // Line 0 of an index that has a history; a record whose time is no time of day is ignored. Live: on the day of the
+    // process's first call, from 09:00 to 15:00.
     void UpdateRealUserIndex(int userIndexID, const tagChartRealData* record);
     // Replayed: on the process's first replay date, in the hours of the symbol that has the same ID.
     void UpdateReplayRealUserIndex(int userIndexID, const tagChartRealData* record);
@@ -861,7 +870,8 @@ public:
 
     int drawEnabled = 1;
     int dirty = 1;         // something has changed since the last Draw
-    int refusedCalls = 0;  // cut short by lack of memory; a call that makes others sees whether any of them was
+    int refusedCalls = 0;  // cut short by lack of memory, or a value refused; a call that makes others sees whether any
+                           // of them was
     int paintPending = 1;
     int gridRefreshPending = 1;
     int showVerticalLine = 0;

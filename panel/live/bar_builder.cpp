@@ -3,9 +3,23 @@
 #include <veladraw/velalib/date_time.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace vela {
+namespace {
+
+// Near 2e13 a key cannot hold a hundredth, and adding one to the last key would each time add a little more. Counted
+// from the whole second, a second takes 99 trades before its keys reach the next.
+double KeyAfter(double lastKey) {
+    constexpr double kNudgesPerSecond = 1 / kKeyNudge;
+    if (!std::isfinite(lastKey))
+        return lastKey;
+    const double second = std::floor(lastKey);
+    return second + (std::round((lastKey - second) * kNudgesPerSecond) + 1) / kNudgesPerSecond;
+}
+
+}  // namespace
 
 void BuildTickBar(BarWriter& bars, TradeMoment trade, double cycle, int& tradeCount) {
     const int tradesPerBar = ToInt(cycle) ? ToInt(cycle) : 1;
@@ -16,8 +30,8 @@ void BuildTickBar(BarWriter& bars, TradeMoment trade, double cycle, int& tradeCo
     const double lastKey = bars.LastKey();
     if (GetLongDate(lastKey) == trade.date && tradeCount % tradesPerBar != 0)
         return bars.ContinueBar();
-    const double key = MakeDateTime(trade.date, ClampTime(trade.time));
-    bars.OpenBar(lastKey >= key ? lastKey + kKeyNudge : key);
+    const double key = MakeDateTime(trade.date, trade.time);
+    bars.OpenBar(lastKey >= key ? KeyAfter(lastKey) : key);
 }
 
 void BuildMinuteBar(BarWriter& bars, TradeMoment trade, const MinuteSlots& slots, bool restamp) {

@@ -184,9 +184,18 @@ void BuildBars(SPriceData& data, const tagChartRealData& record, TickRules rules
         UpdateLongBar(data, record, rules);
 }
 
+// A record is taken whole or not at all, whatever the period. A spread may be quoted at 0 and below, a share may not.
+bool IsSound(const tagChartRealData& record, int marketType) {
+    const auto finite = [](auto... values) { return (std::isfinite(values) && ...); };
+    if (!IsTimeOfDay(record.time) || !finite(record.volume, record.amount, record.openInterest))
+        return false;
+    return !IsTrade(record) ||
+           (finite(record.price, record.price * record.volume) && (marketType != kSharesMarket || record.price > 0));
+}
+
 void TakeRecord(SPanel& panel, TickSource source, int symbolID, const tagChartRealData* record, int priceOnly) {
     SPriceData* data = panel.GetPriceData(symbolID);
-    if (!data || !record || (IsTrade(*record) && !std::isfinite(record->price)))
+    if (!data || !record || !IsSound(*record, data->marketType))
         return;
     DayOf(source).FollowDate(source == TickSource::Live ? CString(getMarketDate()) : panel.marketDate);
     panel.lastRealTime = record->time;

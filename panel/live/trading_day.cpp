@@ -48,23 +48,30 @@ double MinuteSlots::KeyOf(int date, int slot) const {
 
 void SourceDay::FollowDate(const CString& yyyymmdd) {
     if (const int given = NumberIn(yyyymmdd, kLatestDate))
-        date = given;
+        TakeDate(given);
     else if (date == 0)
         FixDate(CTime::GetCurrentTime().Format("%Y%m%d"));
 }
 
 void SourceDay::FixDate(const CString& yyyymmdd) {
     if (date == 0)
-        date = NumberIn(yyyymmdd, kLatestDate);
+        TakeDate(NumberIn(yyyymmdd, kLatestDate));
+}
+
+void SourceDay::TakeDate(int given) {
+    if (given != date)
+        starts_.clear();
+    date = given;
 }
 
 SessionHours SourceDay::HoursOf(int marketType, int usualEnd) {
-    if (start == 0) {
-        const int opening = TimeIn(getIntradayBegin(marketType));
-        start = opening ? opening + 1 : kUsualStart;
+    auto [kept, isNew] = starts_.try_emplace(marketType, kUsualStart);
+    if (isNew) {
+        if (const int opening = TimeIn(getIntradayBegin(marketType)))
+            kept->second = opening + 1;
     }
     const int end = TimeIn(getIntradayEnd(marketType));
-    return {start, end ? end : usualEnd};
+    return {kept->second, end ? end : usualEnd};
 }
 
 SourceDay& DayOf(TickSource source) {
@@ -76,10 +83,6 @@ int UsualEnd(TickSource source, int marketType) {
     const bool closesLate =
         IsContractMarket(marketType) || (marketType == kCommodityMarket && source == TickSource::Live);
     return closesLate ? kLateEnd : kUsualEnd;
-}
-
-int ClampTime(int time) {
-    return std::clamp(time, 0, kLatestTime);
 }
 
 }  // namespace vela

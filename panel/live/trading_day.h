@@ -3,6 +3,8 @@
 
 #include <veladraw/platform/text.h>
 
+#include <map>
+
 namespace vela {
 
 constexpr int kUsualStart = 90001;
@@ -37,14 +39,19 @@ enum class TickSource { Live, Replay, Foreign, UserLive, UserReplay };
 // What one source knows of its day. All panels of the process share it; 0 stands for not yet known.
 struct SourceDay {
     int date = 0;
-    int start = 0;
 
     // Takes every date that the text gives; today's while it has never given one.
     void FollowDate(const CString& yyyymmdd);
     // Takes the first date that a text gives, and no other.
     void FixDate(const CString& yyyymmdd);
-    // The start is that of the first market asked for.
+    // A market's opening is read at its first trade of the date and kept for the rest of it, so that its bars keep
+    // their slots; hours that the host sets for a later date apply from that date on.
     SessionHours HoursOf(int marketType, int usualEnd);
+
+private:
+    void TakeDate(int given);
+
+    std::map<int, int> starts_;  // by market type
 };
 
 SourceDay& DayOf(TickSource source);
@@ -52,7 +59,9 @@ SourceDay& DayOf(TickSource source);
 // The close of a market whose hours the host has not given.
 int UsualEnd(TickSource source, int marketType);
 
-// Times run on past midnight for night sessions, but must leave the date of a key alone.
-int ClampTime(int time);
+// hhmmss from 000000 to 235959.
+constexpr bool IsTimeOfDay(int time) {
+    return time >= 0 && time / 10000 <= 23 && time / 100 % 100 <= 59 && time % 100 <= 59;
+}
 
 }  // namespace vela

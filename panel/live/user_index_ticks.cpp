@@ -72,7 +72,7 @@ MinuteSlots SlotsOf(SPanel& panel, const SIndex& index, TickSource source) {
 
 void TakeRecord(SPanel& panel, TickSource source, int userIndexID, const tagChartRealData* record) {
     SIndex* index = panel.userIndexList.GetIndex(userIndexID);
-    if (!index || !record)
+    if (!index || !record || !IsTimeOfDay(record->time))
         return;
     SourceDay& day = DayOf(source);
     if (source == TickSource::UserReplay)

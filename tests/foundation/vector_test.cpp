@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -52,6 +53,33 @@ TEST(Vector, KeepsItsValuesBetweenSmallAndLargeStorage) {
             series.Add(series.GetSize());
         for (int i = 0; i < capacity; ++i)
             ASSERT_EQ(series[i], i) << capacity;
+    }
+}
+
+TEST(Vector, WhatASeriesGrowsByReadsAsZeroWhereverItsStorageComesFrom) {
+    struct Case {
+        const char* what;
+        int written;  // ones, before the series is cut to `kept`
+        int kept;
+        int capacity;  // given to ReAlloc after the cut, 0 for none
+    };
+    constexpr int kGrown = 600'000;
+    for (const auto [what, written, kept, capacity] : {Case{"new", 0, 0, 0},
+                                                       {"small to large", 1000, 1000, 0},
+                                                       {"cut", kGrown, 1000, 0},
+                                                       {"cut within the same pages", kGrown, 560'000, 560'000},
+                                                       {"cut to small storage", kGrown, 1000, 1000}}) {
+        SVector series;
+        for (int i = 0; i < written; ++i)
+            series.Add(1);
+        series.SetSize(kept);
+        if (capacity)
+            series.ReAlloc(capacity);
+        series.SetSize(kGrown);
+        const std::span<const double> values = series.Values();
+        ASSERT_EQ(std::ssize(values), kGrown) << what;
+        EXPECT_EQ(std::count(values.begin(), values.begin() + kept, 1.0), kept) << what;
+        EXPECT_EQ(std::count(values.begin() + kept, values.end(), 0.0), kGrown - kept) << what;
     }
 }
 

@@ -122,10 +122,20 @@ TEST_F(Symbols, BasePriceFollowsTheSetting) {
 }
 
 TEST_F(Feeding, KeyThatDoesNotRiseIsNudgedOnce) {
-    for (const double key : {20240105000000.0, 20240105000000.0, 20240104000000.0, std::nan(""), 5.0})
+    for (const double key : {20240105000000.0, 20240105000000.0, 20240104000000.0, 5.0})
         panel.AddData(0, kKey, key);
     EXPECT_THAT(ValuesOf(Prices().dateTime),
-                ElementsAre(20240105000000.0, 20240105000000.0 + 0.01, 20240104000000.0 + 0.01, testing::IsNan(), 5.0));
+                ElementsAre(20240105000000.0, 20240105000000.0 + 0.01, 20240104000000.0 + 0.01, 5.0 + 0.01));
+}
+
+TEST_F(Feeding, ANaNKeyIsRefusedAndTheNextKeyFollowsTheLastSoundOne) {
+    panel.AddData(0, kKey, 5);
+    panel.dirty = 0;
+    panel.AddData(0, kKey, std::nan(""));
+    EXPECT_EQ(panel.dirty, 0);
+    EXPECT_EQ(panel.refusedCalls, 1);
+    panel.AddData(0, kKey, 3);
+    EXPECT_THAT(ValuesOf(Prices().dateTime), ElementsAre(5, 3 + 0.01));
 }
 
 TEST_F(Feeding, CorrectionIsAppliedByTheNextCalcAndOnlyOnce) {

@@ -25,11 +25,11 @@ constexpr double kNoPattern = -1;
 constexpr double kPatternZero = 0.5;
 
 // The bars are those that have a close.
-Bars BarsOf(const std::array<const SVector*, 9>& series, int changed) {
+Bars BarsOf(const std::array<const SVector*, 9>& series, const std::array<int, 9>& changed) {
     const SVector* close = series.front();
     if (!close)
         return {};
-    return {series, {close->GetStartIndex(), close->GetSize(), std::min(changed, close->GetSize())}};
+    return {series, {close->GetStartIndex(), close->GetSize(), std::min(changed.front(), close->GetSize())}, changed};
 }
 
 // A NaN keeps a trace of the road it took, in its sign and payload, and a tick can take another road than a full pass:
@@ -160,11 +160,9 @@ struct SCalc::Progress {
     }
 
     Bars TakeChanges(const std::array<const SVector*, 9>& series) {
-        int changed = SeriesWatch::kUnchanged;
-        for (std::size_t i = 0; i < series.size(); ++i) {
-            if (series[i])
-                changed = std::min(changed, watches[i].TakeChange(*series[i]));
-        }
+        std::array<int, 9> changed;
+        for (std::size_t i = 0; i < series.size(); ++i)
+            changed[i] = series[i] ? watches[i].TakeChange(*series[i]) : SeriesWatch::kUnchanged;
         return BarsOf(series, changed);
     }
 };
@@ -198,7 +196,7 @@ std::optional<FormulaError> SCalc::Check(const char* formula, const VariableText
 SVector SCalc::Evaluate(const char* formula, const VariableTexts& names, const VariableTexts& values) const {
     SVector result;
     Output output(formula::Compile({{}, names, values, formula}, {functions_, candles_}).root);
-    output.Update(BarsOf(series_, 0), result);
+    output.Update(BarsOf(series_, {}), result);
     return result;
 }
 

@@ -27,7 +27,10 @@ struct Extent {
 // The prices that a formula runs over. An absent series reads as 0.
 struct Bars {
     std::array<const SVector*, 9> series{};
-    Extent extent;
+    Extent extent;  // that of the closes, and what changed in them
+    // The lowest bar that changed in each series. A formula redoes only what changed in the series that it reads, so
+    // that a tick which fills the open interest of a history without any costs no more than other ticks.
+    std::array<int, 9> changed{};
 };
 
 using Values = std::vector<double>;

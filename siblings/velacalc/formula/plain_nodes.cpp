@@ -27,12 +27,19 @@ public:
 
     Extent Update(const Bars& bars) override {
         series_ = bars.series;
-        return bars.extent;
+        Extent extent = bars.extent;
+        const auto take = [&](Series read) { extent.changed = std::min(extent.changed, bars.changed[Index(read)]); };
+        take(which_);
+        if (ReadsHighAndLow()) {
+            take(Series::High);
+            take(Series::Low);
+        }
+        return extent;
     }
 
     Values Compute(int from, int to) override {
         Values values = Copy(from, to);
-        if (which_ == Series::Open || which_ == Series::High || which_ == Series::Low) {
+        if (ReadsHighAndLow()) {
             for (int bar = from; bar < to; ++bar) {
                 if (values[bar - from] == 0.0 && StandsAtClose(bar))
                     values[bar - from] = Read(Series::Close, bar);
@@ -42,9 +49,13 @@ public:
     }
 
 private:
+    static std::size_t Index(Series which) { return static_cast<std::size_t>(which); }
+    // A price of a halted bar stands at the close, which those tell.
+    bool ReadsHighAndLow() const { return which_ == Series::Open || which_ == Series::High || which_ == Series::Low; }
+
     // The values at from .. to - 1, and zeros outside the series.
     Values Copy(int from, int to) const {
-        const SVector* series = series_[static_cast<std::size_t>(which_)];
+        const SVector* series = series_[Index(which_)];
         const std::span<const double> values = series ? series->Values() : std::span<const double>();
         if (from >= 0 && to <= std::ssize(values))
             return {values.data() + from, values.data() + to};
@@ -56,7 +67,7 @@ private:
     }
 
     double Read(Series which, int bar) const {
-        const SVector* series = series_[static_cast<std::size_t>(which)];
+        const SVector* series = series_[Index(which)];
         return series ? (*series)[bar] : 0.0;
     }
 

@@ -19,7 +19,7 @@ constexpr Update kForeign = &SPanel::UpdateForeignPriceData;
 
 class PriceTicks : public TicksTest {
 protected:
-    void Send(const tagChartRealData& record, int priceOnly = 0) { (panel.*update)(0, &record, priceOnly); }
+    void Send(const tagChartRealData& record, int priceOnly = 0) { (panel.*update)(symbol, &record, priceOnly); }
     void Trade(int time, double price = 100, double volume = 1) {
         Send({.time = time, .price = price, .volume = volume});
     }
@@ -43,7 +43,23 @@ protected:
     }
 
     Update update = kLive;
+    int symbol = 0;
 };
+
+// A live market date is the host's, a replayed or foreign one the panel's.
+void SetDateOf(SPanel& panel, Update entry, int date) {
+    if (entry == kLive)
+        SetMarketDate(SString(date));
+    else
+        panel.SetReplayDate(SString(date));
+}
+
+std::vector<double> EveryMinute(int date, int from, int to) {
+    std::vector<double> keys;
+    for (int second = TimeToSec(from); second <= TimeToSec(to); second += 60)
+        keys.push_back(MakeDateTime(date, SecToTime(second)));
+    return keys;
+}
 
 TEST_F(PriceTicks, ATradeFallsIntoTheMinuteThatClosesAfterIt) {
     struct Case {
@@ -101,7 +117,112 @@ TEST_F(PriceTicks, EveryNthTradeAndEveryNewDayOpensATickBar) {
     for (int n = 0; n < 3; ++n)
         Trade(90000);
     const double key = MakeDateTime(20240108, 90000);
-    EXPECT_THAT(Keys(), ElementsAre(key, key + 0.01, key + 0.01 + 0.01));
+    EXPECT_THAT(Keys(), ElementsAre(key, key + 0.01, key + 0.02));
+}
+
+TEST_F(PriceTicks, ASecondHoldsNinetyNineTradesBeforeItsKeysReachTheNext) {
+    UseBars(ChartPeriod::Tick, 1);
+    for (int n = 0; n < 100; ++n)
+        Trade(90000);
+    Trade(90001);
+    const std::vector<double> keys = Keys();
+    ASSERT_EQ(keys.size(), 101u);
+    for (int n = 0; n < 100; ++n)
+        EXPECT_EQ(keys[n], At(90000) + n / 100.0) << n;
+    EXPECT_EQ(keys[100], At(90001));
+}
+
+TEST_F(PriceTicks, EachMarketOpensAtItsOwnHoursOfTheDate) {
+    constexpr int kNextDay = 20240108;
+    SetIntradayHours(kSharesMarket, "0900", "1530");
+    panel.SetMarketType(kSharesMarket, 0);
+    const int futures = AddSymbol({});
+    panel.SetChartPeriod(futures, static_cast<int>(ChartPeriod::Minute));
+    panel.SetChartCycle(futures, 1);
+    panel.SetMarketType(kFuturesMarket, futures);
+    const auto futuresKeys = [&] { return ValuesOf(panel.GetPriceData(futures)->dateTime); };
+
+    for (const Update entry : {kLive, kReplay, kForeign}) {
+        update = entry;
+        SetIntradayHours(kFuturesMarket, "0845", "1545");
+        SetDateOf(panel, entry, kToday);
+        UseBars(ChartPeriod::Minute);
+        panel.ClearPriceData(futures);
+
+        symbol = 0;
+        Trade(90030);
+        symbol = futures;
+        for (const int time : {84500, 84530, 84601, 84700, 85001, 85959, 90001})
+            Trade(time);
+        EXPECT_THAT(futuresKeys(), testing::ElementsAreArray(EveryMinute(kToday, 84600, 90100)));
+        EXPECT_THAT(Keys(), ElementsAre(At(90100)));
+
+        // Today's bars keep their slots; the new hours wait for the next date.
+        SetIntradayHours(kFuturesMarket, "0930", "1600");
+        Trade(90030);
+        EXPECT_EQ(futuresKeys().size(), 16u);
+        SetDateOf(panel, entry, kNextDay);
+        Trade(91000);
+        EXPECT_EQ(futuresKeys().back(), MakeDateTime(kNextDay, 93100));
+        symbol = 0;
+    }
+}
+
+TEST_F(PriceTicks, ARecordThatCannotBeTakenWholeChangesNothing) {
+    struct Case {
+        const char* what;
+        tagChartRealData record;
+        int marketType = kFuturesMarket;
+    };
+    constexpr double kNaN = NAN;
+    const Case cases[] = {
+        {"volume NaN", {.time = 90020, .price = 20, .volume = kNaN}},
+        {"volume infinite", {.time = 90020, .price = 20, .volume = INFINITY}},
+        {"volume alone NaN", {.kind = static_cast<int>(RealDataKind::Volume), .time = 90020, .volume = kNaN}},
+        {"held volume NaN", {.kind = static_cast<int>(RealDataKind::HeldVolume), .time = 90020, .volume = kNaN}},
+        {"amount NaN", {.time = 90020, .price = 20, .volume = 1, .amount = kNaN}},
+        {"price times volume infinite", {.time = 90020, .price = 20, .volume = 1e308}},
+        {"open interest NaN", {.time = 90020, .price = 20, .volume = 1, .openInterest = kNaN}},
+        {"share at 0", {.time = 90020, .price = 0, .volume = 1}, kSharesMarket},
+        {"share below 0", {.time = 90020, .price = -5, .volume = 1}, kSharesMarket},
+        {"24:00:00", {.time = 240000, .price = 20, .volume = 1}},
+        {"24:60:00", {.time = 246000, .price = 20, .volume = 1}},
+        {"minute 60", {.time = 96000, .price = 20, .volume = 1}},
+        {"second 60", {.time = 90060, .price = 20, .volume = 1}},
+        {"-1", {.time = -1, .price = 20, .volume = 1}},
+        {"INT_MAX", {.time = INT_MAX, .price = 20, .volume = 1}},
+        {"INT_MIN", {.time = INT_MIN, .price = 20, .volume = 1}},
+    };
+    for (const Update entry : {kLive, kReplay, kForeign}) {
+        update = entry;
+        for (const ChartPeriod period : {ChartPeriod::Tick, ChartPeriod::Minute, ChartPeriod::Day}) {
+            for (const Case& c : cases) {
+                panel.SetMarketType(c.marketType, 0);
+                UseBars(period);
+                Feed(panel, {20240104, 10, 10, 10, 10, 1});
+                Send({.time = 90010, .price = 10, .volume = 1, .amount = 10, .openInterest = 3});
+                const std::vector<double> bar = BarBack();
+                const std::vector<double> keys = Keys();
+                Send(c.record);
+                EXPECT_EQ(BarBack(), bar) << c.what << " " << static_cast<int>(period);
+                EXPECT_EQ(Keys(), keys) << c.what << " " << static_cast<int>(period);
+                EXPECT_EQ(panel.lastRealTime, 90010) << c.what << " " << static_cast<int>(period);
+                Send({.time = 90030, .price = 30, .volume = 1});
+                EXPECT_EQ(Prices().close.Last(), 30) << c.what << " " << static_cast<int>(period);
+            }
+        }
+    }
+}
+
+TEST_F(PriceTicks, ASpreadTradesAtZeroAndBelowAndMidnightIsATime) {
+    for (const int marketType : {kFuturesMarket, kOptionsMarket, kCommodityMarket, kTradesOnlyMarket}) {
+        panel.SetMarketType(marketType, 0);
+        UseBars(ChartPeriod::Tick);
+        Trade(0, 0);
+        Trade(235959, -5);
+        EXPECT_THAT(Keys(), ElementsAre(At(0), At(235959))) << marketType;
+        EXPECT_THAT(ValuesOf(Prices().close), ElementsAre(0, -5)) << marketType;
+    }
 }
 
 TEST_F(PriceTicks, HeldVolumeJoinsTheReleasingTradeAtTheCloseBeforeIt) {
@@ -203,15 +324,15 @@ TEST_F(PriceTicks, WhatIsNoTradeOfOursChangesNothing) {
     EXPECT_THAT(Keys(), ElementsAre());
 }
 
-TEST_F(PriceTicks, AbsurdTimesAndCyclesKeepKeysRisingWithinTheDay) {
+TEST_F(PriceTicks, FarTimesAndAbsurdCyclesKeepKeysRisingWithinTheDay) {
     constexpr int kSecondsOfTrading = 6 * 60 * 60;
     for (const ChartPeriod period : {ChartPeriod::Tick, ChartPeriod::Minute}) {
         for (const double cycle : {double(NAN), -1.0, 1e-9, 1.0, 1e300}) {
             UseBars(period, cycle);
             Prices().realTickCount = INT_MAX - 1;
             Feed(panel, {At(0), 1, 1, 1, 1, 1});
-            for (const int time : {INT_MAX, INT_MIN, -1, 999999, 0})
-                Trade(time, 1e308, 1e308);
+            for (const int time : {235959, 0, 120000, 0})
+                Trade(time, 1e150, 1e150);
 
             const std::vector<double> keys = Keys();
             EXPECT_LE(keys.size(), (cycle >= 1 ? 360 : kSecondsOfTrading) + 2) << cycle;
@@ -219,6 +340,21 @@ TEST_F(PriceTicks, AbsurdTimesAndCyclesKeepKeysRisingWithinTheDay) {
             EXPECT_EQ(GetLongDate(keys.back()), kToday) << cycle;
         }
     }
+}
+
+TEST_F(PriceTicks, TheFirstTickAfterALoadRedoesOnlyTheBarsThatItChanged) {
+    // The history brings no open interest, which the tick then fills with zeros.
+    ShowBars(MinuteBars(500));
+    std::vector<std::pair<const SVector*, SeriesWatch>> lines;
+    for (const char* name : {"RSI", "MACD", "Trade Volume"})
+        lines.emplace_back(&AddIndex(name).values[0], SeriesWatch());
+    for (auto& [line, watch] : lines)
+        watch.TakeChange(*line);
+
+    Trade(90010);
+    panel.Calc();
+    for (auto& [line, watch] : lines)
+        EXPECT_GE(watch.TakeChange(*line), 499);
 }
 
 TEST_F(PriceTicks, CalculatingBetweenTicksEndsAsFeedingTheFinishedBars) {
