@@ -72,6 +72,9 @@ void SVector::SetSize(int size) {
         // interest would otherwise write them all.
         const int unwritten = room_ != room && GrowsWithZeros(room_ * sizeof(double)) ? std::max(room, size_) : size;
         std::fill(data_.get() + size_, data_.get() + std::min(size, unwritten), 0.0);
+        // Mostly padding: the next values written here would each take a large page to clear.
+        if (unwritten < size && size - unwritten > size / 2)
+            KeepSparse(data_.get(), room_ * sizeof(double));
     }
     size_ = size;
 }

@@ -81,6 +81,12 @@ bool GrowsWithZeros(std::size_t bytes) {
     return IsMapped(bytes);
 }
 
+void KeepSparse(void* block, std::size_t bytes) {
+    // Advice only: where it is refused, a write takes a large page, as it would have.
+    if (block && IsMapped(bytes))
+        madvise(block, MappedLength(bytes), MADV_NOHUGEPAGE);
+}
+
 MappedBlocks MappedInUse() {
     return {mappedCount.load(), mappedBytes.load()};
 }

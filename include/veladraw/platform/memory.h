@@ -15,6 +15,9 @@ VELA_API void FreeBlock(void* block, std::size_t bytes);
 // Whether a block that ResizeBlock gives this size reads as zero past its old size. Its caller then need not write
 // the zeros, which would take every page of them from the system at once.
 VELA_API bool GrowsWithZeros(std::size_t bytes);
+// A large block whose caller leaves most of it to read as zero, and writes a value here and there: it takes small
+// pages from now on, so that such a write does not clear a large one. The block stays one mapping, to grow as before.
+VELA_API void KeepSparse(void* block, std::size_t bytes);
 
 // The large blocks, which are mapped from the system and so appear in no heap figure: how many are held now, and
 // the bytes of address space they span.
