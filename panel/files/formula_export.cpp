@@ -42,6 +42,8 @@ std::string LineOf(const CString& name, const DB& record) {
 bool SPanel::WriteIndexDBToFile(const char* databasePath, int kind, const char* outputPath) try {
     DB database(databasePath, 1);
     database.SetExtension(getIndexDBExt(kind));
+    if (!database.IsReadable())
+        return false;
     std::string text;
     for (database.MoveFirst(); !database.Eof(); database.MoveNext()) {
         if (const CString name = formula::RecordName(database); !name.IsEmpty())

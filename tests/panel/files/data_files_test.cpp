@@ -120,6 +120,26 @@ TEST_F(DataFiles, FormulasAreExportedOneALine) {
     EXPECT_THAT(*ReadWholeFile("Index.txt"), testing::HasSubstr("\nMACD|"));
 }
 
+TEST_F(DataFiles, ExportOfADatabaseThatCannotBeReadFailsAndLeavesTheFileAsItWas) {
+    WriteRecords("whole.vdb", {{{"IndexName", "Mine"}, {"Expression0", "C"}}, {}});
+    const std::string whole = *ReadWholeFile("whole.vdb");
+    Write("cut.vdb", whole.substr(0, whole.rfind("end of file")));
+    Write("foreign.vdb", "IndexName\tMine\n");
+    ASSERT_TRUE(MakeFolder("folder.vdb"));
+    for (const char* database : {"missing", "cut", "foreign", "folder"}) {
+        Write("out.txt", "before");
+        EXPECT_FALSE(panel.WriteIndexDBToFile(database, 0, "out.txt")) << database;
+        EXPECT_EQ(ReadWholeFile("out.txt"), "before") << database;
+    }
+
+    // The other three are still written.
+    Write(getIndexDBFileName(static_cast<int>(IndexKind::Search)), "foreign");
+    Write("Search.txt", "before");
+    EXPECT_FALSE(panel.WriteAllExpression());
+    EXPECT_EQ(ReadWholeFile("Search.txt"), "before");
+    EXPECT_THAT(*ReadWholeFile("System.txt"), testing::Not(testing::IsEmpty()));
+}
+
 class Conversion : public DataFiles {
 protected:
     Conversion() {
