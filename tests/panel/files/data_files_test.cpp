@@ -105,13 +105,15 @@ TEST_F(DataFiles, HistoryReplacesTheBarsUnlessItsCodeLeavesTheFolder) {
     EXPECT_EQ(Prices().GetBarCount(), 0);
 }
 
-TEST_F(DataFiles, FormulasAreExportedOneALine) {
+TEST_F(DataFiles, FormulasAreExportedOneALineWithoutWhatAPasswordGuards) {
     WriteRecords("own.vdb",
                  {{{"IndexName", " Mine "}, {"Expression1", "a\r\nb|c"}, {"VarName0", "N"}, {"VarValue0", "5"}},
                   {{"IndexName", "  "}},
+                  {{"IndexName", "Guarded"}, {"Expression0", "C*2"}, {"Protection", "pw"}, {"VarName1", "M"}},
                   {{"IndexName", "Gone"}}});
     ASSERT_TRUE(panel.WriteIndexDBToFile("own", 0, "own.txt"));
-    EXPECT_EQ(ReadWholeFile("own.txt"), "Mine||a  b|c||||N|5|" + std::string(18, '|') + "\n");
+    EXPECT_EQ(ReadWholeFile("own.txt"), "Mine||a  b|c||||N|5|" + std::string(18, '|') + "\n" + "Guarded" +
+                                            std::string(8, '|') + "M" + std::string(18, '|') + "\n");
     EXPECT_FALSE(panel.WriteIndexDBToFile("own", 0, "no/such/folder.txt"));
 
     ASSERT_TRUE(panel.WriteAllExpression());
