@@ -581,8 +581,9 @@ public:
     // writes the others.
     bool WriteIndexDBToFile(const char* databasePath, int kind, const char* outputPath);
     bool WriteAllExpression();
-    // Replaces the user's formulas with those of another folder, after saving the present files in "Old_<time>" in
-    // the user folder. False when something failed; if that was the backup, nothing has been replaced.
+    // Replaces the user's formulas of each kind that another folder holds with those, after saving the present files
+    // in "Old_<time>" in the user folder; a kind that it does not hold keeps the user's. False when something failed;
+    // if an old file could not be read or the backup failed, nothing has been replaced.
     bool ConvertUserIndex(CString sourceFolder, CString userFolder);
 
     // ---- Drawing tools

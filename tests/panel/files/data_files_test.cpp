@@ -210,5 +210,48 @@ TEST_F(Conversion, NothingIsReplacedWhenTheBackupFails) {
     EXPECT_FALSE(Has("Old"));
 }
 
+TEST_F(Conversion, OldFileThatCannotBeReadChangesNothing) {
+    const std::string whole = *ReadWholeFile("old/eindexu.vdb");
+    const std::vector<std::pair<CString, std::string>> cases = {
+        {"old/eindexu.vdb", "IndexName\tOld\n"},
+        {"old/eindexu.vdb", whole.substr(0, whole.rfind("end of file"))},
+        {"old/euserindex.ini", std::string("[Mine]\nOld=\n\0", 14)},
+    };
+    const CString database = getUserDBFileName(0);
+    const CString catalogue = getIndexIniName(0, 0);
+    const auto before = std::pair(ReadWholeFile(database), ReadWholeFile(catalogue));
+    for (const auto& [file, text] : cases) {
+        const auto old = ReadWholeFile(file);
+        Write(file, text);
+        EXPECT_FALSE(panel.ConvertUserIndex("old/", host.Folder())) << file;
+        EXPECT_EQ(std::pair(ReadWholeFile(database), ReadWholeFile(catalogue)), before) << file;
+        EXPECT_THAT(Backups(), testing::IsEmpty()) << file;
+        Write(file, *old);
+    }
+    EXPECT_TRUE(Has("Present"));
+}
+
+TEST_F(Conversion, KindThatDoesNotArriveKeepsTheUsersOwn) {
+    SIndex system("Mine", IndexKind::System);
+    system.SetExpression(0, "C > O");
+    ASSERT_TRUE(SaveUserFormula(system));
+    ASSERT_TRUE(panel.ConvertUserIndex("old/", host.Folder()));
+    EXPECT_TRUE(Has("Old"));
+    EXPECT_TRUE(SIndex("", IndexKind::System).ReadExpression("Mine", "", ""));
+}
+
+TEST_F(Conversion, EachNamedFormulaArrivesAsItsFirstLiveRecordHasIt) {
+    Write("old/eindexu.vdb",
+          "VelaDraw records 1\nfields\tIndexName\tExpression0\n"
+          "-\tA\t1\n+\tA\t2\n+\tB\t3\n+\tA\t4\nend of file\n");
+    Write("old/euserindex.ini", "[One]\nB=\nA=\n[Two]\nA=\n");
+    ASSERT_TRUE(panel.ConvertUserIndex("old/", host.Folder()));
+    SIndex a("", IndexKind::Technical);
+    SIndex b("", IndexKind::Technical);
+    ASSERT_TRUE(a.ReadExpression("A", "", "") && b.ReadExpression("B", "", ""));
+    EXPECT_EQ(a.expression[0], "2");
+    EXPECT_EQ(b.expression[0], "3");
+}
+
 }  // namespace
 }  // namespace vela::test
