@@ -215,7 +215,7 @@ TEST_F(Conversion, OldFileThatCannotBeReadChangesNothing) {
     const std::vector<std::pair<CString, std::string>> cases = {
         {"old/eindexu.vdb", "IndexName\tOld\n"},
         {"old/eindexu.vdb", whole.substr(0, whole.rfind("end of file"))},
-        {"old/euserindex.ini", std::string("[Mine]\nOld=\n\0", 14)},
+        {"old/euserindex.ini", std::string("[Mine]\nOld=\n") + '\0'},
     };
     const CString database = getUserDBFileName(0);
     const CString catalogue = getIndexIniName(0, 0);
