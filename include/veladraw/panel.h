@@ -585,13 +585,16 @@ public:
     // Clears all data, fills symbol 0 from "History/n<code>.vdb" in the current folder, calculates and draws; without
     // that file the chart is empty. False, with nothing changed, for a code that would lead out of the folder.
     bool ReadDB(const char* code, const char* name);
-    // One line a formula: name, five expressions and ten variables with their values, each closed by '|'. The second
-    // writes the stock formulas to Index.txt, Search.txt, System.txt and Function.txt in the current folder.
-    // False when a file could not be written.
+    // One line a formula: name, five expressions and ten variables with their values, each closed by '|'; the
+    // expressions of a formula that a password guards are left empty. The second writes the stock formulas to
+    // Index.txt, Search.txt, System.txt and Function.txt in the current folder. False, with the text file as it was,
+    // for a database that is missing or cannot be read, or a file that could not be written; the second then still
+    // writes the others.
     bool WriteIndexDBToFile(const char* databasePath, int kind, const char* outputPath);
     bool WriteAllExpression();
-    // Replaces the user's formulas with those of another folder, after saving the present files in "Old_<time>" in
-    // the user folder. False when something failed; if that was the backup, nothing has been replaced.
+    // Replaces the user's formulas of each kind that another folder holds with those, after saving the present files
+    // in "Old_<time>" in the user folder; a kind that it does not hold keeps the user's. False when something failed;
+    // if an old file could not be read or the backup failed, nothing has been replaced.
     bool ConvertUserIndex(CString sourceFolder, CString userFolder);
 
     // ---- Drawing tools

@@ -4,13 +4,19 @@
 #include <veladraw/platform/files.h>
 #include <veladraw/velalib/ini_file.h>
 #include <veladraw/velalib/paths.h>
+#include <veladraw/velalib/record_file.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "panel/refusal.h"
+#include "siblings/velacalc/formula/record.h"
+#include "siblings/velacalc/formula/store.h"
 
 namespace vela {
 namespace {
@@ -61,7 +67,8 @@ bool CopyPair(const FilePair& pair, const CString& from, const CString& to) {
     return copy(pair.Ini(from), pair.Ini(to)) && copy(pair.Database(from), pair.Database(to));
 }
 
-// Copies every file that the conversion is going to replace or write to.
+// Copies the formula files that the user has, and every other file that the conversion is going to replace or write
+// to.
 bool BackUp(const CString& sourceFolder, const CString& userFolder) {
     const CString backup = NewBackupFolder(userFolder);
     const CString store = AsFolder(getIndexDir());
@@ -74,23 +81,44 @@ bool BackUp(const CString& sourceFolder, const CString& userFolder) {
            });
 }
 
-bool ConvertPair(const FilePair& pair, const CString& sourceFolder, const CString& userFolder) {
-    if (FileExist(pair.Ini(sourceFolder)) && !CopyFileTo(pair.Ini(sourceFolder), pair.Ini(userFolder)))
-        return false;
-    // The formula store goes by the current language.
-    const int language = GetLangType();
-    SetLangType(pair.language);
-    const CIniMemFile catalogue(pair.Ini(userFolder));
-    bool written = true;
-    for (const auto& section : catalogue.GetSections()) {
-        for (const auto& name : catalogue.GetKeys(section)) {
-            SIndex formula(name, pair.kind);
-            if (formula.ReadExpForConv(name, "", pair.Database(sourceFolder)))
-                written &= formula.WriteExpression(name, 1, 0) != 0;
+// The formulas that a pair brings, each as the old database holds it in the first live record of its name. A name
+// that the database lacks is passed over.
+struct Arrival {
+    FilePair pair;
+    std::vector<SIndexProp> formulas;
+};
+
+// Nothing when the old database or the catalogue that names its formulas cannot be read.
+std::optional<Arrival> Read(const FilePair& pair, const CString& sourceFolder, const CString& userFolder) {
+    const CString source = pair.Ini(sourceFolder);
+    const CIniMemFile catalogue(FileExist(source) ? source : pair.Ini(userFolder));
+    DB database(pair.Database(sourceFolder), 1);
+    if (!catalogue.IsReadable() || !database.IsReadable())
+        return std::nullopt;
+
+    std::map<CString, SIndexProp> records;
+    for (database.MoveFirst(); !database.Eof(); database.MoveNext()) {
+        const SString name = database.GetStr(formula::kNameField);
+        if (!database.Deleted() && !records.contains(name))
+            formula::ReadRecord(database, records[name]);
+    }
+    Arrival arrival{pair, {}};
+    for (const SString& section : catalogue.GetSections()) {
+        for (const SString& name : catalogue.GetKeys(section)) {
+            if (const auto found = records.find(name); !name.IsEmpty() && found != records.end()) {
+                arrival.formulas.push_back(found->second);
+                arrival.formulas.back().name = name;
+            }
         }
     }
-    SetLangType(language);
-    return written;
+    return arrival;
+}
+
+bool TakeOver(const Arrival& arrival, const CString& sourceFolder, const CString& userFolder) {
+    const FilePair& pair = arrival.pair;
+    if (FileExist(pair.Ini(sourceFolder)) && !CopyFileTo(pair.Ini(sourceFolder), pair.Ini(userFolder)))
+        return false;
+    return WriteUserFormulas(static_cast<IndexKind>(pair.kind), pair.language, arrival.formulas);
 }
 
 }  // namespace
@@ -98,17 +126,29 @@ bool ConvertPair(const FilePair& pair, const CString& sourceFolder, const CStrin
 bool SPanel::ConvertUserIndex(CString sourceFolder, CString userFolder) try {
     sourceFolder = AsFolder(sourceFolder);
     userFolder = AsFolder(userFolder);
-    if (IsSameFolder(sourceFolder, userFolder) || !BackUp(sourceFolder, userFolder))
+    if (IsSameFolder(sourceFolder, userFolder))
+        return false;
+    // Everything that arrives is read before anything is replaced.
+    std::vector<Arrival> arrivals;
+    for (const FilePair& pair : AllPairs()) {
+        if (!pair.Converts(sourceFolder, userFolder))
+            continue;
+        std::optional<Arrival> arrival = Read(pair, sourceFolder, userFolder);
+        if (!arrival)
+            return false;
+        arrivals.push_back(std::move(*arrival));
+    }
+    if (!BackUp(sourceFolder, userFolder))
         return false;
 
+    // A kind that does not arrive keeps the user's own.
     bool worked = true;
-    for (const FilePair& pair : AllPairs())
-        if (pair.IsIn(userFolder))
-            worked &= RemoveFile(pair.Database(userFolder));
+    for (const Arrival& arrival : arrivals)
+        if (arrival.pair.IsIn(userFolder))
+            worked &= RemoveFile(arrival.pair.Database(userFolder));
     worked &= CreateUserFiles();
-    for (const FilePair& pair : AllPairs())
-        if (pair.Converts(sourceFolder, userFolder))
-            worked &= ConvertPair(pair, sourceFolder, userFolder);
+    for (const Arrival& arrival : arrivals)
+        worked &= TakeOver(arrival, sourceFolder, userFolder);
     return worked;
 } catch (...) {
     return Refused(*this, false);

@@ -22,17 +22,19 @@ constexpr std::pair<IndexKind, const char*> kExports[] = {
 
 std::string LineOf(const CString& name, const DB& record) {
     std::string line = name.Std() + '|';
-    const auto add = [&](const char* field, int number) {
-        const SString value = record.GetStr(Formatted("%s%d", field, number));
+    const auto add = [&](const SString& value) {
         for (const char c : value.Std())
             line += c == '\n' || c == '\r' ? ' ' : c;
         line += '|';
     };
+    const auto field = [&](const char* word, int number) { return record.GetStr(Formatted("%s%d", word, number)); };
+    // What the password guards stays out, as it stays out of a panel file; its fields are left empty.
+    const bool isProtected = !record.GetStr(formula::kProtectionField).IsEmpty();
     for (int n = 0; n < kIndexLineCount; ++n)
-        add("Expression", n);
+        add(isProtected ? SString() : field("Expression", n));
     for (int n = 0; n < kIndexVariableCount; ++n) {
-        add("VarName", n);
-        add("VarValue", n);
+        add(field("VarName", n));
+        add(field("VarValue", n));
     }
     return line + '\n';
 }
@@ -42,6 +44,8 @@ std::string LineOf(const CString& name, const DB& record) {
 bool SPanel::WriteIndexDBToFile(const char* databasePath, int kind, const char* outputPath) try {
     DB database(databasePath, 1);
     database.SetExtension(getIndexDBExt(kind));
+    if (!database.IsReadable())
+        return false;
     std::string text;
     for (database.MoveFirst(); !database.Eof(); database.MoveNext()) {
         if (const CString name = formula::RecordName(database); !name.IsEmpty())

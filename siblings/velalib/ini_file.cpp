@@ -29,6 +29,10 @@ CIniMemFile::CIniMemFile(const CString& path, int load) : path_(path) {
     }
 }
 
+bool CIniMemFile::IsReadable() const {
+    return !unreadable_ && IsFile(path_);
+}
+
 SAnsiStringList CIniMemFile::GetSections() const {
     return NamesIn(categories_);
 }

@@ -78,6 +78,11 @@ std::size_t DB::ColumnOf(const CString& field) const {
     return found - fields_.begin();
 }
 
+bool DB::IsReadable() {
+    Open();
+    return !unreadable_ && IsFile(path_);
+}
+
 void DB::MoveFirst(int /*fetch*/) {
     Open();
     position_ = 0;

@@ -24,7 +24,8 @@ struct FormulaEntry {
 // The stock formulas of the kind (Technical to Function), then the user's; every name once.
 VELA_API std::vector<FormulaEntry> ListFormulas(IndexKind kind);
 
-// The stock functions, then the user's. They carry no values for their variables.
+// The stock functions, then the user's, each with its variables and their values: the arguments that a call leaves out
+// take those values. The variables end at the first without a name.
 VELA_API SFunctionList ReadFunctions();
 // The stock searches that the four candle sections list, in the order of CandleSearchNameTable.
 VELA_API SFunctionList ReadCandlePatterns();

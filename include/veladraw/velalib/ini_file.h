@@ -11,6 +11,9 @@ public:
     // A missing or unreadable file reads as empty, and so does any file when `load` is 0.
     explicit CIniMemFile(const CString& path, int load = 1);
 
+    // False when the path names no file, or one that could not be read.
+    bool IsReadable() const;
+
     // In file order.
     SAnsiStringList GetSections() const;
     SAnsiStringList GetKeys(const CString& section) const;

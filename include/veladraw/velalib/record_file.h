@@ -24,6 +24,9 @@ public:
     // Moves to the first record that has the value and is not deleted; false, and Eof, when there is none.
     bool FindFirst(const CString& field, const CString& value);
     bool Eof() const { return position_ >= records_.size(); }
+    // False when the path names no file, or one that is not a whole record file; either has no records, as an
+    // empty file has none.
+    bool IsReadable();
 
     bool Deleted() const { return !Eof() && records_[position_].deleted; }
     // Empty at Eof and for an unknown field.

@@ -25,7 +25,7 @@ private:
             index.ListFormulaFields(field);
             field.Each("Expression", index.expression);
             field("Description", index.description);
-            field("Protection", index.protection);
+            field(kProtectionField, index.protection);
         }
     };
 };

@@ -8,6 +8,8 @@
 namespace vela::formula {
 
 constexpr const char* kNameField = "IndexName";
+// Set when a password guards the expressions.
+constexpr const char* kProtectionField = "Protection";
 
 // The name, formulas, look and scale of the current record; an empty field gives the default. What ties the index to
 // its area and its price data stays.

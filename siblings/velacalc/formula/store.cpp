@@ -1,9 +1,14 @@
+#include "siblings/velacalc/formula/store.h"
+
 #include <veladraw/foundation/labels.h>
 #include <veladraw/velacalc/formula_store.h>
 #include <veladraw/velacalc/index.h>
 #include <veladraw/velalib/paths.h>
 
 #include <algorithm>
+#include <set>
+#include <span>
+#include <vector>
 
 #include "siblings/velacalc/formula/record.h"
 #include "siblings/velacalc/formula/stock.h"
@@ -23,12 +28,12 @@ int FileKind(IndexKind kind) {
     return number >= 0 && number < kFormulaKindCount ? number : 0;
 }
 
-DB OpenUserDatabase(int kind) {
-    return {getUserDBFileName(kind), 0};
+DB OpenUserDatabase(int kind, int language = GetLangType()) {
+    return {getUserDBFileName(kind, language), 0};
 }
 
-CIniMemFile OpenUserCatalogue(int kind) {
-    return CIniMemFile(getIndexIniName(kind, 0));
+CIniMemFile OpenUserCatalogue(int kind, int language = GetLangType()) {
+    return CIniMemFile(getIndexIniName(kind, 0, language));
 }
 
 std::optional<SString> GroupOf(const CIniMemFile& catalogue, const SString& name) {
@@ -59,15 +64,40 @@ bool WriteTo(DB database, const SString& name, const SIndexProp& index) {
     return database.Save();
 }
 
-bool WriteUsers(const SString& name, const SIndexProp& index) {
-    const int kind = FileKind(index.kind);
-    if (!CreateUserFiles() || !WriteTo(OpenUserDatabase(kind), name, index))
+// A formula and the name that it is stored under.
+struct Named {
+    SString name;
+    const SIndexProp* formula = nullptr;
+};
+
+// Each file is written once, however many formulas there are.
+bool WriteUsers(int kind, int language, std::span<const Named> formulas) {
+    if (!CreateUserFiles())
         return false;
-    CIniMemFile catalogue = OpenUserCatalogue(kind);
-    if (GroupOf(catalogue, name))
-        return true;
-    catalogue.WriteString(kUserGroup.c_str(), name, "");
-    return catalogue.SaveIniFile();
+    DB database = OpenUserDatabase(kind, language);
+    for (const auto& [name, formula] : formulas)
+        formula::WriteRecord(database, name, *formula);
+    if (!database.Save())
+        return false;
+
+    CIniMemFile catalogue = OpenUserCatalogue(kind, language);
+    std::set<CString> listed;
+    for (const SString& section : catalogue.GetSections())
+        for (const SString& name : catalogue.GetKeys(section))
+            listed.insert(name);
+    bool added = false;
+    for (const Named& formula : formulas) {
+        if (listed.insert(formula.name).second) {
+            catalogue.WriteString(kUserGroup[language], formula.name, "");
+            added = true;
+        }
+    }
+    return !added || catalogue.SaveIniFile();
+}
+
+bool WriteUsers(const SString& name, const SIndexProp& formula) {
+    const Named one{name, &formula};
+    return WriteUsers(FileKind(formula.kind), GetLangType(), {&one, 1});
 }
 
 }  // namespace
@@ -134,6 +164,14 @@ SFunctionList ReadCandlePatterns() {
         }
     }
     return patterns;
+}
+
+bool WriteUserFormulas(IndexKind kind, int language, std::span<const SIndexProp> formulas) {
+    std::vector<Named> named;
+    named.reserve(formulas.size());
+    for (const SIndexProp& formula : formulas)
+        named.push_back({formula.name, &formula});
+    return WriteUsers(FileKind(kind), language, named);
 }
 
 bool SaveUserFormula(const SIndexProp& formula) {

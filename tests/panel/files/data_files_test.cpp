@@ -105,19 +105,41 @@ TEST_F(DataFiles, HistoryReplacesTheBarsUnlessItsCodeLeavesTheFolder) {
     EXPECT_EQ(Prices().GetBarCount(), 0);
 }
 
-TEST_F(DataFiles, FormulasAreExportedOneALine) {
+TEST_F(DataFiles, FormulasAreExportedOneALineWithoutWhatAPasswordGuards) {
     WriteRecords("own.vdb",
                  {{{"IndexName", " Mine "}, {"Expression1", "a\r\nb|c"}, {"VarName0", "N"}, {"VarValue0", "5"}},
                   {{"IndexName", "  "}},
+                  {{"IndexName", "Guarded"}, {"Expression0", "C*2"}, {"Protection", "pw"}, {"VarName1", "M"}},
                   {{"IndexName", "Gone"}}});
     ASSERT_TRUE(panel.WriteIndexDBToFile("own", 0, "own.txt"));
-    EXPECT_EQ(ReadWholeFile("own.txt"), "Mine||a  b|c||||N|5|" + std::string(18, '|') + "\n");
+    EXPECT_EQ(ReadWholeFile("own.txt"), "Mine||a  b|c||||N|5|" + std::string(18, '|') + "\n" + "Guarded" +
+                                            std::string(8, '|') + "M" + std::string(18, '|') + "\n");
     EXPECT_FALSE(panel.WriteIndexDBToFile("own", 0, "no/such/folder.txt"));
 
     ASSERT_TRUE(panel.WriteAllExpression());
     EXPECT_THAT(ListFiles("."),
                 ElementsAre("Function.txt", "Index.txt", "Search.txt", "System.txt", "own.txt", "own.vdb"));
     EXPECT_THAT(*ReadWholeFile("Index.txt"), testing::HasSubstr("\nMACD|"));
+}
+
+TEST_F(DataFiles, ExportOfADatabaseThatCannotBeReadFailsAndLeavesTheFileAsItWas) {
+    WriteRecords("whole.vdb", {{{"IndexName", "Mine"}, {"Expression0", "C"}}, {}});
+    const std::string whole = *ReadWholeFile("whole.vdb");
+    Write("cut.vdb", whole.substr(0, whole.rfind("end of file")));
+    Write("foreign.vdb", "IndexName\tMine\n");
+    ASSERT_TRUE(MakeFolder("folder.vdb"));
+    for (const char* database : {"missing", "cut", "foreign", "folder"}) {
+        Write("out.txt", "before");
+        EXPECT_FALSE(panel.WriteIndexDBToFile(database, 0, "out.txt")) << database;
+        EXPECT_EQ(ReadWholeFile("out.txt"), "before") << database;
+    }
+
+    // The other three are still written.
+    Write(getIndexDBFileName(static_cast<int>(IndexKind::Search)), "foreign");
+    Write("Search.txt", "before");
+    EXPECT_FALSE(panel.WriteAllExpression());
+    EXPECT_EQ(ReadWholeFile("Search.txt"), "before");
+    EXPECT_THAT(*ReadWholeFile("System.txt"), testing::Not(testing::IsEmpty()));
 }
 
 class Conversion : public DataFiles {
@@ -186,6 +208,49 @@ TEST_F(Conversion, NothingIsReplacedWhenTheBackupFails) {
     EXPECT_FALSE(panel.ConvertUserIndex("old/", host.Folder()));
     EXPECT_TRUE(Has("Present"));
     EXPECT_FALSE(Has("Old"));
+}
+
+TEST_F(Conversion, OldFileThatCannotBeReadChangesNothing) {
+    const std::string whole = *ReadWholeFile("old/eindexu.vdb");
+    const std::vector<std::pair<CString, std::string>> cases = {
+        {"old/eindexu.vdb", "IndexName\tOld\n"},
+        {"old/eindexu.vdb", whole.substr(0, whole.rfind("end of file"))},
+        {"old/euserindex.ini", std::string("[Mine]\nOld=\n") + '\0'},
+    };
+    const CString database = getUserDBFileName(0);
+    const CString catalogue = getIndexIniName(0, 0);
+    const auto before = std::pair(ReadWholeFile(database), ReadWholeFile(catalogue));
+    for (const auto& [file, text] : cases) {
+        const auto old = ReadWholeFile(file);
+        Write(file, text);
+        EXPECT_FALSE(panel.ConvertUserIndex("old/", host.Folder())) << file;
+        EXPECT_EQ(std::pair(ReadWholeFile(database), ReadWholeFile(catalogue)), before) << file;
+        EXPECT_THAT(Backups(), testing::IsEmpty()) << file;
+        Write(file, *old);
+    }
+    EXPECT_TRUE(Has("Present"));
+}
+
+TEST_F(Conversion, KindThatDoesNotArriveKeepsTheUsersOwn) {
+    SIndex system("Mine", IndexKind::System);
+    system.SetExpression(0, "C > O");
+    ASSERT_TRUE(SaveUserFormula(system));
+    ASSERT_TRUE(panel.ConvertUserIndex("old/", host.Folder()));
+    EXPECT_TRUE(Has("Old"));
+    EXPECT_TRUE(SIndex("", IndexKind::System).ReadExpression("Mine", "", ""));
+}
+
+TEST_F(Conversion, EachNamedFormulaArrivesAsItsFirstLiveRecordHasIt) {
+    Write("old/eindexu.vdb",
+          "VelaDraw records 1\nfields\tIndexName\tExpression0\n"
+          "-\tA\t1\n+\tA\t2\n+\tB\t3\n+\tA\t4\nend of file\n");
+    Write("old/euserindex.ini", "[One]\nB=\nA=\n[Two]\nA=\n");
+    ASSERT_TRUE(panel.ConvertUserIndex("old/", host.Folder()));
+    SIndex a("", IndexKind::Technical);
+    SIndex b("", IndexKind::Technical);
+    ASSERT_TRUE(a.ReadExpression("A", "", "") && b.ReadExpression("B", "", ""));
+    EXPECT_EQ(a.expression[0], "2");
+    EXPECT_EQ(b.expression[0], "3");
 }
 
 }  // namespace
