@@ -1076,6 +1076,11 @@ TEST_F(OutOfMemory, ADeletionIsAnsweredByWhatWasRemoved) {
             reached = Disarm();
             EXPECT_EQ(panel.chartCount, areas - 1) << "allocation " << n << forGood;
             EXPECT_TRUE(panel.Area(panel.selectedChart)) << "allocation " << n << forGood;
+            // The host hears of the area that went, and of that alone.
+            const auto told = std::ranges::count_if(host_.Messages(), [&](const HostMessage& message) {
+                return message.id == WM_CHART_AREA_DELETED && message.wParam == static_cast<WPARAM>(areas - 1);
+            });
+            EXPECT_EQ(told, 1) << "allocation " << n << forGood;
         }
         EXPECT_GT(n, 1);
     }
