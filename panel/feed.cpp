@@ -78,7 +78,9 @@ void SPanel::RefuseValue() noexcept {
 }
 
 void SPanel::UpdateData(int symbolID, int field, double value, int back) try {
-    if (SPriceData* data = GetPriceData(symbolID))
+    if (IsNaNKey(field, value))
+        ++refusedCalls;
+    else if (SPriceData* data = GetPriceData(symbolID))
         data->UpdateData(field, value, back);
 } catch (...) {
     Refused(*this);
@@ -93,6 +95,10 @@ void SPanel::InsertData(int symbolID, int field, double value) try {
     SPriceData* data = GetPriceData(symbolID);
     if (!data)
         return;
+    if (IsNaNKey(field, value)) {
+        ++refusedCalls;
+        return;
+    }
     data->InsertData(field, value);
     if (IsCorrectionInput(static_cast<PriceField>(field)))
         data->correctionMark = 1;

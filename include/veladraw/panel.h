@@ -179,7 +179,7 @@ public:
         SPriceData* data = GetPriceData(symbolID);
         if (!data)
             return;
-        if (static_cast<PriceField>(field) == PriceField::DateTime && std::isnan(value)) {
+        if (IsNaNKey(field, value)) {
             ++refusedCalls;
             return;
         }
@@ -189,9 +189,10 @@ public:
         if (!data->AddData(field, value))
             RefuseValue();
     }
+    // A NaN key is refused here too.
     void UpdateData(int symbolID, int field, double value, int back);
     double GetData(int symbolID, int field, int back);
-    // Collects older bars, oldest first, which InsertDataEnd puts in front.
+    // Collects older bars, oldest first, which InsertDataEnd puts in front. A NaN key is refused.
     void InsertData(int symbolID, int field, double value);
     void InsertDataEnd(int symbolID);
     // One more bar of a text axis.
@@ -952,6 +953,10 @@ public:
 private:
     // The host's scroll bar, or else one that nobody sees.
     CScrollBar& ScrollModel();
+    // A key that no bar can have, by whichever member it comes.
+    static bool IsNaNKey(int field, double value) {
+        return static_cast<PriceField>(field) == PriceField::DateTime && std::isnan(value);
+    }
     // Out of AddData's loop.
     void RefuseValue() noexcept;
 

@@ -136,6 +136,14 @@ TEST_F(Feeding, ANaNKeyIsRefusedAndTheNextKeyFollowsTheLastSoundOne) {
     EXPECT_EQ(panel.refusedCalls, 1);
     panel.AddData(0, kKey, 3);
     EXPECT_THAT(ValuesOf(Prices().dateTime), ElementsAre(5, 3 + 0.01));
+
+    // The other ways in for a key.
+    panel.UpdateData(0, kKey, std::nan(""), 0);
+    panel.InsertData(0, kKey, std::nan(""));
+    panel.InsertData(0, kKey, 1);
+    panel.InsertDataEnd(0);
+    EXPECT_EQ(panel.refusedCalls, 3);
+    EXPECT_THAT(ValuesOf(Prices().dateTime), ElementsAre(1, 5, 3 + 0.01));
 }
 
 TEST_F(Feeding, CorrectionIsAppliedByTheNextCalcAndOnlyOnce) {
