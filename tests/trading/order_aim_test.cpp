@@ -35,14 +35,6 @@ public:
         Redraw();
     }
 
-    // The preview on the window now, or "" when none shows.
-    std::string Preview() {
-        std::string shown;
-        for (const std::string& text : Texts())
-            if (text.starts_with("신규주문 (") || text.starts_with("주문정정 ("))
-                shown = text;
-        return shown;
-    }
     const DrawnText* PreviewText() {
         const DrawnText* shown = nullptr;
         for (const DrawnText& text : host.DrawnTexts())
@@ -51,7 +43,6 @@ public:
                 shown = &text;
         return shown;
     }
-    std::string PreviewOf(const char* label, double price) { return label + ToUtf8(Prices().PriceText(price)) + ")"; }
     void Use(const Scale& scale) {
         scale.apply(panel);
         Redraw();
@@ -206,6 +197,38 @@ TEST_P(OrderAim, AReleaseWithoutItsPressSendsNothing) {
     Release(Plot(100));
     EXPECT_THAT(sent, SizeIs(1));
     EXPECT_EQ(panel.ordPosStart, 1);
+}
+
+// The host may also call the area's handlers and SendOrdInfoPos itself: they follow the same rule.
+TEST_P(OrderAim, EveryCallerSendsOnlyWhatThePreviewShowsAndOnce) {
+    // SendOrdInfoPos without a press, then in the middle of a gesture, and the release after it.
+    panel.SetChartOrdPosStart(1);
+    Hover(Plot(100));
+    panel.SendOrdInfoPos(1);
+    EXPECT_THAT(sent, IsEmpty());
+    Press(Plot(100));
+    const std::string shown = Preview();
+    panel.SendOrdInfoPos(1);
+    Release(Plot(100));
+    ASSERT_THAT(sent, SizeIs(1));
+    EXPECT_EQ(shown, PreviewOf("신규주문 (", sent[0].price));
+
+    // The area's own handlers, in the area's points.
+    sent.clear();
+    SChart& area = Area(1);
+    panel.SetChartOrdPosStart(1);
+    area.MouseUp(0, 300, 100);
+    area.MouseMove(0, 300, 100);
+    area.MouseDown(MK_LBUTTON, 300, 100);
+    area.MouseUp(0, 300, 120);
+    EXPECT_THAT(sent, IsEmpty()) << "released where no move led";
+    panel.SetChartOrdPosStart(1);
+    area.MouseMove(0, 300, 100);
+    area.MouseDown(MK_LBUTTON, 300, 100);
+    area.MouseUp(0, 300, 100);
+    area.MouseUp(0, 300, 100);
+    ASSERT_THAT(sent, SizeIs(1));
+    EXPECT_EQ(sent[0].price, PriceAt(100));
 }
 
 TEST_P(OrderAim, AScaleWithoutSpanAimsNothing) {
@@ -384,19 +407,19 @@ TEST_P(OrderAim, AnotherButtonCallsTheGestureOffAndStartsNothing) {
     Pull(Plot(40));
     Release(Plot(40));
 
-    panel.SetChartOrdPosStart(1);
-    Hover(Plot(100));
-    Press(Plot(100));
-    Press(Plot(100), MK_LBUTTON | MK_RBUTTON);
-    EXPECT_EQ(panel.ordPosStart, 0);
-    Release(Plot(100));
-    Release(Plot(100));
-
-    panel.SetChartOrdPosStart(1);
-    Hover(Plot(100));
-    Press(Plot(100), MK_MBUTTON);
-    Release(Plot(100));
-    Click(Plot(100));
+    // During a placement, with the left button held or not.
+    for (const auto& [leftFirst, other] :
+         {std::pair(true, MK_LBUTTON | MK_RBUTTON), {false, MK_RBUTTON}, {false, MK_MBUTTON}}) {
+        panel.SetChartOrdPosStart(1);
+        Hover(Plot(100));
+        if (leftFirst)
+            Press(Plot(100));
+        Press(Plot(100), other);
+        EXPECT_EQ(panel.ordPosStart, 0) << other;
+        Release(Plot(100));
+        Release(Plot(100));
+        Click(Plot(100));
+    }
     EXPECT_THAT(sent, IsEmpty());
     EXPECT_EQ(panel.VisibleBars(), view);
     EXPECT_THAT(host.GetDesktop().Asked().forms, IsEmpty());

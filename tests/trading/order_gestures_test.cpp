@@ -1,5 +1,4 @@
 // An order goes only where the trader points, and only from a line that the chart shows.
-#include <veladraw/velalib/number_format.h>
 
 #include <functional>
 #include <string>
@@ -64,16 +63,6 @@ protected:
     // The row of a point of the price area.
     int RowOf(CPoint at) { return at.y - Area(1).y; }
 
-    std::string LastPreview() {
-        std::string shown;
-        for (const std::string& text : Texts())
-            if (text.starts_with("신규주문 (") || text.starts_with("주문정정 ("))
-                shown = text;
-        return shown;
-    }
-    std::string PreviewOf(const char* label, double price) {
-        return label + ToUtf8(GetTickFullFormat(price, Prices().tickSize)) + ")";
-    }
     // Nothing but the order had the gesture: no tool was moved or made, no index carried, no dialog or click report.
     void ExpectOnlyTheOrderActed(CPoint toolStart) {
         EXPECT_EQ(Area(1).toolCount, 1);
@@ -98,7 +87,7 @@ TEST_P(OrderGestures, NewOrderGoesAtThePriceShownAtTheReleaseWhateverLiesThere) 
         panel.SetChartOrdPosStart(1);
         Hover(Plot(20));
         Hover(at);
-        const std::string shown = LastPreview();
+        const std::string shown = Preview();
         Click(at);
         ASSERT_THAT(sent, SizeIs(1)) << at.x << "," << at.y;
         EXPECT_EQ(sent[0].price, PriceAt(RowOf(at)));
@@ -145,10 +134,10 @@ TEST_P(OrderGestures, ATickOrAZoomBetweenPressAndReleaseSendsThePriceShownThen) 
                 const CPoint at = place == 0 ? OnTool() : place == 1 ? OnBand() : OnMark();
                 panel.SetChartOrdPosStart(1);
                 Hover(at);
-                const std::string before = LastPreview();
+                const std::string before = Preview();
                 Press(at);
                 change();
-                const std::string shown = LastPreview();
+                const std::string shown = Preview();
                 Release(at);
                 ASSERT_THAT(sent, SizeIs(1)) << scale.name;
                 EXPECT_EQ(shown, PreviewOf("신규주문 (", sent[0].price)) << scale.name;
@@ -172,7 +161,7 @@ TEST_P(OrderGestures, DraggedLineGoesWhereItIsLetGoOverAToolAnIndexOrALegend) {
         for (const CPoint over : {OnTool(), LegendOf(1), OnBand(), OnMark()})
             Pull(over);
         Pull(end);
-        EXPECT_EQ(LastPreview(), PreviewOf("주문정정 (", PriceAt(RowOf(end))));
+        EXPECT_EQ(Preview(), PreviewOf("주문정정 (", PriceAt(RowOf(end))));
         Release(end);
         ASSERT_THAT(sent, SizeIs(1));
         EXPECT_EQ(sent[0].action, static_cast<int>(OrderAction::OrderPrice));

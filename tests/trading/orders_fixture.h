@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,16 @@ protected:
         panel.SetOrdInfo(number, "A001", 3, "매수"_kr, PriceAt(row), 0.0, account, static_cast<int>(kind),
                          PriceAt(row + 20), PriceAt(row - 20), "B", "가"_kr);
     }
+
+    // The order preview on the window now, or "" when none shows.
+    std::string Preview() {
+        std::string shown;
+        for (const std::string& text : Texts())
+            if (text.starts_with("신규주문 (") || text.starts_with("주문정정 ("))
+                shown = text;
+        return shown;
+    }
+    std::string PreviewOf(const char* label, double price) { return label + ToUtf8(Prices().PriceText(price)) + ")"; }
 
     std::vector<tagOrderLinePos> sent;
 };
