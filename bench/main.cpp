@@ -9,6 +9,7 @@
 #include <malloc.h>
 #include <map>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -29,9 +30,9 @@ constexpr Target kTargets[] = {
     {"load_1m", 13, "load_100k"}, {"hover", 0.5, "floor"},    {"rss_1m_mb", 130, nullptr},
 };
 
-constexpr const char* kCases[] = {"floor",    "redraw_300", "redraw_10k", "redraw_100k", "redraw_1m",
-                                  "tick_1k",  "tick_1m",    "calc_1k",    "calc_1m",     "first_1k",
-                                  "first_1m", "load_100k",  "load_1m",    "hover",       "rss_1m_mb"};
+constexpr const char* kCases[] = {"floor",   "redraw_300", "redraw_10k", "redraw_100k", "redraw_1m", "tick_1k",
+                                  "tick_1m", "calc_1k",    "calc_1m",    "first_1k",    "next_1k",   "first_1m",
+                                  "next_1m", "load_100k",  "load_1m",    "hover",       "rss_1m_mb"};
 
 enum class TickWork { CalcAndDraw, CalcWorkload };
 
@@ -164,17 +165,24 @@ private:
     }
 
     // The first tick and Calc after a load, with the workload of calc_1k. As a host's may, the history brings no
-    // amounts and no open interest.
+    // amounts and no open interest. Beside it, later ticks and Calcs of the same scene, each after a draw, as the
+    // first one comes after the draw of the load.
     void MeasureFirstTicks() {
         for (int n = 0; n < 9; ++n) {
-            for (const auto& [name, count] : {std::pair{"first_1k", 1000}, {"first_1m", 1'000'000}}) {
+            for (const auto& [first, next, count] :
+                 {std::tuple{"first_1k", "next_1k", 1000}, {"first_1m", "next_1m", 1'000'000}}) {
                 Scene scene;
                 scene.Load(Newest(count));
                 scene.AddWorkload(Newest(count));
-                Time(name, [&] {
+                const auto tick = [&] {
                     scene.Tick();
                     scene.panel.Calc();
-                });
+                };
+                Time(first, tick);
+                for (int later = 0; later < 5; ++later) {
+                    scene.panel.Draw();
+                    Time(next, tick);
+                }
             }
         }
     }

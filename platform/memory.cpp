@@ -77,6 +77,10 @@ void FreeBlock(void* block, std::size_t bytes) {
         std::free(block);
 }
 
+std::size_t BlockBytes(std::size_t bytes) {
+    return IsMapped(bytes) ? MappedLength(bytes) : bytes;
+}
+
 bool GrowsWithZeros(std::size_t bytes) {
     return IsMapped(bytes);
 }

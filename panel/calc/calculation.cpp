@@ -9,6 +9,7 @@
 #include "panel/areas/lookup.h"
 #include "panel/calc/bar_widths.h"
 #include "panel/calc/date_axis.h"
+#include "panel/live/price_ticks.h"
 #include "panel/refusal.h"
 
 namespace vela {
@@ -39,6 +40,7 @@ void SPanel::Calc() try {
             data->CalcCorrectedPrice(chartProperty->correctionOption1, chartProperty->correctionOption2);
             data->correctionMark = 0;
         }
+        ReserveForTick(*data);
     }
 
     if (!specialMode && HasVariableWidth(SelectedType(*this)))

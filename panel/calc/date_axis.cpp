@@ -52,6 +52,8 @@ void KeyMerge::Update(SVector& out, const SVector& a, const SVector& b) {
         if (taken % kStride == 0)
             checkpoints_.push_back(at);
     }
+    // The key of the bar that the next tick may open then finds its room.
+    out.Reserve(out.GetSize() + 1);
     out_.TakeChange(out);
 }
 
@@ -75,6 +77,7 @@ void DateAxisMerger::Copy(SVector& axis, const SVector& source) {
     const int kept = std::min({changed, axis.GetSize(), source.GetSize()});
     axis.SetSize(kept);
     axis.Append(source.Values().subspan(kept));
+    axis.Reserve(axis.GetSize() + 1);
     if (axis.GetStartIndex() != source.GetStartIndex())
         axis.SetStartIndex(source.GetStartIndex());
     axis_.TakeChange(axis);

@@ -1,4 +1,6 @@
 // Ticks into the bars of a symbol.
+#include "panel/live/price_ticks.h"
+
 #include <veladraw/panel.h>
 #include <veladraw/velalib/date_time.h>
 #include <veladraw/velalib/market.h>
@@ -16,6 +18,7 @@ namespace {
 using enum PriceField;
 
 constexpr int kDayBarTime = 90000;
+constexpr PriceField kPaddedQuantities[] = {Volume, Amount, OpenInterest};
 
 RealDataKind KindOf(const tagChartRealData& record) {
     return static_cast<RealDataKind>(record.kind);
@@ -161,7 +164,7 @@ void UpdateLongBar(SPriceData& data, const tagChartRealData& trade, TickRules ru
 
 // A history may have come without some of these, and a new bar's value would then land on the oldest bar.
 void PadQuantities(SPriceData& data) {
-    for (const PriceField field : {Volume, Amount, OpenInterest}) {
+    for (const PriceField field : kPaddedQuantities) {
         SVector& series = *data.Series(field);
         series.SetSize(std::max(series.GetSize(), data.close.GetSize()));
     }
@@ -210,6 +213,11 @@ void TakeRecord(SPanel& panel, TickSource source, int symbolID, const tagChartRe
 }
 
 }  // namespace
+
+void ReserveForTick(SPriceData& data) {
+    for (const PriceField field : {Close, Open, High, Low, DateTime, Volume, Amount, OpenInterest})
+        data.Series(field)->Reserve(data.close.GetSize() + 1);
+}
 
 void SPanel::UpdateRealPriceData(int symbolID, const tagChartRealData* record, int priceOnly) try {
     TakeRecord(*this, TickSource::Live, symbolID, record, priceOnly);

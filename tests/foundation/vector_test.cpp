@@ -61,25 +61,41 @@ TEST(Vector, WhatASeriesGrowsByReadsAsZeroWhereverItsStorageComesFrom) {
         const char* what;
         int written;  // ones, before the series is cut to `kept`
         int kept;
-        int capacity;  // given to ReAlloc after the cut, 0 for none
+        int capacity;   // given to ReAlloc after the cut, 0 for none
+        bool reserved;  // the room for the growth taken before it
     };
     constexpr int kGrown = 600'000;
-    for (const auto [what, written, kept, capacity] : {Case{"new", 0, 0, 0},
-                                                       {"small to large", 1000, 1000, 0},
-                                                       {"cut", kGrown, 1000, 0},
-                                                       {"cut within the same pages", kGrown, 560'000, 560'000},
-                                                       {"cut to small storage", kGrown, 1000, 1000}}) {
+    for (const auto [what, written, kept, capacity, reserved] :
+         {Case{"new", 0, 0, 0, false},
+          {"new, reserved", 0, 0, 0, true},
+          {"small to large", 1000, 1000, 0, false},
+          {"small to large, reserved", 1000, 1000, 0, true},
+          {"cut", kGrown, 1000, 0, false},
+          {"cut, reserved", kGrown, 1000, 0, true},
+          {"cut within the same pages", kGrown, 560'000, 560'000, false},
+          {"cut to small storage", kGrown, 1000, 1000, false},
+          {"cut to small storage, reserved", kGrown, 1000, 1000, true}}) {
         SVector series;
         for (int i = 0; i < written; ++i)
             series.Add(1);
         series.SetSize(kept);
         if (capacity)
             series.ReAlloc(capacity);
+        if (reserved) {
+            ASSERT_TRUE(series.Reserve(kGrown + 1)) << what;
+            ASSERT_EQ(series.GetSize(), kept) << what;
+        }
+        const double* const block = series.Values().data();
         series.SetSize(kGrown);
+        series.Add(2);
+        if (reserved) {
+            EXPECT_EQ(series.Values().data(), block) << what;
+        }
         const std::span<const double> values = series.Values();
-        ASSERT_EQ(std::ssize(values), kGrown) << what;
+        ASSERT_EQ(std::ssize(values), kGrown + 1) << what;
         EXPECT_EQ(std::count(values.begin(), values.begin() + kept, 1.0), kept) << what;
-        EXPECT_EQ(std::count(values.begin() + kept, values.end(), 0.0), kGrown - kept) << what;
+        EXPECT_EQ(std::count(values.begin() + kept, values.end() - 1, 0.0), kGrown - kept) << what;
+        EXPECT_EQ(values.back(), 2) << what;
     }
 }
 

@@ -76,6 +76,10 @@ public:
     // Both make the capacity max(capacity, 1). Alloc empties the series; ReAlloc keeps what fits.
     void Alloc(int capacity);
     void ReAlloc(int capacity);
+    // Room for that many values, so that growing to them takes no memory from the system then; false when there is
+    // none now. The size stays. Where they would be mostly the zeros of a padding, as when a tick pads a long history,
+    // the storage is also readied for the sparse writes that follow.
+    bool Reserve(int size) noexcept;
 
     // Extremes of the finite values at from .. to, both included, not before the start index. The cost
     // hardly grows with the range. With no such value the minimum is kNoMinimum and the maximum kNoMaximum.
@@ -146,18 +150,22 @@ private:
         changes_.Note(position);
         extremes_.Invalidate(position);
     }
-    bool Reserve(int size) noexcept;
     // Apart from Add, which feeds call millions of times, so that its common case stays short.
     bool AddGrowing(double value) noexcept;
+    bool Grow(int size) noexcept;
     bool SetCapacity(int capacity, int room) noexcept;
+    // Whether growing to `size` would be mostly zeros that the block reads already; if so, it takes small pages.
+    bool KeepsSparseFor(int size) noexcept;
     void Swap(SVector& other) noexcept;
     int FindExtreme(double value, int from, int to) const;
 
     std::unique_ptr<double[], Free> data_;
     int size_ = 0;
     int start_ = 0;
-    int capacity_ = 0;  // as callers see it, in steps of 1000
-    int room_ = 0;      // as allocated
+    int capacity_ = 0;     // as callers see it, in steps of 1000
+    int room_ = 0;         // as allocated
+    int written_ = 0;      // the block reads as zero from the larger of this and the size on
+    bool sparse_ = false;  // the block takes small pages
     mutable ChangeLog changes_;
     mutable ExtremesTable extremes_;
 };

@@ -12,6 +12,8 @@ namespace vela {
 // backed by large pages where the system has them. Null, with the old block intact, when there is no memory.
 VELA_API void* ResizeBlock(void* block, std::size_t oldBytes, std::size_t newBytes);
 VELA_API void FreeBlock(void* block, std::size_t bytes);
+// What a block asked of ResizeBlock with this size spans in truth, at least the size: its owner may use all of it.
+VELA_API std::size_t BlockBytes(std::size_t bytes);
 // Whether a block that ResizeBlock gives this size reads as zero past its old size. Its caller then need not write
 // the zeros, which would take every page of them from the system at once.
 VELA_API bool GrowsWithZeros(std::size_t bytes);

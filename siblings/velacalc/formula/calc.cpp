@@ -82,6 +82,9 @@ public:
         for (; next_ < std::min(until, end_); next_ += stretch_)
             result.Append(OneNaN(root_->Compute(next_, std::min(next_ + stretch_, end_))));
         written_ = IsWritten() ? result.GetSize() : -1;
+        // The bar that the next tick may open then finds its room.
+        if (IsWritten())
+            result.Reserve(written_ + 1);
     }
 
     bool IsWritten() const { return next_ >= end_; }

@@ -357,6 +357,39 @@ TEST_F(PriceTicks, TheFirstTickAfterALoadRedoesOnlyTheBarsThatItChanged) {
         EXPECT_GE(watch.TakeChange(*line), 499);
 }
 
+// A history that fills the storage of its series to the step, and a long one whose storage comes from the system and
+// that brings no open interest for the tick to pad: the first tick and calculation after the load move no series and
+// map nothing.
+TEST_F(PriceTicks, TheFirstTickAfterACalculatedLoadTakesNoMemory) {
+    for (const int count : {1000, 200'000}) {
+        panel.ClearPriceData(0);
+        ShowBars(MinuteBars(count));
+        AddIndex("RSI");
+        AddIndex("MACD", 0);
+        std::vector<const SVector*> series = {&panel.dateAxis};
+        for (int field = 0; field <= static_cast<int>(PriceField::OpenInterest); ++field)
+            series.push_back(Prices().Series(static_cast<PriceField>(field)));
+        for (int chartNo = 0; chartNo < panel.GetChartCount(); ++chartNo) {
+            for (int n = 0; n < panel.GetIndexCount(chartNo); ++n) {
+                for (const SVector& line : panel.GetIndexProp(chartNo, n)->values)
+                    series.push_back(&line);
+            }
+        }
+        std::vector<const double*> blocks;
+        for (const SVector* values : series)
+            blocks.push_back(values->Values().data());
+        const MappedBlocks mapped = MappedInUse();
+
+        Trade(90010);
+        panel.Calc();
+        ASSERT_EQ(Prices().GetBarCount(), count + 1);
+        EXPECT_EQ(MappedInUse().count, mapped.count) << count;
+        EXPECT_EQ(MappedInUse().bytes, mapped.bytes) << count;
+        for (std::size_t n = 0; n < series.size(); ++n)
+            EXPECT_EQ(series[n]->Values().data(), blocks[n]) << count << " bars, series " << n;
+    }
+}
+
 TEST_F(PriceTicks, CalculatingBetweenTicksEndsAsFeedingTheFinishedBars) {
     const auto layOut = [](PanelRig& rig) {
         rig.ShowBars(MinuteBars(150));
