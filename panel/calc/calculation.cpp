@@ -9,7 +9,7 @@
 #include "panel/areas/lookup.h"
 #include "panel/calc/bar_widths.h"
 #include "panel/calc/date_axis.h"
-#include "panel/live/price_ticks.h"
+#include "panel/live/tick_room.h"
 #include "panel/refusal.h"
 
 namespace vela {
@@ -42,6 +42,8 @@ void SPanel::Calc() try {
         }
         ReserveForTick(*data);
     }
+    for (SIndex* index : userIndexList)
+        ReserveForTick(*index);
 
     if (!specialMode && HasVariableWidth(SelectedType(*this)))
         CalcBarWidth();

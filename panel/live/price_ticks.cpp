@@ -1,6 +1,4 @@
 // Ticks into the bars of a symbol.
-#include "panel/live/price_ticks.h"
-
 #include <veladraw/panel.h>
 #include <veladraw/velalib/date_time.h>
 #include <veladraw/velalib/market.h>
@@ -9,6 +7,7 @@
 #include <cmath>
 
 #include "panel/live/bar_builder.h"
+#include "panel/live/tick_room.h"
 #include "panel/live/trading_day.h"
 #include "panel/refusal.h"
 

@@ -2,6 +2,7 @@
 #include <veladraw/panel.h>
 
 #include "panel/live/bar_builder.h"
+#include "panel/live/tick_room.h"
 #include "panel/live/trading_day.h"
 #include "panel/refusal.h"
 
@@ -97,6 +98,15 @@ void TakeRecord(SPanel& panel, TickSource source, int userIndexID, const tagChar
 }
 
 }  // namespace
+
+void ReserveForTick(SIndex& userIndex) {
+    for (SVector& series : userIndex.values) {
+        if (!series.IsEmpty())
+            series.Reserve(series.GetSize() + 1);
+    }
+    if (!userIndex.ownDates.IsEmpty())
+        userIndex.ownDates.Reserve(userIndex.ownDates.GetSize() + 1);
+}
 
 void SPanel::UpdateRealUserIndex(int userIndexID, const tagChartRealData* record) try {
     TakeRecord(*this, TickSource::UserLive, userIndexID, record);

@@ -63,6 +63,21 @@ TEST_F(UserIndexTicks, AnIndexWithoutDatesGoesByItsSymbolAndGetsNone) {
     EXPECT_EQ(Prices().dateTime.Last(), At(90020));
 }
 
+TEST_F(UserIndexTicks, TheFirstTickAfterACalculationMovesNoSeries) {
+    SIndex& index = Add(ChartPeriod::Minute, 20240104150000);
+    for (int n = 1; n < 1000; ++n) {
+        index.AddData(0, n);
+        index.ownDates.Add(index.ownDates.Last() + 1);
+    }
+    panel.Calc();
+    const double* const values = index.values[0].Values().data();
+    const double* const dates = index.ownDates.Values().data();
+    Live(90030, 1);
+    ASSERT_EQ(index.values[0].GetSize(), 1001);
+    EXPECT_EQ(index.values[0].Values().data(), values);
+    EXPECT_EQ(index.ownDates.Values().data(), dates);
+}
+
 TEST_F(UserIndexTicks, TheModeDecidesExceptForTickBars) {
     using enum RealUpdateMode;
     struct Case {

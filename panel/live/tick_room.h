@@ -1,6 +1,7 @@
-// What the bar builder of the prices asks of the rest of the panel.
+// Room for the next tick, which each calculation leaves.
 #pragma once
 
+#include <veladraw/velacalc/index.h>
 #include <veladraw/velacalc/price_data.h>
 
 namespace vela {
@@ -9,5 +10,7 @@ namespace vela {
 // first tick after a load takes no memory. A history may have come without volumes, amounts or open interest, which
 // that tick pads with zeros to the size of the closes: their room is readied for it too.
 void ReserveForTick(SPriceData& data);
+// Likewise in the lines and the dates of a user index.
+void ReserveForTick(SIndex& userIndex);
 
 }  // namespace vela
