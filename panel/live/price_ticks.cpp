@@ -192,7 +192,8 @@ bool IsSound(const tagChartRealData& record, int marketType) {
     if (!IsTimeOfDay(record.time) || !finite(record.volume, record.amount, record.openInterest))
         return false;
     return !IsTrade(record) ||
-           (finite(record.price, record.price * record.volume) && (marketType != kSharesMarket || record.price > 0));
+           (finite(record.price, record.price * record.volume, record.dayOpen, record.dayHigh, record.dayLow) &&
+            (marketType != kSharesMarket || record.price > 0));
 }
 
 void TakeRecord(SPanel& panel, TickSource source, int symbolID, const tagChartRealData* record, int priceOnly) {

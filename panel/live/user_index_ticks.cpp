@@ -1,6 +1,8 @@
 // Ticks into the values of a user index.
 #include <veladraw/panel.h>
 
+#include <cmath>
+
 #include "panel/live/bar_builder.h"
 #include "panel/live/tick_room.h"
 #include "panel/live/trading_day.h"
@@ -73,7 +75,9 @@ MinuteSlots SlotsOf(SPanel& panel, const SIndex& index, TickSource source) {
 
 void TakeRecord(SPanel& panel, TickSource source, int userIndexID, const tagChartRealData* record) {
     SIndex* index = panel.userIndexList.GetIndex(userIndexID);
-    if (!index || !record || !IsTimeOfDay(record->time))
+    // The values that a user builder reads: the value, and the two of a replayed signal.
+    if (!index || !record || !IsTimeOfDay(record->time) ||
+        !(std::isfinite(record->price) && std::isfinite(record->dayHigh) && std::isfinite(record->dayLow)))
         return;
     SourceDay& day = DayOf(source);
     if (source == TickSource::UserReplay)

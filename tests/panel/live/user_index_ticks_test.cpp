@@ -108,12 +108,17 @@ TEST_F(UserIndexTicks, WithoutHistoryOrRecordNothingHappens) {
     EXPECT_EQ(index.ownDates.GetSize(), 1);
 }
 
-TEST_F(UserIndexTicks, ARecordAtNoTimeOfDayChangesNothing) {
+TEST_F(UserIndexTicks, ARecordAtNoTimeOfDayOrWithAValueThatIsNoNumberChangesNothing) {
     SIndex& index = Add(ChartPeriod::Tick, At(90000));
     index.cycle = 1;
     for (const int time : {246000, 240000, 96000, -1})
         Live(time, 9);
     Replay(246000, 9);
+    for (const double value : {double(NAN), double(INFINITY), -double(INFINITY)}) {
+        Live(100000, value);
+        Replay(100000, value);
+        Replay(100000, 9, value);
+    }
     EXPECT_THAT(ValuesOf(index.values[0]), ElementsAre(5));
     Live(235959, 9);
     EXPECT_THAT(ValuesOf(index.ownDates), ElementsAre(At(90000), At(235959)));
