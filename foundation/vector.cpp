@@ -124,7 +124,7 @@ bool SVector::Reserve(int size) noexcept {
 
 bool SVector::KeepsSparseFor(int size) noexcept {
     // Each value written into such zeros would otherwise take a large page to clear.
-    if (size - std::clamp(written_, size_, size) <= size / 2)
+    if (size <= size_ || size - std::clamp(written_, size_, size) <= size / 2)
         return false;
     if (!std::exchange(sparse_, true))
         KeepSparse(data_.get(), room_ * sizeof(double));

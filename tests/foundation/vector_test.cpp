@@ -107,6 +107,8 @@ TEST(Vector, RefusedGrowthAndWritesOutsideChangeNothing) {
     series.Update(9, -1);
     series.Update(9, 3);
     series.SetAt(3, 9);
+    EXPECT_FALSE(series.Reserve(INT32_MAX));
+    EXPECT_TRUE(series.Reserve(1));
     EXPECT_THAT(Plain(series), ElementsAre(1, 2, 3));
     EXPECT_EQ(series[-1] + series[3], 0.0);
 
