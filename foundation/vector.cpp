@@ -12,7 +12,7 @@ constexpr int kCapacityStep = 1000;
 }  // namespace
 
 SVector& SVector::operator=(const SVector& other) {
-    if (this != &other && Grow(other.size_)) {
+    if (this != &other && Grow(other.size_, Growth::Values)) {
         ClearData();
         Append(other.Values());
         start_ = other.start_;
@@ -35,9 +35,7 @@ void SVector::Swap(SVector& other) noexcept {
     std::swap(size_, other.size_);
     std::swap(start_, other.start_);
     std::swap(capacity_, other.capacity_);
-    std::swap(room_, other.room_);
     std::swap(written_, other.written_);
-    std::swap(sparse_, other.sparse_);
     std::swap(changes_, other.changes_);
     std::swap(extremes_, other.extremes_);
 }
@@ -46,7 +44,7 @@ void SVector::Insert(int position, std::span<const double> values) {
     if (position < 0 || position > size_ || values.empty() || values.size() > kMaxSize)
         return;
     const int count = static_cast<int>(values.size());
-    if (!Grow(size_ + count))
+    if (!Grow(size_ + count, Growth::Values))
         return;
     double* const at = data_.get() + position;
     std::memmove(at + count, at, (size_ - position) * sizeof(double));
@@ -68,12 +66,11 @@ void SVector::SetSize(int size) {
         Touch(size);
         written_ = std::max(written_, size_);
     } else {
-        if (!Grow(size))
+        if (!Grow(size, Growth::Zeros))
             return;
-        // Where the block reads as zero already, the zeros are not written: a tick that pads a long history without
+        // Where the storage reads as zero already, the zeros are not written: a tick that pads a long history without
         // open interest would otherwise take every page of them from the system.
         std::fill(data_.get() + size_, data_.get() + std::clamp(written_, size_, size), 0.0);
-        KeepsSparseFor(size);
     }
     size_ = size;
 }
@@ -107,70 +104,71 @@ void SVector::ReAlloc(int capacity) {
 }
 
 bool SVector::AddGrowing(double value) noexcept {
-    if (!Grow(size_ + 1))
+    if (!Grow(size_ + 1, Growth::Values))
         return false;
     data_[size_++] = value;
     return true;
 }
 
 bool SVector::Reserve(int size) noexcept {
-    if (!Grow(size))
+    if (!Grow(size, Growth::Zeros))
         return false;
-    // The page of the last value is taken now; the block reads as zero there already.
-    if (KeepsSparseFor(size))
+    // The page of the last value is taken now; the storage reads as zero there already.
+    if (IsMostlyZeros(size))
         data_[size - 1] = 0.0;
     return true;
 }
 
-bool SVector::KeepsSparseFor(int size) noexcept {
-    // Each value written into such zeros would otherwise take a large page to clear.
-    if (size <= size_ || size - std::clamp(written_, size_, size) <= size / 2)
-        return false;
-    if (!std::exchange(sparse_, true))
-        KeepSparse(data_.get(), room_ * sizeof(double));
-    return true;
+int SVector::Room() const noexcept {
+    return data_ ? static_cast<int>(data_.get_deleter().bytes / sizeof(double)) : 0;
 }
 
-bool SVector::Grow(int size) noexcept {
+bool SVector::IsMostlyZeros(int size) const noexcept {
+    return size > size_ && size - std::clamp(written_, size_, size) > size / 2;
+}
+
+bool SVector::Grow(int size, Growth growth) noexcept {
     if (size <= capacity_)
         return true;
     if (size > kMaxSize)
         return false;
     const int capacity = (size + kCapacityStep - 1) / kCapacityStep * kCapacityStep;
-    if (capacity <= room_)
-        return SetCapacity(capacity, room_);
+    const int room = Room();
+    if (capacity <= room)
+        return SetCapacity(capacity, room);
     // Room beyond the size is never touched, so it takes no memory until it is needed. A jump, as a padding of a
-    // long history, leaves room for the values that follow it, so that the next one does not move the block again.
-    const std::size_t wanted = std::max<std::size_t>(capacity + capacity / 8, std::size_t{2} * room_);
-    const std::size_t room = std::min(BlockBytes(wanted * sizeof(double)) / sizeof(double), std::size_t{kMaxSize});
-    return SetCapacity(capacity, static_cast<int>(std::max<std::size_t>(room, capacity)));
+    // long history, leaves room for the values that follow it, so that the next one does not move the storage again.
+    const std::size_t wanted = std::max<std::size_t>(capacity + capacity / 8, std::size_t{2} * room);
+    const std::size_t given = std::min(BlockBytes(wanted * sizeof(double)) / sizeof(double), std::size_t{kMaxSize});
+    if (!SetCapacity(capacity, static_cast<int>(std::max<std::size_t>(given, capacity))))
+        return false;
+    // New storage for what is mostly zeros: each value written into them would otherwise take a large page to clear.
+    if (growth == Growth::Zeros && IsMostlyZeros(size))
+        KeepSparse(data_.get(), Room() * sizeof(double));
+    return true;
 }
 
 bool SVector::SetCapacity(int capacity, int room) noexcept {
     if (capacity > kMaxSize)
         return false;
-    if (room != room_) {
-        // With no value to keep, a new block: copying the old one would take pages for nothing.
+    if (room != Room()) {
+        // With no value to keep, new storage: copying the old one would take pages for nothing.
         if (size_ == 0 && data_) {
             data_.reset();
-            room_ = written_ = 0;
+            written_ = 0;
         }
         const std::size_t bytes = room * sizeof(double);
-        void* const moved = ResizeBlock(data_.get(), room_ * sizeof(double), bytes);
+        void* const moved = ResizeBlock(data_.get(), Room() * sizeof(double), bytes);
         if (!moved) {
-            capacity_ = std::min(capacity_, room_);
+            capacity_ = std::min(capacity_, Room());
             return false;
         }
         std::ignore = data_.release();
         data_ = {static_cast<double*>(moved), Free{bytes}};
-        // A small block may hold anything past the size; a large one grows with zeros and is cleared as it shrinks.
-        // Only a large one that stays one mapping keeps its pages as they were.
-        const bool remapped = GrowsWithZeros(room_ * sizeof(double)) && GrowsWithZeros(bytes);
+        // Small storage may hold anything past the size; large storage grows with zeros and is cleared as it shrinks.
         written_ = GrowsWithZeros(bytes) ? std::min(written_, room) : room;
-        sparse_ = sparse_ && remapped;
     }
     capacity_ = capacity;
-    room_ = room;
     return true;
 }
 

@@ -152,20 +152,22 @@ private:
     }
     // Apart from Add, which feeds call millions of times, so that its common case stays short.
     bool AddGrowing(double value) noexcept;
-    bool Grow(int size) noexcept;
+    // What the growth brings: values that are written at once, or zeros that the storage may already read as.
+    enum class Growth { Values, Zeros };
+    bool Grow(int size, Growth growth) noexcept;
     bool SetCapacity(int capacity, int room) noexcept;
-    // Whether growing to `size` would be mostly zeros that the block reads already; if so, it takes small pages.
-    bool KeepsSparseFor(int size) noexcept;
+    // As allocated.
+    int Room() const noexcept;
+    // Whether growing to `size` would be mostly zeros that the storage reads as already.
+    bool IsMostlyZeros(int size) const noexcept;
     void Swap(SVector& other) noexcept;
     int FindExtreme(double value, int from, int to) const;
 
     std::unique_ptr<double[], Free> data_;
     int size_ = 0;
     int start_ = 0;
-    int capacity_ = 0;     // as callers see it, in steps of 1000
-    int room_ = 0;         // as allocated
-    int written_ = 0;      // the block reads as zero from the larger of this and the size on
-    bool sparse_ = false;  // the block takes small pages
+    int capacity_ = 0;  // as callers see it, in steps of 1000
+    int written_ = 0;   // the storage reads as zero from the larger of this and the size on
     mutable ChangeLog changes_;
     mutable ExtremesTable extremes_;
 };
