@@ -111,6 +111,10 @@ bool SVector::AddGrowing(double value) noexcept {
 }
 
 bool SVector::Reserve(int size) noexcept {
+    return Grow(size, Growth::Values);
+}
+
+bool SVector::ReservePadding(int size) noexcept {
     if (!Grow(size, Growth::Zeros))
         return false;
     // The page of the last value is taken now; the storage reads as zero there already.

@@ -111,7 +111,8 @@ void SPanel::InsertDataEnd(int symbolID) try {
     if (!data)
         return;
     const int inserted = data->GetInsertCount();
-    data->InsertDataEnd();
+    if (!data->InsertDataEnd())
+        return Refused(*this);
     MoveSignalledBars(*this, *data, inserted);
     MoveAllChartTool(inserted);
     data->correctionMark = 1;

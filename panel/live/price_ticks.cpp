@@ -215,8 +215,11 @@ void TakeRecord(SPanel& panel, TickSource source, int symbolID, const tagChartRe
 }  // namespace
 
 void ReserveForTick(SPriceData& data) {
-    for (const PriceField field : {Close, Open, High, Low, DateTime, Volume, Amount, OpenInterest})
-        data.Series(field)->Reserve(data.close.GetSize() + 1);
+    const int bars = data.close.GetSize() + 1;
+    for (const PriceField field : {Close, Open, High, Low, DateTime})
+        data.Series(field)->Reserve(bars);
+    for (const PriceField field : kPaddedQuantities)
+        data.Series(field)->ReservePadding(bars);
 }
 
 void SPanel::UpdateRealPriceData(int symbolID, const tagChartRealData* record, int priceOnly) try {

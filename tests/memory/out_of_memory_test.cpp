@@ -1086,6 +1086,43 @@ TEST_F(OutOfMemory, ADeletionIsAnsweredByWhatWasRemoved) {
     }
 }
 
+// Older bars go into every series or, counted as a refusal, into none, and then still wait for the next try.
+TEST_F(OutOfMemory, OlderBarsGoInWholeOrWait) {
+    int n = 0;
+    for (bool reached = true; reached; ++n) {
+        Attempt attempt(*this);
+        SPanel& panel = attempt.panel;
+        const int symbolID = FirstSymbol(panel);
+        const SPriceData& prices = *panel.GetPriceData(symbolID);
+        const int bars = prices.GetBarCount();
+        const int refused = panel.refusedCalls;
+        // Keys and closes only: the other series are filled with zeros.
+        for (const double back : {14, 7}) {
+            panel.InsertData(symbolID, static_cast<int>(PriceField::DateTime), Bars()[0].key - back);
+            panel.InsertData(symbolID, static_cast<int>(PriceField::Close), back);
+        }
+        FailAllocation(n);
+        panel.InsertDataEnd(symbolID);
+        reached = Disarm();
+
+        const bool tookThem = prices.GetBarCount() == bars + 2;
+        EXPECT_TRUE(tookThem || prices.GetBarCount() == bars) << n;
+        for (const PriceField field : {PriceField::Open, PriceField::High, PriceField::Low, PriceField::Close,
+                                       PriceField::Volume, PriceField::Amount})
+            EXPECT_EQ(prices.Series(field)->GetSize(), prices.GetBarCount()) << n;
+        EXPECT_EQ(panel.refusedCalls, refused + (tookThem ? 0 : 1)) << n;
+        if (!tookThem) {
+            EXPECT_EQ(prices.GetInsertCount(), 2) << n;
+            panel.InsertDataEnd(symbolID);
+        }
+        ASSERT_EQ(prices.GetBarCount(), bars + 2) << n;
+        EXPECT_EQ(prices.close[0], 14) << n;
+        EXPECT_EQ(prices.open[1], 0) << n;
+        EXPECT_EQ(prices.close[2], Bars()[0].close) << n;
+    }
+    EXPECT_GT(n, 1);
+}
+
 std::vector<std::vector<PatternSegment>> Outlines(const SPattern& patterns) {
     std::vector<std::vector<PatternSegment>> outlines;
     for (const SPatternLine& line : patterns.Lines())

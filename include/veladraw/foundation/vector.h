@@ -77,9 +77,11 @@ public:
     void Alloc(int capacity);
     void ReAlloc(int capacity);
     // Room for that many values, so that growing to them takes no memory from the system then; false when there is
-    // none now. The size stays. Where they would be mostly the zeros of a padding, as when a tick pads a long history,
-    // the storage is also readied for the sparse writes that follow.
+    // none now. The size stays.
     bool Reserve(int size) noexcept;
+    // As Reserve, for growing by SetSize. Where its zeros would be most of the series, as when a tick pads a long
+    // history, the storage is also readied for the few values that follow them.
+    bool ReservePadding(int size) noexcept;
 
     // Extremes of the finite values at from .. to, both included, not before the start index. The cost
     // hardly grows with the range. With no such value the minimum is kNoMinimum and the maximum kNoMaximum.

@@ -69,9 +69,10 @@ public:
     double GetData(PriceField field, int back = 0) const;
 
     // Collects older bars, which InsertDataEnd puts in front of the present ones. They may come oldest
-    // or newest first. A field that they lack is filled with 0.0, so that every value keeps its date.
+    // or newest first. A field that they lack is filled with 0.0, so that every value keeps its date. The series take
+    // them all or, when memory runs out, none: InsertDataEnd then answers false and they still wait.
     void InsertData(PriceField field, double value);
-    void InsertDataEnd();
+    bool InsertDataEnd();
     // The bars that wait for InsertDataEnd.
     int GetInsertCount() const;
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
 #include <numeric>
 
 #include "siblings/velacalc/records/stored_fields.h"
@@ -85,27 +86,41 @@ int SPriceData::GetInsertCount() const {
     return static_cast<int>(count);
 }
 
-void SPriceData::InsertDataEnd() {
+bool SPriceData::InsertDataEnd() try {
     if (std::ranges::all_of(inserted_, [](const auto& values) { return values.empty(); }))
-        return;
+        return true;
+    const int count = GetInsertCount();
+    const auto takes = [&](int code) {
+        return !inserted_[code].empty() || !Series(static_cast<PriceField>(code))->IsEmpty();
+    };
+    // All the memory first, so that the series take the older bars together or not at all.
+    for (int code = 0; code < kPriceFieldCount; ++code) {
+        if (!takes(code))
+            continue;
+        SVector& series = *Series(static_cast<PriceField>(code));
+        if (count > SVector::kMaxSize - series.GetSize() || !series.Reserve(series.GetSize() + count))
+            return false;
+        inserted_[code].reserve(count);
+    }
     // The corrections are kept by position, and the positions are about to move.
     ApplyCorrections({}, {});
     correctionMark = 1;
 
-    const auto count = static_cast<std::size_t>(GetInsertCount());
     const auto& keys = inserted_[static_cast<int>(PriceField::DateTime)];
     const bool newestFirst = !keys.empty() && keys.front() > keys.back();
     for (int code = 0; code < kPriceFieldCount; ++code) {
-        SVector& series = *Series(static_cast<PriceField>(code));
-        std::vector<double> older = std::move(inserted_[code]);
-        inserted_[code].clear();
-        if (older.empty() && series.IsEmpty())
+        if (!takes(code))
             continue;
-        older.resize(std::max(older.size(), count));
+        std::vector<double>& older = inserted_[code];
+        older.resize(count);
         if (newestFirst)
             std::ranges::reverse(older);
-        series.Insert(0, older);
+        Series(static_cast<PriceField>(code))->Insert(0, older);
     }
+    inserted_ = {};
+    return true;
+} catch (const std::bad_alloc&) {
+    return false;
 }
 
 void SPriceData::ClearData() {
