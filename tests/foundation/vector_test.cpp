@@ -62,7 +62,7 @@ TEST(Vector, WhatASeriesGrowsByReadsAsZeroWhereverItsStorageComesFrom) {
         int written;  // ones, before the series is cut to `kept`
         int kept;
         int capacity;   // given to ReAlloc after the cut, 0 for none
-        bool reserved;  // the room for the growth taken before it
+        bool reserved;  // the room for the padding taken before it
     };
     constexpr int kGrown = 600'000;
     for (const auto [what, written, kept, capacity, reserved] :
@@ -82,7 +82,7 @@ TEST(Vector, WhatASeriesGrowsByReadsAsZeroWhereverItsStorageComesFrom) {
         if (capacity)
             series.ReAlloc(capacity);
         if (reserved) {
-            ASSERT_TRUE(series.Reserve(kGrown + 1)) << what;
+            ASSERT_TRUE(series.ReservePadding(kGrown + 1)) << what;
             ASSERT_EQ(series.GetSize(), kept) << what;
         }
         const double* const block = series.Values().data();
@@ -107,8 +107,8 @@ TEST(Vector, RefusedGrowthAndWritesOutsideChangeNothing) {
     series.Update(9, -1);
     series.Update(9, 3);
     series.SetAt(3, 9);
-    EXPECT_FALSE(series.Reserve(INT32_MAX));
-    EXPECT_TRUE(series.Reserve(1));
+    EXPECT_FALSE(series.Reserve(INT32_MAX) || series.ReservePadding(INT32_MAX));
+    EXPECT_TRUE(series.Reserve(1) && series.ReservePadding(1));
     EXPECT_THAT(Plain(series), ElementsAre(1, 2, 3));
     EXPECT_EQ(series[-1] + series[3], 0.0);
 
