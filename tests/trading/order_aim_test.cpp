@@ -43,6 +43,15 @@ public:
                 shown = &text;
         return shown;
     }
+    // After a redraw, a new order placed by a click on the plot at `row`: the preview that showed there.
+    std::string PlaceAt(int row) {
+        Redraw();
+        panel.SetChartOrdPosStart(1);
+        Hover(Plot(row));
+        const std::string shown = Preview();
+        Click(Plot(row));
+        return shown;
+    }
     void Use(const Scale& scale) {
         scale.apply(panel);
         Redraw();
@@ -280,11 +289,7 @@ TEST_P(OrderAim, PricesLieOnTheStepThatAppliesThere) {
     panel.ClearData();
     Feed(panel, bars);
     panel.SetTickSize(0, 1);
-    Redraw();
-    panel.SetChartOrdPosStart(1);
-    Hover(Plot(100));
-    const std::string shown = Preview();
-    Click(Plot(100));
+    const std::string shown = PlaceAt(100);
     Add("1", OrderKind::Pending, 150);
     Drag(Mark(150), Plot(110));
     ASSERT_THAT(sent, SizeIs(2));
@@ -299,22 +304,14 @@ TEST_P(OrderAim, PricesLieOnTheStepThatAppliesThere) {
     sent.clear();
     for (const double tick : {-0.05, std::nan("")}) {
         Prices().tickSize = tick;
-        Redraw();
-        panel.SetChartOrdPosStart(1);
-        Hover(Plot(100));
-        EXPECT_THAT(Preview(), IsEmpty());
-        Click(Plot(100));
+        EXPECT_THAT(PlaceAt(100), IsEmpty());
     }
     EXPECT_THAT(sent, IsEmpty());
 }
 
 TEST_P(OrderAim, AFractionSymbolLabelsItsPreviewAsItsAxisDoes) {
     panel.SetUse128Scale(0, 1);
-    Redraw();
-    panel.SetChartOrdPosStart(1);
-    Hover(Plot(100));
-    const std::string shown = Preview();
-    Click(Plot(100));
+    const std::string shown = PlaceAt(100);
     ASSERT_THAT(sent, SizeIs(1));
     EXPECT_EQ(shown, "신규주문 (" + ToUtf8(GetFmt128ScalePriceStyle(sent[0].price)) + ")");
 }
