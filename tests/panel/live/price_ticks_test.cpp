@@ -364,7 +364,8 @@ TEST_F(PriceTicks, TheFirstTickAfterALoadRedoesOnlyTheBarsThatItChanged) {
 // that brings no open interest for the tick to pad: the first tick and calculation after the load move no series and
 // map nothing.
 TEST_F(PriceTicks, TheFirstTickAfterACalculatedLoadTakesNoMemory) {
-    for (const int count : {1000, 200'000}) {
+    for (const auto& [entry, count] : {std::pair{kLive, 1000}, {kLive, 200'000}, {kReplay, 1000}, {kForeign, 1000}}) {
+        update = entry;
         panel.ClearPriceData(0);
         ShowBars(MinuteBars(count));
         AddIndex("RSI");
