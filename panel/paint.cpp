@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "panel/areas/area_walk.h"
+#include "panel/calc/option_values.h"
 #include "panel/layout/layout.h"
 #include "panel/readouts/cross_hair.h"
 #include "panel/readouts/data_grid.h"
@@ -107,7 +108,8 @@ private:
 }  // namespace
 
 void SPanel::Draw() try {
-    const bool waitsForCalc = specialMode && frozen && GetBasePriceData()->GetBarCount() > 0;
+    // Calc is about to take the box sizes from the prices; the columns would be drawn with the sizes of no data.
+    const bool waitsForCalc = specialMode && frozen && ClosesSpanARange(*GetBasePriceData());
     if (!drawEnabled || waitsForCalc)
         return;
     RealDraw();

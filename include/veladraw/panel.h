@@ -217,7 +217,8 @@ public:
     void CalcMinMax();
     void CalcBarWidth();
     void CalcCorrectedPrice(int option1, int option2);
-    // Derives the special charts' default box sizes from the range of the closes.
+    // Derives the special charts' default box sizes from the range of the closes. While the closes span none (no
+    // bar, one, or all alike) the sizes are those of no data and `frozen` stays set, so that a later Calc takes them.
     void PricePropertyOptionValue(SPriceData* data);
     // The number of bars, lines shifted past the last date included. The setter stores it in totalCount.
     int GetIndexMaxSize();

@@ -185,6 +185,27 @@ TEST_F(TerminalTest, ReadOutsFollowANewChart) {
     EXPECT_THAT(ReadOuts(terminal), testing::Each(testing::AnyOf("", "=")));
 }
 
+// The first redraw of a replay has one bar, which spans no range of closes.
+TEST_F(TerminalTest, AReplayTakesItsBoxSizesFromTheFirstBarsThatSpanARange) {
+    std::string trades = "B,1\n";
+    for (const char* minute : {"0900", "0901", "0902"})
+        for (const char* second : {"10", "20", "30", "40"})
+            trades += std::string(minute) + second + (minute == std::string("0901") ? ",50600,1\n" : ",50000,1\n");
+    desktop.ScriptFile(Write("t.csv", trades));
+    Choose(terminal, TicksMenu(terminal)[1].items[0]);
+    desktop.Advance(150);
+    ASSERT_EQ(panel.BarCount(), 1);
+    terminal.PlayToEnd();
+
+    SPriceProperty spanningFirst;
+    spanningFirst.SetDefaultOptionValue(600);
+    for (const PriceChartType type : {PriceChartType::PointAndFigure, PriceChartType::Renko, PriceChartType::Kagi}) {
+        panel.SetChartPriceType(static_cast<int>(type));
+        EXPECT_EQ(panel.GetBasePriceData()->priceProperty.Style(type).options[1].value,
+                  spanningFirst.Style(type).options[1].value);
+    }
+}
+
 TEST_F(TerminalTest, AToolTipGoesWhenKeysOrTheWheelPutAnotherBarUnderTheMouse) {
     Open({});
     std::vector<std::string> toolTips;
