@@ -1,6 +1,7 @@
 #include "host/terminal.h"
 
 #include <veladraw/foundation/labels.h>
+#include <veladraw/velascr/alarm_window.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -148,6 +149,16 @@ void Terminal::Answer(const DataRequest& request) {
         FeedHistory(*panel_, symbols[n].id, histories_[n]);
 }
 
+// In the panel's alarm window, which lists the alerts of alarm lines and which the Orders menu shows.
+void Terminal::ShowAlarm(const CString& text) {
+    panel_->CreateDestroyAlarmMsg(1);
+    if (!panel_->alarmMsgWnd)  // memory ran out
+        return;
+    panel_->alarmMsgWnd->AddAlarmMsg(panel_->GetBasePriceData()->symbolName, text);
+    panel_->alarmMsgWnd->EnableWindow(true);
+    panel_->ShowAlarmMsg(1);
+}
+
 void Terminal::Refresh() {
     panel_->Calc();
     panel_->Draw();
@@ -196,6 +207,8 @@ LRESULT Terminal::OnNotice(UINT message, WPARAM wParam, LPARAM lParam) {
         Answer(*reinterpret_cast<const DataRequest*>(wParam));
     if (message == WM_CHART_TOOLTIP && onToolTip)
         onToolTip(reinterpret_cast<const char*>(wParam));
+    if (const auto alarm = SignalAlarm(message, wParam, lParam))
+        ShowAlarm(*alarm);
     if (const auto line = DescribeNotice(message, wParam, lParam); line && onNotice)
         onNotice(*line);
     // Every user index is welcome; to all else 0 is the answer that refuses nothing.

@@ -70,6 +70,7 @@ private:
     LRESULT OnChartMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Answer(const DataRequest& request);
+    void ShowAlarm(const CString& text);
     void FitPanel();
     void OnMouseMove(UINT keys, CPoint at);
     void OnRightPress(UINT keys, CPoint at);

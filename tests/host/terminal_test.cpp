@@ -1,7 +1,12 @@
 #include "host/terminal.h"
 
 #include <veladraw/chart.h>
+#include <veladraw/platform/form_user.h>
 #include <veladraw/platform/headless_desktop.h>
+#include <veladraw/real_data.h>
+#include <veladraw/velalib/date_time.h>
+#include <veladraw/velalib/market.h>
+#include <veladraw/velascr/alarm_window.h>
 
 #include <algorithm>
 #include <cmath>
@@ -276,6 +281,54 @@ TEST_F(TerminalTest, APlacementIsCalledOffAsInTheLibrary) {
         EXPECT_EQ(panel.ordPosStart, 0) << name;
     }
     EXPECT_EQ(menus, 1) << "the right click still opens the menu";
+}
+
+// The fired notice's last field asks the host for its alarm window, which the Orders menu shows as well.
+TEST_F(TerminalTest, ASignalLineThatAsksForTheAlarmWindowShowsItsAlarm) {
+    Open({});
+    const SPriceData& data = *panel.GetBasePriceData();
+    const double close = data.close.Last();
+    CWnd& window = terminal.ChartWindow();
+    for (const int alarmWindow : {0, 1}) {
+        // Apart, so that the second click does not take the first line.
+        const LPARAM point = MAKELPARAM(window.GetClientRect().Width() / 2, panel.Area(0)->height / (2 + alarmWindow));
+        desktop.ScriptForm([&](FormUser& user) {
+            user.Set("Price", close + 20 + 10 * alarmWindow);
+            user.Set("Alarm window", alarmWindow);
+        });
+        panel.SetDrawingToolTrading(static_cast<int>(DrawingToolType::HorizontalLine));
+        window.SendMessage(WM_MOUSEMOVE, 0, point);
+        window.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, point);
+        window.SendMessage(WM_LBUTTONUP, 0, point);
+    }
+    std::vector<std::string> fired;
+    terminal.onNotice = [&](const CString& line) {
+        if (line.Find("SIGNAL  2") >= 0)
+            fired.push_back(ToUtf8(line));
+    };
+
+    SetMarketDate(Formatted("%d", GetLongDate(data.dateTime.Last())));
+    for (const double price : {close + 10, close + 50}) {
+        const tagChartRealData trade{
+            .time = 100502, .price = price, .dayOpen = price, .dayHigh = price, .dayLow = price};
+        panel.UpdateRealPriceData(panel.GetBasePriceDataID(), &trade, 0);
+        terminal.Refresh();
+    }
+    SetMarketDate("");
+
+    ASSERT_EQ(fired.size(), 2U);
+    ASSERT_TRUE(panel.alarmMsgWnd);
+    EXPECT_TRUE(panel.alarmMsgWnd->IsWindowVisible());
+    const auto& alerts = panel.alarmMsgWnd->Alerts();
+    ASSERT_EQ(alerts.size(), 1U);
+    EXPECT_EQ(alerts[0][0], data.symbolName);
+    EXPECT_THAT(ToUtf8(alerts[0][1]), testing::MatchesRegex("Horizontal Line2 [0-9/]+ 10:05:02 [0-9.]+"));
+
+    panel.ShowAlarmMsg(0);
+    const Menu orders = OrdersMenu(terminal);
+    Choose(terminal, *std::ranges::find(orders, CString("Alarm messages"), &MenuItem::text));
+    EXPECT_TRUE(panel.alarmMsgWnd->IsWindowVisible());
+    EXPECT_EQ(panel.alarmMsgWnd->Alerts().size(), 1U);
 }
 
 TEST_F(TerminalTest, FileChoosersNameTheirFilesInTheLanguageOnShow) {
