@@ -117,7 +117,6 @@ void Terminal::Show(PriceHistory history, std::span<const PriceHistory> overlays
     AddFormula(*panel_, label::kVolume.c_str());
     panel_->Calc();
     panel_->MoveToLastIndex();
-    // What the read-outs list belongs to the symbol before.
     RefreshReadOuts();
 }
 
@@ -165,17 +164,7 @@ void Terminal::Refresh() {
 }
 
 void Terminal::RefreshReadOuts() {
-    // The panel leaves them as they are while it has no bar, and those they list are gone.
-    if (panel_->dateAxis.IsEmpty()) {
-        dataGrid_.SetColumnHeader({});
-        dataTrack_.SetData(0, "", "");
-        dataTrack_.EndUpdate();
-    }
-    // Rather than wait for the mouse. The panel's own refresh forgets which bar the grid showed.
-    panel_->gridRefreshPending = 1;
     panel_->Draw();
-    if (dataTrack_.IsWindow())
-        panel_->DrawDataTrack(panel_->bounds.width - 1, 1, 1);
 }
 
 void Terminal::ScrollTo(int firstBar) {

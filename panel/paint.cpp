@@ -12,6 +12,7 @@
 #include "panel/layout/layout.h"
 #include "panel/readouts/cross_hair.h"
 #include "panel/readouts/data_grid.h"
+#include "panel/readouts/data_track.h"
 #include "panel/refusal.h"
 #include "trading/orders/gestures.h"
 
@@ -127,8 +128,10 @@ void SPanel::RealDraw() try {
 
     DrawIntoSurface(*this, chartProperty->footerType);
     CopyToWindow(*this);
-    if (std::exchange(gridRefreshPending, 0))
-        RefreshDataGrid(*this);
+    // What the read-outs listed may have changed with the picture, or be gone.
+    const bool newData = std::exchange(gridRefreshPending, 0);
+    RefreshDataGrid(*this, newData);
+    RefreshDataTrack(*this, newData);
     RestoreCrossHair(*this);
     ShowOrderPreview(*this);
 } catch (...) {

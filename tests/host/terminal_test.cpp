@@ -157,45 +157,56 @@ std::vector<std::string> ReadOuts(Terminal& terminal) {
         if (track.IsShown(row))
             texts.push_back(ToUtf8(row.label + "=" + row.value));
     const CDataCtrl& grid = terminal.DataGrid();
+    for (int column = 0; column < grid.GetColumnCount(); ++column)
+        texts.push_back(ToUtf8(grid.GetHeader(column)));
     for (int row = 0; row < kDataGridRows; ++row)
         for (int column = 0; column < grid.GetColumnCount(); ++column)
             texts.push_back(ToUtf8(grid.GetData(row, column)));
     return texts;
 }
 
-TEST_F(TerminalTest, ReadOutsFollowANewChart) {
-    Open({});
-    const Menu readouts = ReadoutMenu(terminal);
-    for (const MenuItem& item : readouts)
+void ShowReadOuts(Terminal& terminal) {
+    for (const MenuItem& item : ReadoutMenu(terminal))
         if (item.text == "Data track" || item.text == "Data grid")
             Choose(terminal, item);
+}
+
+// As the mouse left them, over the chart, they list the bar that it pointed at; new data lists its newest bar.
+TEST_F(TerminalTest, ReadOutsFollowTheChartAtOnce) {
+    Open({"--index", "Bollinger"});
+    ShowReadOuts(terminal);
+    terminal.ChartWindow().SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(100, 100));
     const std::vector<std::string> first = ReadOuts(terminal);
-    ASSERT_FALSE(first.empty());
+    ASSERT_THAT(first, testing::Contains(testing::HasSubstr("Bollinger")));
 
     const PriceHistory other = SampleHistory({ChartPeriod::Minute}, 500, 7);
-    terminal.Show(other);
-    const std::vector<std::string> shown = ReadOuts(terminal);
     Terminal fresh({640, 400});
     fresh.Show(other);
-    for (const MenuItem& item : ReadoutMenu(fresh))
-        if (item.text == "Data track" || item.text == "Data grid")
-            Choose(fresh, item);
-    EXPECT_EQ(shown, ReadOuts(fresh));
-    EXPECT_NE(shown, first);
+    ShowReadOuts(fresh);
+    terminal.Show(other);
+    EXPECT_EQ(ReadOuts(terminal), ReadOuts(fresh));
+    EXPECT_THAT(ReadOuts(terminal), testing::Not(testing::Contains(testing::HasSubstr("Bollinger"))));
 
-    // A replay starts without bars, so nothing is left to show until the mouse points at one.
+    for (CWnd* window : {&terminal.ChartWindow(), &fresh.ChartWindow()})
+        window->MoveWindow(CRect(0, 0, 500, 300));
+    EXPECT_EQ(ReadOuts(terminal), ReadOuts(fresh)) << "after a resize";
+
+    // A replay starts without bars, and its first bar is listed as soon as it is drawn.
     desktop.ScriptFile(Write("t.csv", "B,1\n093010,5,1\n093100,7,2\n"));
     Choose(terminal, TicksMenu(terminal)[1].items[0]);
-    terminal.PlayToEnd();
     EXPECT_THAT(ReadOuts(terminal), testing::Each(testing::AnyOf("", "=")));
+    terminal.PlayToEnd();
+    const std::vector<std::string> replayed = ReadOuts(terminal);
+    EXPECT_THAT(replayed, testing::IsSupersetOf({"B=", "Close Price=7 (0.00%)", "B Close Price", "7"}));
+    EXPECT_THAT(replayed, testing::Not(testing::Contains(testing::HasSubstr(other.symbol.name.Std()))));
 }
 
 // The first redraw of a replay has one bar, which spans no range of closes.
 TEST_F(TerminalTest, AReplayTakesItsBoxSizesFromTheFirstBarsThatSpanARange) {
     std::string trades = "B,1\n";
-    for (const char* minute : {"0900", "0901", "0902"})
+    for (const char* minute : {"1000", "1001", "1002"})
         for (const char* second : {"10", "20", "30", "40"})
-            trades += std::string(minute) + second + (minute == std::string("0901") ? ",50600,1\n" : ",50000,1\n");
+            trades += std::string(minute) + second + (minute == std::string("1001") ? ",50600,1\n" : ",50000,1\n");
     desktop.ScriptFile(Write("t.csv", trades));
     Choose(terminal, TicksMenu(terminal)[1].items[0]);
     desktop.Advance(150);
