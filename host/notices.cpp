@@ -7,9 +7,7 @@
 
 #include <algorithm>
 #include <iterator>
-#include <ranges>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace vela::host {
@@ -112,9 +110,13 @@ std::optional<CString> SignalAlarm(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_CHART_SIGNAL || lParam == kSystemSignal || lParam == kToolOrderSignal)
         return std::nullopt;
     // Kind, tool type, name, time, price and the alarm switch, each after a tab but the first.
-    std::vector<std::string> fields;
-    for (const auto field : std::views::split(std::string_view(reinterpret_cast<const char*>(wParam)), '\t'))
-        fields.emplace_back(field.begin(), field.end());
+    std::vector<std::string> fields(1);
+    for (const char* letter = reinterpret_cast<const char*>(wParam); *letter; ++letter) {
+        if (*letter == '\t')
+            fields.emplace_back();
+        else
+            fields.back() += *letter;
+    }
     const bool fired = fields.size() > 5 && fields[0] == "2";
     if (!fired || fields[5].empty() || fields[5] == "0")
         return std::nullopt;
