@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace vela::host {
 namespace {
@@ -104,6 +105,23 @@ constexpr NoticeKind kNoticeKinds[] = {
 };
 
 }  // namespace
+
+std::optional<CString> SignalAlarm(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_CHART_SIGNAL || lParam == kSystemSignal || lParam == kToolOrderSignal)
+        return std::nullopt;
+    // Kind, tool type, name, time, price and the alarm switch, each after a tab but the first.
+    std::vector<std::string> fields(1);
+    for (const char* letter = reinterpret_cast<const char*>(wParam); *letter; ++letter) {
+        if (*letter == '\t')
+            fields.emplace_back();
+        else
+            fields.back() += *letter;
+    }
+    const bool fired = fields.size() > 5 && fields[0] == "2";
+    if (!fired || fields[5].empty() || fields[5] == "0")
+        return std::nullopt;
+    return Squeezed(fields[2] + ' ' + fields[3] + ' ' + fields[4]).Trim();
+}
 
 std::optional<CString> DescribeNotice(UINT message, WPARAM wParam, LPARAM lParam) {
     const NoticeKind* kind = std::ranges::find(kNoticeKinds, message, &NoticeKind::message);

@@ -1,6 +1,7 @@
 #include "host/terminal.h"
 
 #include <veladraw/foundation/labels.h>
+#include <veladraw/velascr/alarm_window.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -116,7 +117,6 @@ void Terminal::Show(PriceHistory history, std::span<const PriceHistory> overlays
     AddFormula(*panel_, label::kVolume.c_str());
     panel_->Calc();
     panel_->MoveToLastIndex();
-    // What the read-outs list belongs to the symbol before.
     RefreshReadOuts();
 }
 
@@ -148,23 +148,23 @@ void Terminal::Answer(const DataRequest& request) {
         FeedHistory(*panel_, symbols[n].id, histories_[n]);
 }
 
+// In the panel's alarm window, which lists the alerts of alarm lines and which the Orders menu shows.
+void Terminal::ShowAlarm(const CString& text) {
+    panel_->CreateDestroyAlarmMsg(1);
+    if (!panel_->alarmMsgWnd)  // memory ran out
+        return;
+    panel_->alarmMsgWnd->AddAlarmMsg(panel_->GetBasePriceData()->symbolName, text);
+    panel_->alarmMsgWnd->EnableWindow(true);
+    panel_->ShowAlarmMsg(1);
+}
+
 void Terminal::Refresh() {
     panel_->Calc();
     panel_->Draw();
 }
 
 void Terminal::RefreshReadOuts() {
-    // The panel leaves them as they are while it has no bar, and those they list are gone.
-    if (panel_->dateAxis.IsEmpty()) {
-        dataGrid_.SetColumnHeader({});
-        dataTrack_.SetData(0, "", "");
-        dataTrack_.EndUpdate();
-    }
-    // Rather than wait for the mouse. The panel's own refresh forgets which bar the grid showed.
-    panel_->gridRefreshPending = 1;
     panel_->Draw();
-    if (dataTrack_.IsWindow())
-        panel_->DrawDataTrack(panel_->bounds.width - 1, 1, 1);
 }
 
 void Terminal::ScrollTo(int firstBar) {
@@ -196,6 +196,8 @@ LRESULT Terminal::OnNotice(UINT message, WPARAM wParam, LPARAM lParam) {
         Answer(*reinterpret_cast<const DataRequest*>(wParam));
     if (message == WM_CHART_TOOLTIP && onToolTip)
         onToolTip(reinterpret_cast<const char*>(wParam));
+    if (const auto alarm = SignalAlarm(message, wParam, lParam))
+        ShowAlarm(*alarm);
     if (const auto line = DescribeNotice(message, wParam, lParam); line && onNotice)
         onNotice(*line);
     // Every user index is welcome; to all else 0 is the answer that refuses nothing.

@@ -49,7 +49,7 @@ public:
     const PriceHistory& History() const { return histories_.front(); }
     // Calculates and draws.
     void Refresh();
-    // The data track and the data grid, those that are on show, at the newest bar. Drawn again too.
+    // Draws, and with the picture the data track and the data grid list what the chart now holds.
     void RefreshReadOuts();
     void ScrollTo(int firstBar);
 
@@ -70,6 +70,7 @@ private:
     LRESULT OnChartMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Answer(const DataRequest& request);
+    void ShowAlarm(const CString& text);
     void FitPanel();
     void OnMouseMove(UINT keys, CPoint at);
     void OnRightPress(UINT keys, CPoint at);

@@ -8,9 +8,11 @@
 #include <utility>
 
 #include "panel/areas/area_walk.h"
+#include "panel/calc/option_values.h"
 #include "panel/layout/layout.h"
 #include "panel/readouts/cross_hair.h"
 #include "panel/readouts/data_grid.h"
+#include "panel/readouts/data_track.h"
 #include "panel/refusal.h"
 #include "trading/orders/gestures.h"
 
@@ -107,7 +109,8 @@ private:
 }  // namespace
 
 void SPanel::Draw() try {
-    const bool waitsForCalc = specialMode && frozen && GetBasePriceData()->GetBarCount() > 0;
+    // Calc is about to take the box sizes from the prices; the columns would be drawn with the sizes of no data.
+    const bool waitsForCalc = specialMode && frozen && ClosesSpanARange(*GetBasePriceData());
     if (!drawEnabled || waitsForCalc)
         return;
     RealDraw();
@@ -125,8 +128,10 @@ void SPanel::RealDraw() try {
 
     DrawIntoSurface(*this, chartProperty->footerType);
     CopyToWindow(*this);
-    if (std::exchange(gridRefreshPending, 0))
-        RefreshDataGrid(*this);
+    // What the read-outs listed may have changed with the picture, or be gone.
+    const bool newData = std::exchange(gridRefreshPending, 0);
+    RefreshDataGrid(*this, newData);
+    RefreshDataTrack(*this, newData);
     RestoreCrossHair(*this);
     ShowOrderPreview(*this);
 } catch (...) {

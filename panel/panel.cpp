@@ -7,13 +7,13 @@
 #include <veladraw/velacalc/simulation.h>
 #include <veladraw/velalib/history.h>
 #include <veladraw/velalib/market.h>
+#include <veladraw/velascr/alarm_window.h>
 
 #include <tuple>
 
 #include "panel/calc/bar_widths.h"
 #include "panel/calc/date_axis.h"
 #include "panel/refusal.h"
-#include "siblings/velascr/alarm_window.h"
 #include "siblings/velascr/label_wnd.h"
 #include "siblings/velascr/stamps.h"
 #include "tools/analysis/auto_trend_line.h"

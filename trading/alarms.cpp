@@ -1,9 +1,9 @@
 // Alarms on a symbol's support and resistance lines.
 #include <veladraw/panel.h>
 #include <veladraw/velalib/resource_scope.h>
+#include <veladraw/velascr/alarm_window.h>
 
 #include "panel/refusal.h"
-#include "siblings/velascr/alarm_window.h"
 #include "siblings/velascr/common_fields.h"
 
 namespace vela {

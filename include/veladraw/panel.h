@@ -217,7 +217,8 @@ public:
     void CalcMinMax();
     void CalcBarWidth();
     void CalcCorrectedPrice(int option1, int option2);
-    // Derives the special charts' default box sizes from the range of the closes.
+    // Derives the special charts' default box sizes from the range of the closes. While the closes span none (no
+    // bar, one, or all alike) the sizes are those of no data and `frozen` stays set, so that a later Calc takes them.
     void PricePropertyOptionValue(SPriceData* data);
     // The number of bars, lines shifted past the last date included. The setter stores it in totalCount.
     int GetIndexMaxSize();
@@ -543,7 +544,8 @@ public:
     void DrawMouseTrace(int x, int y);
     // The labels alone.
     void ShowMemoValues(int x, int y);
-    // Both windows are borrowed, and stay as they are until they are next filled; null detaches one.
+    // Both windows are borrowed; null detaches one. Every redraw lists in them what the chart now holds: the bar that
+    // the mouse last pointed at, or from new data on the newest bar in view, and nothing while there is no bar.
     void SetDataTrack(CFrmDataTrack* window) { dataTrack = window; }
     void SetLowDataGrid(CDataCtrl* grid) { lowDataGrid = grid; }
     // Lists the bar under the point. Forced, it goes by the first area, and does so even if the mouse has not moved.
@@ -877,7 +879,7 @@ public:
     int refusedCalls = 0;  // cut short by lack of memory, or a value refused; a call that makes others sees whether any
                            // of them was
     int paintPending = 1;
-    int gridRefreshPending = 1;
+    int gridRefreshPending = 1;  // new data: the next redraw lists its newest bar in the read-outs
     int showVerticalLine = 0;
     double verticalLineValue = 0.0;
     COLORREF verticalLineColor = kRed;

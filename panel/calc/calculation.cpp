@@ -9,6 +9,7 @@
 #include "panel/areas/lookup.h"
 #include "panel/calc/bar_widths.h"
 #include "panel/calc/date_axis.h"
+#include "panel/calc/option_values.h"
 #include "panel/live/tick_room.h"
 #include "panel/refusal.h"
 
@@ -126,7 +127,9 @@ void SPanel::PricePropertyOptionValue(SPriceData* data) {
     if (!data)
         return;
 
-    frozen = data->close.IsEmpty();
+    // One bar, or closes all alike, tell no more of the sizes than no bar: a replay's first bars would otherwise
+    // fix them at the smallest, as if the day would never move.
+    frozen = !ClosesSpanARange(*data);
     const ValueRange closes = data->close.GetRange();
     const double range = frozen ? kRangeWithoutBars : std::max(closes.max - closes.min, kSmallestRange);
     data->priceProperty.SetDefaultOptionValue(range);

@@ -16,10 +16,8 @@
 namespace vela {
 namespace {
 
-// On a wide panel, the newest bars of the first area.
-constexpr CPoint kRefreshPoint{1600, 100};
-
-// Of any panel; there is only one mouse.
+// The bar at the top of the grid where the mouse last put it; -1 from new data on, while the grid lists the newest
+// bar in view. Of any panel; there is only one mouse.
 int lastGridBar = -1;
 
 SAnsiStringList MomentHeaders(const SPanel& panel) {
@@ -72,14 +70,7 @@ CString HeaderOf(const ValueColumn& column) {
     return LineTitle(*column.index, column.line);
 }
 
-void FillBars(const SPanel& panel, CPoint point) {
-    const SChart* area = panel.Area(AreaAt(panel, point));
-    if (!area)
-        return;
-    const int top = BarUnderOrBeyond(*area, point.x);
-    if (std::exchange(lastGridBar, top) == top)
-        return;
-
+void FillBars(const SPanel& panel, int top) {
     const std::vector<ValueColumn> columns = DrawnColumns(panel);
     SAnsiStringList headers = MomentHeaders(panel);
     for (const ValueColumn& column : columns)
@@ -92,10 +83,7 @@ void FillBars(const SPanel& panel, CPoint point) {
     });
 }
 
-void FillSpecialItems(const SPanel& panel, CPoint point) {
-    const int top = TabulatedItemAt(panel, point);
-    if (top < 0)
-        return;
+void FillSpecialItems(const SPanel& panel, int top) {
     SAnsiStringList headers = MomentHeaders(panel);
     for (const auto& figure : SpecialItemAt(panel, top).figures)
         headers.Add(panel.priceDataList.GetCurSlectedData()->symbolName + " " + figure.name);
@@ -111,28 +99,50 @@ void FillSpecialItems(const SPanel& panel, CPoint point) {
     });
 }
 
+// The bar or item that a redraw lists at the top; -1 for none.
+int TopAfterRedraw(const SPanel& panel) {
+    if (panel.dateAxis.IsEmpty())
+        return -1;
+    if (panel.specialMode)
+        return NewestTabulatedItem(panel);
+    const bool pointed = lastGridBar >= panel.dateAxis.GetStartIndex() && lastGridBar < panel.dateAxis.GetSize();
+    return pointed ? lastGridBar : panel.GetLastDataIndex();
+}
+
 }  // namespace
 
 void SPanel::DrawDataGrid(int x, int y) try {
     if (!lowDataGrid || dateAxis.IsEmpty())
         return;
+    const CPoint point = ToPanel({x, y});
     lowDataGrid->BeginUpdate();
-    if (specialMode)
-        FillSpecialItems(*this, ToPanel({x, y}));
-    else
-        FillBars(*this, ToPanel({x, y}));
+    if (specialMode) {
+        if (const int top = TabulatedItemAt(*this, point); top >= 0)
+            FillSpecialItems(*this, top);
+    } else if (const SChart* area = Area(AreaAt(*this, point))) {
+        const int top = BarUnderOrBeyond(*area, point.x);
+        if (std::exchange(lastGridBar, top) != top)
+            FillBars(*this, top);
+    }
     lowDataGrid->EndUpdate();
 } catch (...) {
     Refused(*this);
 }
 
-void RefreshDataGrid(SPanel& panel) {
-    if (!panel.showDataGrid)
+void RefreshDataGrid(SPanel& panel, bool newData) {
+    if (newData)
+        lastGridBar = -1;
+    if (!panel.lowDataGrid || !panel.showDataGrid)
         return;
-    // Another symbol's bar may have the same number.
-    lastGridBar = -1;
-    const CPoint point = panel.ToWindow(kRefreshPoint);
-    panel.DrawDataGrid(point.x, point.y);
+    CDataCtrl& grid = *panel.lowDataGrid;
+    grid.BeginUpdate();
+    if (const int top = TopAfterRedraw(panel); top < 0)
+        grid.SetColumnHeader({});  // what it listed is gone
+    else if (panel.specialMode)
+        FillSpecialItems(panel, top);
+    else
+        FillBars(panel, top);
+    grid.EndUpdate();
 }
 
 }  // namespace vela

@@ -4,7 +4,8 @@ namespace vela {
 
 class SPanel;
 
-// After the first redraw of new data: fills a grid that follows the panel, whichever bar it showed before.
-void RefreshDataGrid(SPanel& panel);
+// After every redraw, so that a grid on show lists what the chart now holds: the bars that the mouse last pointed at,
+// or from new data on the newest bar in view; in special mode the newest column or point. Without one it is emptied.
+void RefreshDataGrid(SPanel& panel, bool newData);
 
 }  // namespace vela

@@ -1,4 +1,6 @@
 // The rows of the data-track window: the bar under the mouse, in every area.
+#include "panel/readouts/data_track.h"
+
 #include <veladraw/chart.h>
 #include <veladraw/panel.h>
 #include <veladraw/velascr/data_track.h>
@@ -15,6 +17,9 @@ namespace {
 // Of the last pass of any panel; there is only one mouse.
 int lastTrackOffset = -1;
 int lastTrackY = -1;
+// Where that pass listed, in panel coordinates; no area from new data on, while the track lists the newest bar.
+int lastTrackArea = -1;
+CPoint lastTrackPoint;
 
 class Listing {
 public:
@@ -106,8 +111,7 @@ void ListBar(Listing& rows, const SPanel& panel, int bar) {
     }
 }
 
-void ListSpecialItem(Listing& rows, const SPanel& panel, CPoint point) {
-    const int item = TabulatedItemAt(panel, point);
+void ListSpecialItem(Listing& rows, const SPanel& panel, int item) {
     if (item < 0)
         return;
     const SpecialItem values = SpecialItemAt(panel, item);
@@ -128,7 +132,8 @@ void SPanel::DrawDataTrack(int x, int y, int force) try {
     CPoint point = ToPanel({x, y});
     if (atRightEnd)
         point.x = bounds.width;
-    const SChart* area = Area(force ? 0 : AreaAt(*this, point));
+    const int areaNo = force ? 0 : AreaAt(*this, point);
+    const SChart* area = Area(areaNo);
     if (!area)
         return;
 
@@ -137,14 +142,34 @@ void SPanel::DrawDataTrack(int x, int y, int force) try {
         return;
     lastTrackOffset = slot;
     lastTrackY = point.y;
+    lastTrackArea = areaNo;
+    lastTrackPoint = point;
 
     Listing rows(*dataTrack);
     if (specialMode)
-        ListSpecialItem(rows, *this, point);
+        ListSpecialItem(rows, *this, TabulatedItemAt(*this, point));
     else
         ListBar(rows, *this, BarUnder(*area, point.x));
 } catch (...) {
     Refused(*this);
+}
+
+void RefreshDataTrack(SPanel& panel, bool newData) {
+    if (newData)
+        lastTrackArea = lastTrackOffset = lastTrackY = -1;
+    if (!panel.dataTrack)
+        return;
+    Listing rows(*panel.dataTrack);
+    const SChart* area = panel.chartProperty->dataTrackLastBar == 1 ? nullptr : panel.Area(lastTrackArea);
+    if (panel.dateAxis.IsEmpty()) {
+        rows.Add("");  // a pass that lists nothing would leave the rows of data that are gone
+    } else if (!panel.specialMode) {
+        ListBar(rows, panel, area ? BarUnder(*area, lastTrackPoint.x) : panel.GetLastDataIndex());
+    } else if (const int item = area ? TabulatedItemAt(panel, lastTrackPoint) : NewestTabulatedItem(panel); item >= 0) {
+        ListSpecialItem(rows, panel, item);
+    } else if (!area) {
+        rows.Add("");  // the chart has nothing to list, as a market profile
+    }
 }
 
 }  // namespace vela

@@ -66,4 +66,15 @@ int TabulatedItemAt(const SPanel& panel, CPoint point) {
     return IsColumnChart(type) ? SpecialItemUnder(panel, point.x) : -1;
 }
 
+int NewestTabulatedItem(const SPanel& panel) {
+    const PriceChartType type = SelectedType(panel);
+    if (type == PriceChartType::CounterClock) {
+        const SVector& keys = SpecialIndex(panel).values[kColumnKeyLine];
+        return keys.GetSize() > keys.GetStartIndex() ? keys.GetSize() - 1 : -1;
+    }
+    if (type == PriceChartType::Plot)
+        return panel.priceDataList.GetCurSlectedData()->GetBarCount() - 1;
+    return IsColumnChart(type) ? ItemOfSlot(panel, panel.visibleCount - 1, panel.BarCount()) : -1;
+}
+
 }  // namespace vela

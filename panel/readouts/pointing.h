@@ -30,5 +30,7 @@ std::optional<PointedLine> LineAt(const SPanel& panel, CPoint point);
 // What data track and data grid list for a special chart: the column under the point, or the point of the curve or
 // plot that it touches; -1 for none, and in a market profile.
 int TabulatedItemAt(const SPanel& panel, CPoint point);
+// Of those, the newest that is in view: the last column, or the last point of the curve or plot; -1 for none.
+int NewestTabulatedItem(const SPanel& panel);
 
 }  // namespace vela

@@ -1,6 +1,5 @@
-#include "siblings/velascr/alarm_window.h"
-
 #include <veladraw/foundation/language.h>
+#include <veladraw/velascr/alarm_window.h>
 
 namespace vela {
 namespace {

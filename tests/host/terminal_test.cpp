@@ -1,7 +1,12 @@
 #include "host/terminal.h"
 
 #include <veladraw/chart.h>
+#include <veladraw/platform/form_user.h>
 #include <veladraw/platform/headless_desktop.h>
+#include <veladraw/real_data.h>
+#include <veladraw/velalib/date_time.h>
+#include <veladraw/velalib/market.h>
+#include <veladraw/velascr/alarm_window.h>
 
 #include <algorithm>
 #include <cmath>
@@ -152,37 +157,69 @@ std::vector<std::string> ReadOuts(Terminal& terminal) {
         if (track.IsShown(row))
             texts.push_back(ToUtf8(row.label + "=" + row.value));
     const CDataCtrl& grid = terminal.DataGrid();
+    for (int column = 0; column < grid.GetColumnCount(); ++column)
+        texts.push_back(ToUtf8(grid.GetHeader(column)));
     for (int row = 0; row < kDataGridRows; ++row)
         for (int column = 0; column < grid.GetColumnCount(); ++column)
             texts.push_back(ToUtf8(grid.GetData(row, column)));
     return texts;
 }
 
-TEST_F(TerminalTest, ReadOutsFollowANewChart) {
-    Open({});
-    const Menu readouts = ReadoutMenu(terminal);
-    for (const MenuItem& item : readouts)
+void ShowReadOuts(Terminal& terminal) {
+    for (const MenuItem& item : ReadoutMenu(terminal))
         if (item.text == "Data track" || item.text == "Data grid")
             Choose(terminal, item);
+}
+
+// As the mouse left them, over the chart, they list the bar that it pointed at; new data lists its newest bar.
+TEST_F(TerminalTest, ReadOutsFollowTheChartAtOnce) {
+    Open({"--index", "Bollinger"});
+    ShowReadOuts(terminal);
+    terminal.ChartWindow().SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(100, 100));
     const std::vector<std::string> first = ReadOuts(terminal);
-    ASSERT_FALSE(first.empty());
+    ASSERT_THAT(first, testing::Contains(testing::HasSubstr("Bollinger")));
 
     const PriceHistory other = SampleHistory({ChartPeriod::Minute}, 500, 7);
-    terminal.Show(other);
-    const std::vector<std::string> shown = ReadOuts(terminal);
     Terminal fresh({640, 400});
     fresh.Show(other);
-    for (const MenuItem& item : ReadoutMenu(fresh))
-        if (item.text == "Data track" || item.text == "Data grid")
-            Choose(fresh, item);
-    EXPECT_EQ(shown, ReadOuts(fresh));
-    EXPECT_NE(shown, first);
+    ShowReadOuts(fresh);
+    terminal.Show(other);
+    EXPECT_EQ(ReadOuts(terminal), ReadOuts(fresh));
+    EXPECT_THAT(ReadOuts(terminal), testing::Not(testing::Contains(testing::HasSubstr("Bollinger"))));
 
-    // A replay starts without bars, so nothing is left to show until the mouse points at one.
+    for (CWnd* window : {&terminal.ChartWindow(), &fresh.ChartWindow()})
+        window->MoveWindow(CRect(0, 0, 500, 300));
+    EXPECT_EQ(ReadOuts(terminal), ReadOuts(fresh)) << "after a resize";
+
+    // A replay starts without bars, and its first bar is listed as soon as it is drawn.
     desktop.ScriptFile(Write("t.csv", "B,1\n093010,5,1\n093100,7,2\n"));
     Choose(terminal, TicksMenu(terminal)[1].items[0]);
-    terminal.PlayToEnd();
     EXPECT_THAT(ReadOuts(terminal), testing::Each(testing::AnyOf("", "=")));
+    terminal.PlayToEnd();
+    const std::vector<std::string> replayed = ReadOuts(terminal);
+    EXPECT_THAT(replayed, testing::IsSupersetOf({"B=", "Close Price=7 (0.00%)", "B Close Price", "7"}));
+    EXPECT_THAT(replayed, testing::Not(testing::Contains(testing::HasSubstr(other.symbol.name.Std()))));
+}
+
+// The first redraw of a replay has one bar, which spans no range of closes.
+TEST_F(TerminalTest, AReplayTakesItsBoxSizesFromTheFirstBarsThatSpanARange) {
+    std::string trades = "B,1\n";
+    for (const char* minute : {"1000", "1001", "1002"})
+        for (const char* second : {"10", "20", "30", "40"})
+            trades += std::string(minute) + second + (minute == std::string("1001") ? ",50600,1\n" : ",50000,1\n");
+    desktop.ScriptFile(Write("t.csv", trades));
+    Choose(terminal, TicksMenu(terminal)[1].items[0]);
+    desktop.Advance(150);
+    ASSERT_EQ(panel.BarCount(), 1);
+    terminal.PlayToEnd();
+
+    SPriceProperty spanningFirst;
+    spanningFirst.SetDefaultOptionValue(600);
+    for (const PriceChartType type : {PriceChartType::PointAndFigure, PriceChartType::Renko, PriceChartType::Kagi}) {
+        panel.SetChartPriceType(static_cast<int>(type));
+        EXPECT_EQ(panel.GetBasePriceData()->priceProperty.Style(type).options[1].value,
+                  spanningFirst.Style(type).options[1].value);
+    }
 }
 
 TEST_F(TerminalTest, AToolTipGoesWhenKeysOrTheWheelPutAnotherBarUnderTheMouse) {
@@ -255,6 +292,54 @@ TEST_F(TerminalTest, APlacementIsCalledOffAsInTheLibrary) {
         EXPECT_EQ(panel.ordPosStart, 0) << name;
     }
     EXPECT_EQ(menus, 1) << "the right click still opens the menu";
+}
+
+// The fired notice's last field asks the host for its alarm window, which the Orders menu shows as well.
+TEST_F(TerminalTest, ASignalLineThatAsksForTheAlarmWindowShowsItsAlarm) {
+    Open({});
+    const SPriceData& data = *panel.GetBasePriceData();
+    const double close = data.close.Last();
+    CWnd& window = terminal.ChartWindow();
+    for (const int alarmWindow : {0, 1}) {
+        // Apart, so that the second click does not take the first line.
+        const LPARAM point = MAKELPARAM(window.GetClientRect().Width() / 2, panel.Area(0)->height / (2 + alarmWindow));
+        desktop.ScriptForm([&](FormUser& user) {
+            user.Set("Price", close + 20 + 10 * alarmWindow);
+            user.Set("Alarm window", alarmWindow);
+        });
+        panel.SetDrawingToolTrading(static_cast<int>(DrawingToolType::HorizontalLine));
+        window.SendMessage(WM_MOUSEMOVE, 0, point);
+        window.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, point);
+        window.SendMessage(WM_LBUTTONUP, 0, point);
+    }
+    std::vector<std::string> fired;
+    terminal.onNotice = [&](const CString& line) {
+        if (line.Find("SIGNAL  2") >= 0)
+            fired.push_back(ToUtf8(line));
+    };
+
+    SetMarketDate(Formatted("%d", GetLongDate(data.dateTime.Last())));
+    for (const double price : {close + 10, close + 50}) {
+        const tagChartRealData trade{
+            .time = 100502, .price = price, .dayOpen = price, .dayHigh = price, .dayLow = price};
+        panel.UpdateRealPriceData(panel.GetBasePriceDataID(), &trade, 0);
+        terminal.Refresh();
+    }
+    SetMarketDate("");
+
+    ASSERT_EQ(fired.size(), 2U);
+    ASSERT_TRUE(panel.alarmMsgWnd);
+    EXPECT_TRUE(panel.alarmMsgWnd->IsWindowVisible());
+    const auto& alerts = panel.alarmMsgWnd->Alerts();
+    ASSERT_EQ(alerts.size(), 1U);
+    EXPECT_EQ(alerts[0][0], data.symbolName);
+    EXPECT_THAT(ToUtf8(alerts[0][1]), testing::MatchesRegex("Horizontal Line2 [0-9/]+ 10:05:02 [0-9.]+"));
+
+    panel.ShowAlarmMsg(0);
+    const Menu orders = OrdersMenu(terminal);
+    Choose(terminal, *std::ranges::find(orders, CString("Alarm messages"), &MenuItem::text));
+    EXPECT_TRUE(panel.alarmMsgWnd->IsWindowVisible());
+    EXPECT_EQ(panel.alarmMsgWnd->Alerts().size(), 1U);
 }
 
 TEST_F(TerminalTest, FileChoosersNameTheirFilesInTheLanguageOnShow) {

@@ -205,7 +205,15 @@ TEST_F(Calculation, BoxSizesWaitForTheFirstBars) {
     EXPECT_EQ(panel.frozen, 1);
     const SString withoutBars = brick();
 
-    Feed(panel, BarsOfCloses({2.0, 2.5}));
+    // Closes that span no range give no size either, and a special chart of them still draws.
+    Feed(panel, BarsOfCloses({2.0, 2.0}));
+    panel.SetChartPriceType(static_cast<int>(PriceChartType::Renko));
+    Redraw();
+    EXPECT_EQ(panel.frozen, 1);
+    EXPECT_EQ(brick(), withoutBars);
+    EXPECT_EQ(panel.dirty, 0);
+
+    Feed(panel, Bar{DayKey(2), 2.0, 2.5, 2.0, 2.5, 100});
     panel.Calc();
     EXPECT_EQ(panel.frozen, 0);
     EXPECT_NE(brick(), withoutBars);

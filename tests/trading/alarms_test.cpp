@@ -1,9 +1,9 @@
 #include <veladraw/platform/text.h>
+#include <veladraw/velascr/alarm_window.h>
 
 #include <string>
 #include <vector>
 
-#include "siblings/velascr/alarm_window.h"
 #include "tests/support/panel_fixture.h"
 
 namespace vela::test {

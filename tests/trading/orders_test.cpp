@@ -1,11 +1,11 @@
 #include <veladraw/messages.h>
 #include <veladraw/order_line.h>
+#include <veladraw/velascr/alarm_window.h>
 
 #include <cmath>
 #include <cstring>
 #include <limits>
 
-#include "siblings/velascr/alarm_window.h"
 #include "tests/trading/orders_fixture.h"
 
 namespace vela::test {

@@ -314,6 +314,45 @@ TEST_F(PriceTicks, EachSourceKeepsItsOwnDateAndFirstOpening) {
     EXPECT_EQ(keyOf(kForeign, 0), MakeDateTime(20200102, 100100));
 }
 
+// One bar, or bars of one close, span no range; the box sizes wait for the first that span one, as they would take
+// them from a loaded history, and a size that the user chose stays.
+TEST_F(PriceTicks, BoxSizesComeFromTheFirstClosesThatSpanARange) {
+    using enum PriceChartType;
+    struct Case {
+        PriceChartType type;
+        const char* title;
+        const char* chosen = "";
+    };
+    const auto sizeOf = [&](PriceChartType type) -> SString& {
+        return Prices().priceProperty.Style(type).options[1].value;
+    };
+    SPriceProperty spanningFirst;
+    spanningFirst.SetDefaultOptionValue(600);
+    for (const auto [type, title, chosen] :
+         {Case{PointAndFigure, "Box size:"}, {Renko, "Brick size:"}, {Kagi, "Reversal amount:"}, {Kagi, "", "300"}}) {
+        panel.ClearData();
+        panel.SetChartPeriod(0, static_cast<int>(ChartPeriod::Minute));
+        panel.InitChart(static_cast<int>(ChartPeriod::Minute));
+        if (*chosen)
+            sizeOf(type) = chosen;
+        for (const auto& [time, price] :
+             {std::pair{90010, 50000.0}, {90020, 50000}, {90110, 50000}, {90210, 50600}, {90310, 49000}}) {
+            Trade(time, price);
+            panel.Calc();
+        }
+        panel.SetChartPriceType(static_cast<int>(type));
+        Redraw();
+
+        const SString expected = *chosen ? SString(chosen) : spanningFirst.Style(type).options[1].value;
+        EXPECT_EQ(sizeOf(type), expected) << title;
+        EXPECT_EQ(panel.frozen, 0) << title;
+        EXPECT_EQ(panel.dirty, 0) << title;
+        if (!*chosen) {
+            EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr(title + expected.Std()))) << title;
+        }
+    }
+}
+
 TEST_F(PriceTicks, WhatIsNoTradeOfOursChangesNothing) {
     UseBars(ChartPeriod::Minute);
     const tagChartRealData record{.time = 90000, .price = 1};

@@ -53,6 +53,32 @@ TEST_F(DataTrack, PassesOverAnUnmovedMouseAndCanStayAtTheRightEnd) {
     EXPECT_EQ(Track(OverSlot(0))[0], "일자=2020/01/06");
 }
 
+// After every redraw: the bar last pointed at with its values as they now are; from new data on, the newest bar in
+// view, on a panel of any width; nothing while there is no bar.
+TEST_F(DataTrack, ListsWhatTheChartNowHoldsAfterEveryRedraw) {
+    const auto shown = [&] {
+        Lines rows;
+        for (const CFrmDataTrack::Row& row : track.Rows())
+            if (track.IsShown(row))
+                rows.push_back(ToUtf8(row.label + "=" + row.value));
+        return rows;
+    };
+    Track(OverSlot(0), 0);
+    panel.UpdateData(0, static_cast<int>(PriceField::Close), 1111, 2);
+    Redraw();
+    EXPECT_THAT(shown(), testing::Contains("Close Price=1,111 (0.00%)"));
+
+    panel.ClearData();
+    Redraw();
+    EXPECT_THAT(shown(), testing::Each("="));
+    Feed(panel, BarsOfCloses({500, 700}));
+    Redraw();
+    EXPECT_THAT(shown(), testing::IsSupersetOf({"Date=2020/01/03", "Close Price=700 (40.00%)"}));
+
+    ShowType(PriceChartType::Renko);
+    EXPECT_THAT(shown(), testing::Contains("Close Price=700"));
+}
+
 TEST_F(DataTrack, ListsTheBarBehindAColumnAndPaintsIt) {
     ShowType(PriceChartType::ThreeLineBreak);
     track.Create(host.Frame(), {0, 0, 200, 200}, WS_POPUP | WS_VISIBLE);
@@ -123,6 +149,27 @@ TEST_F(DataGrid, ShowsTheNewestBarsOfNewDataOnAWidePanel) {
         Redraw();
         EXPECT_EQ(grid.GetData(0, 4), SString(close));
     }
+}
+
+TEST_F(DataGrid, ListsWhatTheChartNowHoldsAfterEveryRedraw) {
+    panel.showDataGrid = 1;
+    Grid(OverSlot(0));
+    panel.UpdateData(0, static_cast<int>(PriceField::Close), 1111, 2);
+    AddFormula("Half", "Half", "C/2");
+    EXPECT_EQ(grid.GetData(0, 4), "1,111");
+    EXPECT_EQ(grid.GetHeader(5), "Sample Half ");
+
+    panel.ClearData();
+    Redraw();
+    EXPECT_EQ(grid.GetColumnCount(), 0);
+    Feed(panel, BarsOfCloses({500, 700}));
+    Redraw();
+    EXPECT_EQ(grid.GetData(0, 0), "2020/01/03");
+    EXPECT_EQ(grid.GetData(0, 4), "700");
+
+    ShowType(PriceChartType::Renko);
+    EXPECT_EQ(grid.GetHeader(4), "Sample Close Price");
+    EXPECT_EQ(grid.GetData(0, 4), "700");
 }
 
 TEST_F(DataGrid, ShowsTheBarsBehindColumns) {

@@ -7,8 +7,9 @@
 
 namespace vela {
 
-// The modeless list of the alerts that have fired, oldest first.
-class CFrmAlarmMsg : public CDialog {
+// The modeless list of the alerts that have fired, oldest first. The panel makes it and adds the alerts of its
+// alarm lines; a host may add its own, such as those of a signal tool that asks for the alarm window.
+class VELA_API CFrmAlarmMsg : public CDialog {
 public:
     using CDialog::CDialog;
 
