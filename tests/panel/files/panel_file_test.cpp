@@ -256,6 +256,69 @@ TEST_F(PanelFile, AutomaticOrdersResumeOnlyWhenTheUserAgreesAndNoPasswordIsStore
     }
 }
 
+// A stock index as each language names it, and where the layouts below put it.
+struct StockIndex {
+    const char* korean;
+    const char* english;
+    int chartNo;
+};
+
+constexpr StockIndex kStockIndices[] = {
+    {"가격 이동평균", "Price_Moving_Average", 0},
+    {"일목균형표", "Ichimku_Indicator", 0},
+    {"Bollinger", "Bollinger", 0},
+    {"스프레드", "Spread", kNewArea},
+    {"거래량", "Trade Volume", kNewArea},
+    {"거래량 이동평균", "Trade Volume Moving average", 2},
+    {"MACD", "MACD", kNewArea},
+    {"RSI", "RSI", kNewArea},
+    {"Stochastic", "Stochastic", kNewArea},
+};
+
+std::string StockLayoutIn(int language) {
+    const auto name = [language](const StockIndex& index) {
+        return std::string(language == kKorean ? index.korean : index.english);
+    };
+    const auto& all = kStockIndices;
+    return "Price," + name(all[0]) + "," + name(all[1]) + "," + name(all[2]) + "|" + name(all[3]) + "|" + name(all[4]) +
+           "," + name(all[5]) + "|" + name(all[6]) + "|" + name(all[7]) + "|" + name(all[8]);
+}
+
+TEST(PanelFileLanguages, StockIndicesComeBackWholeInTheOtherLanguageAndStayAfterAnotherStore) {
+    for (const int stored : {kEnglish, kKorean}) {
+        SCOPED_TRACE(stored == kKorean ? "stored in Korean" : "stored in English");
+        const int other = stored == kKorean ? kEnglish : kKorean;
+        TemporaryFolder folder;
+        const CString path = folder.Path() + "chart.panel";
+        {
+            PanelRig built({0, 0, 800, 600}, stored);
+            built.ShowBars();
+            for (const StockIndex& index : kStockIndices)
+                built.AddIndex(FromUtf8(stored == kKorean ? index.korean : index.english), index.chartNo);
+            built.Area(0).IndexAt(1)->varValue[0] = "7";
+            ASSERT_EQ(built.Layout(), StockLayoutIn(stored));
+            ASSERT_TRUE(built.panel.Store(path));
+        }
+        // The second store is made in the other language, and read in both.
+        {
+            PanelRig loaded({0, 0, 800, 600}, other);
+            EXPECT_TRUE(loaded.panel.Load(path));
+            Feed(loaded.panel, DailyBars(300), loaded.panel.GetBasePriceDataID());
+            loaded.Redraw();
+            EXPECT_EQ(loaded.Layout(), StockLayoutIn(other));
+            EXPECT_EQ(loaded.Area(0).IndexAt(1)->varValue[0], "7");
+            EXPECT_GT(loaded.Area(3).IndexAt(0)->values[0].GetSize(), 0);
+            ASSERT_TRUE(loaded.panel.Store(path));
+        }
+        for (const int language : {stored, other}) {
+            PanelRig again({0, 0, 800, 600}, language);
+            EXPECT_TRUE(again.panel.Load(path));
+            EXPECT_EQ(again.Layout(), StockLayoutIn(language));
+            EXPECT_EQ(again.Area(0).IndexAt(1)->varValue[0], "7");
+        }
+    }
+}
+
 TEST_F(PanelFile, HostGetsItsControlValuesBackInSixteenBits) {
     host.Reply(WM_CHART_CONTROL_VALUE, [](const HostMessage& message) { return 70000 + message.lParam; });
     CLmArchiveArray archives = Stored();
