@@ -47,8 +47,7 @@ protected:
             if (isCommand || (type > RayDown && type != TimeLine && type != Stamp))
                 continue;
             const int shift = 5 * code;
-            SDrawingTool& tool = DrawTool(type, {100 + shift, 250}, {260 + shift, 130}, {340 + shift, 210});
-            tool.BlAbovePrice = 1;  // files do not keep it
+            DrawTool(type, {100 + shift, 250}, {260 + shift, 130}, {340 + shift, 210});
         }
     }
 
@@ -101,6 +100,27 @@ TEST_F(PanelFile, LoadedAndFedAgainItDrawsTheSamePixels) {
     EXPECT_EQ(other.Area(0).toolCount, Area(0).toolCount);
     EXPECT_EQ(other.panel.VisibleBars(), panel.VisibleBars());
     EXPECT_EQ(other.Texts(), Texts());
+    EXPECT_TRUE(other.Picture().LooksLike(Picture()));
+}
+
+// The file does not keep on which side of the prices the bracket lies, and the panel that loads it has no bars yet.
+TEST_F(PanelFile, PriceChangeLinesComeBackWithTheirBracketsOffThePrices) {
+    using enum DrawingToolType;
+    const CPoint below = PixelOf(250, Prices().close[250]) + CPoint(0, 30);
+    const CPoint above = PixelOf(220, Prices().close[220]) - CPoint(0, 30);
+    ASSERT_EQ(DrawTool(PriceChangeLine, below, below + CPoint(60, 10)).BlAbovePrice, 0);
+    ASSERT_EQ(DrawTool(PriceChangeLine, above, above + CPoint(60, -10)).BlAbovePrice, 1);
+    Redraw();
+    ASSERT_TRUE(panel.Store(path));
+
+    PanelRig other;
+    ASSERT_TRUE(other.panel.Load(path));
+    Feed(other.panel, DailyBars(300), other.panel.GetBasePriceDataID());
+    other.Redraw();
+    std::vector<int> sides;
+    for (const SDrawingTool* tool : other.Area(0).Tools())
+        sides.push_back(tool->BlAbovePrice);
+    EXPECT_THAT(sides, ElementsAre(0, 1));
     EXPECT_TRUE(other.Picture().LooksLike(Picture()));
 }
 
