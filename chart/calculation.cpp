@@ -103,9 +103,11 @@ void SChart::Calc(int init) try {
     drawnRanges_->Forget();
     for (int n = 0; n < indexCount; ++n)
         CalcIndex(*this, n, init);
-    for (SDrawingTool* tool : Tools())
+    for (SDrawingTool* tool : Tools()) {
+        tool->PlaceWaitingBracket();
         if (!tool->BlSignalObject && tool->Kind().placement == Placement::Fitted && tool->CreateStage <= 0)
             tool->RefitIfChanged();
+    }
     EvaluateSignalTools(*this);
 } catch (...) {
     Refused(*this);

@@ -100,20 +100,12 @@ private:
         SDrawingTool* tool = AddArmedTool();
         if (!tool)
             return false;
-        const bool measuresPrice = armed_ == Type::PriceChangeLine;
-        if (measuresPrice)
+        if (armed_ == Type::PriceChangeLine)
             tool->IndexNo = std::max(chart_.FindIndex(IndexKind::Price), 0);
         Begin(*tool);
-        if (measuresPrice)
-            tool->BlAbovePrice = tool->start.value > BaseValueAtStart(*tool);
+        tool->PlaceBracket();
         DrawOnWindow(*tool, R2_NOTXORPEN);
         return true;
-    }
-
-    static double BaseValueAtStart(const SDrawingTool& tool) {
-        const SPriceData* data = tool.IndexPriceData();
-        const bool isPrice = data && tool.Chart->IndexAt(tool.IndexNo)->kind == IndexKind::Price;
-        return (isPrice ? data->close : tool.MeasuredSeries())[tool.start.pos];
     }
 
     bool PlaceTextBox() {
@@ -196,6 +188,7 @@ private:
         copy.DragPart = ToolHitPart::Whole;
         copy.anchor = inPanel_;
         copy.OnMouseMove(flags_ | MK_LBUTTON, inPanel_.x + offset, inPanel_.y + offset);
+        copy.PlaceBracket();
 
         chart_.toolBeingCreated = 0;
         chart_.selectedTool = -1;

@@ -235,6 +235,8 @@ void SDrawingTool::Load(CLmArchive& archive, int number) try {
     LoadFields(archive, stored);
     BringIntoRange(*this);
     SetBaseData(GetPriceData(ToolQuery::PriceData));
+    // The file does not keep the side of the bracket, which is worked out again, as when the line was drawn.
+    PlaceBracket();
 } catch (...) {
     Refused(*this);
 }

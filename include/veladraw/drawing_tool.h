@@ -123,6 +123,12 @@ public:
     ToolHitPart OnMouseUp(int x, int y);
     // Brings the points in line with the dragged part and the rules of the type; suggests a part to drag.
     ToolHitPart UpdatePoints(int x, int y);
+    // A price change line puts its bracket on the side of the prices that its start lies on: BlAbovePrice is 1 when
+    // the start's value is above the series that the line measures, at the start's bar. Drawn, copied or loaded, the
+    // line works it out at once; while that series has no values, as after a load, it waits. Nothing for other types.
+    void PlaceBracket();
+    // The same for a line that waits, and nothing otherwise; Calc calls it.
+    void PlaceWaitingBracket();
     // Lays a regression tool over MeasuredSeries.
     void Refit();
     // The same, but only when its bars or their values are no longer those of the last fit.
@@ -254,6 +260,7 @@ private:
 
     bool toldTooFewBars_ = false;
     bool removalSent_ = false;
+    bool bracketWaits_ = false;
     SeriesWatch fitWatch_;
     std::array<int, 2> fittedBars_{-1, -1};
 };

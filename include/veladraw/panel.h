@@ -561,7 +561,8 @@ public:
     bool Store(const char* path);
     // Ends by sending WM_CHART_DATA_REQUEST; the host feeds, calculates and draws. False, with nothing changed or
     // sent, for a missing, truncated or foreign file. False as well when memory ran out on the way; the panel then
-    // keeps what was read by then.
+    // keeps what was read by then. A stock index is found by its name in either language; an index that the host
+    // refuses, or whose formula the database lacks, is left out, as from a layout that is built, and Load stays true.
     bool Load(const char* path);
     // For a host that keeps more in the same file. Storing appends. Loading passes over archives that are missing,
     // and answers the position after the panel's.

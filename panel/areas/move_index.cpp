@@ -62,6 +62,7 @@ bool DuplicateTools(const SChart& source, SChart& area) {
         copy.CopyStyleTo(*tool);
         copy.Chart = &area;
         copy.IndexNo = copy.CreateStage = copy.liveDrawing = 0;
+        copy.PlaceBracket();
     }
     area.toolBeingCreated = 0;
     area.selectedTool = area.lastAddedTool = -1;

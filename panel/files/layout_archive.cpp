@@ -2,6 +2,7 @@
 #include <veladraw/chart.h>
 #include <veladraw/drawing_tool.h>
 #include <veladraw/panel.h>
+#include <veladraw/velacalc/formula_store.h>
 #include <veladraw/velalib/archive.h>
 
 #include <algorithm>
@@ -46,11 +47,25 @@ void AskToApplySystem(SPanel& panel, const CString& name) {
     panel.systemFormulaApply = panel.Alert(question, MB_OKCANCEL | MB_ICONINFORMATION) == IDOK;
 }
 
+// Whether the area finds the index's formula in the database by its name. The host names its user indices, and the
+// panel the others.
+bool IsFormulaNamed(IndexKind kind) {
+    return !IsUserIndex(kind) && kind != IndexKind::LegacyUser && kind != IndexKind::Price &&
+           kind != IndexKind::ProfitGraph && kind != IndexKind::CandlePattern;
+}
+
+// A file names an index as it was shown, in the language then in force; a stock formula is found by its name in either.
+SString NameInForce(IndexKind kind, const SString& stored) {
+    if (!IsFormulaNamed(kind))
+        return stored;
+    return FormulaNameInForce(kind, stored).value_or(stored);
+}
+
 // Null when the index is refused.
 SIndex* LoadIndex(SPanel& panel, CLmArchive& archive, int n) {
     archive.SetCategory(kIndexCategory, n);
-    const SString name = archive.GetStr("IndexName");
     const int kind = archive.GetInt("IndexType", -1);
+    const SString name = NameInForce(static_cast<IndexKind>(kind), archive.GetStr("IndexName"));
     const int chartNo = archive.GetInt("ChartNo", -1);
     const int symbolID = archive.GetInt("SymbolID", -1);
     if (static_cast<IndexKind>(kind) == IndexKind::System)
@@ -58,8 +73,14 @@ SIndex* LoadIndex(SPanel& panel, CLmArchive& archive, int n) {
 
     const SChart* area = panel.Area(panel.AddIndex(name, chartNo, kind, symbolID));
     SIndex* index = area ? area->IndexAt(area->indexCount - 1) : nullptr;
-    if (index)
-        index->Load(archive, n);
+    if (!index)
+        return nullptr;
+    // The stored settings are the user's and stay, line names included; the name is the formula's, by which it is
+    // found again.
+    const SString given = index->name;
+    index->Load(archive, n);
+    if (IsFormulaNamed(index->kind))
+        index->name = given;
     return index;
 }
 

@@ -79,8 +79,6 @@ protected:
         if (GetParam().type == Type::TextBox)
             host.GetDesktop().ScriptForm([](FormUser& user) { user.Set("Text", "Two\nlines"); });
         SDrawingTool& tool = DrawTool(GetParam().type);
-        // The archive does not keep on which side the bracket of a price change line is.
-        tool.BlAbovePrice = 1;
         Redraw();
         return tool;
     }

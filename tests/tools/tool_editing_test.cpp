@@ -190,6 +190,28 @@ TEST_F(ToolEditing, CopiesStepAwayFromTheirSourceAndAgainstASteepFall) {
     }
 }
 
+// As when it is drawn: the side of the prices that its start lies on.
+TEST_F(ToolEditing, ACopyOfAPriceChangeLineWorksOutTheSideOfItsBracket) {
+    const CPoint below = PixelOf(250, Prices().close[250]) + CPoint(0, 120);
+    const SDrawingTool& source = DrawTool(Type::PriceChangeLine, below, below + CPoint(60, -10));
+    ASSERT_EQ(source.BlAbovePrice, 0);
+
+    Arm(Type::Copy);
+    Click(source.start.pixel);
+    ASSERT_EQ(Area(0).toolCount, 2);
+    ASSERT_LT(Last().start.value, Prices().close[Last().start.pos]);
+    EXPECT_EQ(Last().BlAbovePrice, 0);
+
+    // Into an area of its own with the price chart, beside which the lines stay as they were.
+    Arm(Type::Select);
+    AddIndex("RSI", 0);
+    panel.InsertIndex(1, 0, 0);
+    ASSERT_EQ(Layout(), "RSI|Price");
+    ASSERT_EQ(Area(1).toolCount, 2);
+    for (const SDrawingTool* copy : Area(1).Tools())
+        EXPECT_EQ(copy->BlAbovePrice, 0);
+}
+
 TEST_F(ToolEditing, APointBeyondTheLastBarWaitsForItsBarWhateverHistoryIsFed) {
     SDrawingTool& line = DrawTool(Type::TrendLine);
     const double startDate = line.start.date;

@@ -13,6 +13,7 @@
 
 #include "chart/line_height.h"
 #include "tools/draw/geometry.h"
+#include "tools/tool_points.h"
 
 namespace vela {
 namespace {
@@ -99,6 +100,25 @@ void TellTooFewBars(SPanel& panel, CDC& dc) {
 }
 
 }  // namespace
+
+void SDrawingTool::PlaceBracket() {
+    bracketWaits_ = false;
+    if (type != DrawingToolType::PriceChangeLine || !Chart)
+        return;
+    // The bars may have come since the point was placed.
+    FindBar(*this, start);
+    const SPriceData* data = IndexPriceData();
+    const bool isPrice = data && Chart->IndexAt(IndexNo)->kind == IndexKind::Price;
+    const SVector& series = isPrice ? data->close : MeasuredSeries();
+    bracketWaits_ = series.GetSize() == 0;
+    if (!bracketWaits_)
+        BlAbovePrice = start.value > series[start.pos];
+}
+
+void SDrawingTool::PlaceWaitingBracket() {
+    if (bracketWaits_)
+        PlaceBracket();
+}
 
 // Answers the row of its level part.
 int SDrawingTool::DrawBracket(CDC* dc, bool above) {

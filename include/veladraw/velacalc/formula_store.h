@@ -24,6 +24,10 @@ struct FormulaEntry {
 // The stock formulas of the kind (Technical to Function), then the user's; every name once.
 VELA_API std::vector<FormulaEntry> ListFormulas(IndexKind kind);
 
+// The name by which the formulas of the language in force know a formula of the kind that a file names `name`: the name
+// itself when they hold it, else that of the stock formula so named in the other language; nothing when neither is.
+VELA_API std::optional<SString> FormulaNameInForce(IndexKind kind, const SString& name);
+
 // The stock functions, then the user's, each with its variables and their values: the arguments that a call leaves out
 // take those values. The variables end at the first without a name.
 VELA_API SFunctionList ReadFunctions();

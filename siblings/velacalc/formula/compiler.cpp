@@ -3,15 +3,19 @@
 #include <veladraw/velacalc/formula_store.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "siblings/velacalc/formula/builtins.h"
 #include "siblings/velacalc/formula/fault.h"
+#include "siblings/velacalc/formula/stock.h"
 #include "siblings/velacalc/formula/syntax.h"
 
 namespace vela::formula {
 namespace {
 
+// Where the candle patterns are kept: with the searches.
+constexpr int kPatternFiles = static_cast<int>(IndexKind::Search);
 // Functions that call each other twice double in size at every level; this ends it.
 constexpr int kMaxNodes = 5000;
 
@@ -131,7 +135,11 @@ private:
             storedCandles_ = ReadCandlePatterns();
             libraries_.candles = &storedCandles_;
         }
-        return libraries_.candles->Find(name);
+        if (const SFunction* pattern = libraries_.candles->Find(name))
+            return pattern;
+        // A stock pattern answers to its name in either language, as the prices do.
+        const std::optional<SString> inForce = StockNameIn(kPatternFiles, name);
+        return inForce ? libraries_.candles->Find(*inForce) : nullptr;
     }
 
     Libraries libraries_;

@@ -5,6 +5,7 @@
 #include <veladraw/velalib/paths.h>
 
 #include <charconv>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -38,10 +39,15 @@ Section InLanguage(const Section& bilingual, int language) {
     return fields;
 }
 
-std::vector<Section> CompiledIn(int kind, int language) {
+// One section for each formula, with the texts of both languages.
+Sections Bilingual(int kind) {
     const CString text = FromUtf8(Resource(("formulas/" + getIndexDBName(kind, kKorean) + ".ini").View()));
+    return SectionsFromLines(LinesOf(text), false);
+}
+
+std::vector<Section> CompiledIn(int kind, int language) {
     std::vector<Section> formulas;
-    for (const auto& [title, bilingual] : SectionsFromLines(LinesOf(text), false)) {
+    for (const auto& [title, bilingual] : Bilingual(kind)) {
         if (Section fields = InLanguage(bilingual, language); fields.Find(kNameField))
             formulas.push_back(std::move(fields));
     }
@@ -77,6 +83,19 @@ CIniMemFile OpenStockCatalogue(int kind, int language) {
     }
     std::ignore = MakeFolder(getIndexDir()) && catalogue.SaveIniFile();
     return catalogue;
+}
+
+std::optional<SString> StockNameIn(int kind, const CString& name, int language) {
+    for (const auto& [title, bilingual] : Bilingual(kind)) {
+        const Section korean = InLanguage(bilingual, kKorean);
+        const Section english = InLanguage(bilingual, kEnglish);
+        const CString* koreanName = korean.Find(kNameField);
+        const CString* englishName = english.Find(kNameField);
+        if (koreanName && englishName &&
+            (koreanName->CompareNoCase(name) == 0 || englishName->CompareNoCase(name) == 0))
+            return SString(language == kKorean ? *koreanName : *englishName);
+    }
+    return std::nullopt;
 }
 
 }  // namespace vela::formula

@@ -138,6 +138,12 @@ std::vector<FormulaEntry> ListFormulas(IndexKind kind) {
     return entries;
 }
 
+std::optional<SString> FormulaNameInForce(IndexKind kind, const SString& name) {
+    if (SIndex formula("", kind); formula.ReadExpression(name, "", ""))
+        return name;
+    return formula::StockNameIn(FileKind(kind), name);
+}
+
 SFunctionList ReadFunctions() {
     SFunctionList functions;
     const auto add = [&](const DB& record) {

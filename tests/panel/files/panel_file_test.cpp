@@ -47,8 +47,7 @@ protected:
             if (isCommand || (type > RayDown && type != TimeLine && type != Stamp))
                 continue;
             const int shift = 5 * code;
-            SDrawingTool& tool = DrawTool(type, {100 + shift, 250}, {260 + shift, 130}, {340 + shift, 210});
-            tool.BlAbovePrice = 1;  // files do not keep it
+            DrawTool(type, {100 + shift, 250}, {260 + shift, 130}, {340 + shift, 210});
         }
     }
 
@@ -101,6 +100,27 @@ TEST_F(PanelFile, LoadedAndFedAgainItDrawsTheSamePixels) {
     EXPECT_EQ(other.Area(0).toolCount, Area(0).toolCount);
     EXPECT_EQ(other.panel.VisibleBars(), panel.VisibleBars());
     EXPECT_EQ(other.Texts(), Texts());
+    EXPECT_TRUE(other.Picture().LooksLike(Picture()));
+}
+
+// The file does not keep on which side of the prices the bracket lies, and the panel that loads it has no bars yet.
+TEST_F(PanelFile, PriceChangeLinesComeBackWithTheirBracketsOffThePrices) {
+    using enum DrawingToolType;
+    const CPoint below = PixelOf(250, Prices().close[250]) + CPoint(0, 30);
+    const CPoint above = PixelOf(220, Prices().close[220]) - CPoint(0, 30);
+    ASSERT_EQ(DrawTool(PriceChangeLine, below, below + CPoint(60, 10)).BlAbovePrice, 0);
+    ASSERT_EQ(DrawTool(PriceChangeLine, above, above + CPoint(60, -10)).BlAbovePrice, 1);
+    Redraw();
+    ASSERT_TRUE(panel.Store(path));
+
+    PanelRig other;
+    ASSERT_TRUE(other.panel.Load(path));
+    Feed(other.panel, DailyBars(300), other.panel.GetBasePriceDataID());
+    other.Redraw();
+    std::vector<int> sides;
+    for (const SDrawingTool* tool : other.Area(0).Tools())
+        sides.push_back(tool->BlAbovePrice);
+    EXPECT_THAT(sides, ElementsAre(0, 1));
     EXPECT_TRUE(other.Picture().LooksLike(Picture()));
 }
 
@@ -253,6 +273,69 @@ TEST_F(PanelFile, AutomaticOrdersResumeOnlyWhenTheUserAgreesAndNoPasswordIsStore
         EXPECT_EQ(other.MessageBoxes().size(), c.questions);
         EXPECT_EQ(other.panel.simulation->setting.autoOrder, c.action);
         EXPECT_EQ(other.panel.systemAcctNum, "123-45");
+    }
+}
+
+// A stock index as each language names it, and where the layouts below put it.
+struct StockIndex {
+    const char* korean;
+    const char* english;
+    int chartNo;
+};
+
+constexpr StockIndex kStockIndices[] = {
+    {"가격 이동평균", "Price_Moving_Average", 0},
+    {"일목균형표", "Ichimku_Indicator", 0},
+    {"Bollinger", "Bollinger", 0},
+    {"스프레드", "Spread", kNewArea},
+    {"거래량", "Trade Volume", kNewArea},
+    {"거래량 이동평균", "Trade Volume Moving average", 2},
+    {"MACD", "MACD", kNewArea},
+    {"RSI", "RSI", kNewArea},
+    {"Stochastic", "Stochastic", kNewArea},
+};
+
+std::string StockLayoutIn(int language) {
+    const auto name = [language](const StockIndex& index) {
+        return std::string(language == kKorean ? index.korean : index.english);
+    };
+    const auto& all = kStockIndices;
+    return "Price," + name(all[0]) + "," + name(all[1]) + "," + name(all[2]) + "|" + name(all[3]) + "|" + name(all[4]) +
+           "," + name(all[5]) + "|" + name(all[6]) + "|" + name(all[7]) + "|" + name(all[8]);
+}
+
+TEST(PanelFileLanguages, StockIndicesComeBackWholeInTheOtherLanguageAndStayAfterAnotherStore) {
+    for (const int stored : {kEnglish, kKorean}) {
+        SCOPED_TRACE(stored == kKorean ? "stored in Korean" : "stored in English");
+        const int other = stored == kKorean ? kEnglish : kKorean;
+        TemporaryFolder folder;
+        const CString path = folder.Path() + "chart.panel";
+        {
+            PanelRig built({0, 0, 800, 600}, stored);
+            built.ShowBars();
+            for (const StockIndex& index : kStockIndices)
+                built.AddIndex(FromUtf8(stored == kKorean ? index.korean : index.english), index.chartNo);
+            built.Area(0).IndexAt(1)->varValue[0] = "7";
+            ASSERT_EQ(built.Layout(), StockLayoutIn(stored));
+            ASSERT_TRUE(built.panel.Store(path));
+        }
+        // The second store is made in the other language, and read in both.
+        {
+            PanelRig loaded({0, 0, 800, 600}, other);
+            EXPECT_TRUE(loaded.panel.Load(path));
+            Feed(loaded.panel, DailyBars(300), loaded.panel.GetBasePriceDataID());
+            loaded.Redraw();
+            EXPECT_EQ(loaded.Layout(), StockLayoutIn(other));
+            EXPECT_EQ(loaded.Area(0).IndexAt(1)->varValue[0], "7");
+            EXPECT_GT(loaded.Area(3).IndexAt(0)->values[0].GetSize(), 0);
+            ASSERT_TRUE(loaded.panel.Store(path));
+        }
+        for (const int language : {stored, other}) {
+            PanelRig again({0, 0, 800, 600}, language);
+            EXPECT_TRUE(again.panel.Load(path));
+            EXPECT_EQ(again.Layout(), StockLayoutIn(language));
+            EXPECT_EQ(again.Area(0).IndexAt(1)->varValue[0], "7");
+        }
     }
 }
 

@@ -168,6 +168,72 @@ TEST_F(Formula, AbsurdNestingIsRefused) {
         ExpectRefusal(text, -1, "too complex");
 }
 
+// As the names of prices and of averages do.
+TEST_F(Formula, StockPatternsAnswerToTheirNamesInEitherLanguage) {
+    for (SVector* series : {&bars.close, &bars.open, &bars.high, &bars.low, &bars.dateTime})
+        series->ClearData();
+    const auto add = [this](double open, double high, double low, double close) {
+        bars.open.Add(open);
+        bars.high.Add(high);
+        bars.low.Add(low);
+        bars.close.Add(close);
+        bars.dateTime.Add(20240101 + bars.dateTime.GetSize());
+    };
+    for (int bar = 0; bar < 11; ++bar)
+        add(121 - 2 * bar, 121.5 - 2 * bar, 119.5 - 2 * bar, 120 - 2 * bar);
+    add(99.5, 100, 90, 100);  // a small body on a long lower shadow, after the fall
+
+    for (const int language : {kKorean, kEnglish}) {
+        const ScopedLanguage scoped(language);
+        for (const char* text : {"Hammer", "hammer()", "망치형()", "HangingMan() + InvertedHammer + 망치형"}) {
+            SCOPED_TRACE(std::string(text) + (language == kKorean ? " in Korean" : " in English"));
+            const auto error = calc.Check(FromUtf8(text));
+            EXPECT_FALSE(error) << ToUtf8(error->reason);
+            EXPECT_EQ(calc.Evaluate(FromUtf8(text)).Last(), 1);
+        }
+    }
+}
+
+// The two bounds of docs/formulas.md, each at its edge: what a text may hold open at once, and how deep the formula
+// is once its variables and functions are written out, brackets aside.
+TEST_F(Formula, NestingIsCountedAsTheGuideSays) {
+    const auto sum = [](int terms) { return "C" + Repeated("+C", terms - 1); };
+    const auto bracketed = [](int brackets, const std::string& inner) {
+        return Repeated("(", brackets) + inner + Repeated(")", brackets);
+    };
+    names = {"Deep", "Wrapped"};
+    texts = {FromUtf8(sum(150)), FromUtf8(bracketed(150, "C"))};
+    functions.Add({"Body", {}, {}, FromUtf8(sum(150))});
+    const struct {
+        std::string text;
+        bool refused;
+    } cases[] = {
+        {sum(200), false},
+        {sum(201), true},
+        {bracketed(199, "C"), false},
+        {bracketed(200, "C"), true},
+        {Repeated("-", 199) + "C", false},
+        {Repeated("-", 200) + "C", true},
+        {Repeated("C+(", 99) + "C" + Repeated(")", 99), false},
+        {Repeated("C+(", 100) + "C" + Repeated(")", 100), true},
+        {"Deep" + Repeated("+1", 49), false},
+        {"Deep" + Repeated("+1", 50), true},
+        {Repeated("1+", 150) + "Deep", false},
+        {"Body()" + Repeated("+1", 49), false},
+        {"Body()" + Repeated("+1", 50), true},
+        {"Abs(" + sum(150) + ")" + Repeated("+1", 49), false},
+        {"Abs(" + sum(150) + ")" + Repeated("+1", 50), true},
+        {bracketed(150, "Wrapped"), false},
+    };
+    for (const auto& [text, refused] : cases) {
+        const auto error = calc.Check(FromUtf8(text), names, texts);
+        EXPECT_EQ(error.has_value(), refused) << text.substr(0, 60) << " ... " << text.size();
+        if (error) {
+            EXPECT_THAT(error->reason.Std(), HasSubstr("too complex"));
+        }
+    }
+}
+
 TEST_F(Formula, WindowsAgreeWithPlainLoopsAcrossStretches) {
     std::mt19937 random(3);
     bars.close.ClearData();
