@@ -28,7 +28,8 @@ const LangText kUsage{
   --bars        화면에 보이는 봉 수
   --size        차트 크기(픽셀); 주지 않으면 1280x720
   --load        저장된 차트 파일. 가격 파일로 채웁니다
-  --ticks       NAME,TICKSIZE 줄 다음의 hhmmss,price,volume 줄을 가격 다음 날의 체결로 재생합니다
+  --ticks       NAME,TICKSIZE[,MARKET] 줄 다음의 hhmmss,price,volume 줄을 가격 다음 날의 체결로
+                재생합니다
   --market      MARKET을 적지 않은 파일의 시장; 둘 다 없으면 주식처럼 거래합니다
   --png         그림을 쓰고 끝냅니다. 화면이 없어도 됩니다
 )",
@@ -45,7 +46,8 @@ const LangText kUsage{
   --bars        the number of bars in view
   --size        of the chart, in pixels; 1280x720 unless given
   --load        a stored panel, to be filled from the price files
-  --ticks       plays NAME,TICKSIZE, then hhmmss,price,volume lines, as the day after the prices
+  --ticks       plays NAME,TICKSIZE[,MARKET], then hhmmss,price,volume lines, as the day after the
+                prices
   --market      the MARKET of the files that name none; without either, a symbol trades as a share
   --png         writes the picture and exits; needs no display
 )"};

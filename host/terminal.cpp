@@ -31,6 +31,7 @@ PriceHistory SampleFor(const Options& options) {
                          std::max(kSampleBars, options.barsInView.value_or(0)));
 }
 
+// A symbol whose file names no market takes the one of the run, if any.
 PriceHistory WithMarket(PriceHistory history, std::optional<int> marketType) {
     if (!history.symbol.marketType)
         history.symbol.marketType = marketType;

@@ -82,6 +82,10 @@ double PriceOfRung(Ladder ladder, double rung) {
     return RoundWithTick(band.from + (rung - RungOf(ladder, band.from, kRoundNearest)) * band.tick, band.tick);
 }
 
+bool IsTick(double tick) {
+    return tick > 0 && std::isfinite(tick);
+}
+
 // The steps of a symbol with that tick, from 0 up: those of its market, each band at least the tick and a multiple of
 // it, where the tick is one that the market uses; otherwise the tick throughout.
 class SymbolLadder {
@@ -140,7 +144,7 @@ double GetNtickPrice(int marketType, double price, int n) {
 }
 
 double GetNtickPrice(int marketType, double price, int n, double tick) {
-    if (n == 0 || !std::isfinite(price) || !(tick > 0))
+    if (n == 0 || !std::isfinite(price) || !IsTick(tick))
         return GetNtickPrice(marketType, price, n);
     if (price > 0) {
         const SymbolLadder ladder(marketType, tick);
@@ -151,7 +155,7 @@ double GetNtickPrice(int marketType, double price, int n, double tick) {
 }
 
 double GetQuoteStep(int marketType, double price, double tick) {
-    if (!(tick > 0) || !std::isfinite(tick))
+    if (!IsTick(tick))
         return LadderOf(marketType)[BandOf(LadderOf(marketType), price)].tick;
     if (!(price > 0))
         return tick;

@@ -35,7 +35,7 @@ VELA_API double GetNtickPrice(int marketType, double price, int n);
 // whose tick its market does not use moves by its own, as a spread does at 0 and below.
 VELA_API double GetNtickPrice(int marketType, double price, int n, double tick);
 // The step between that symbol's quotable prices at a price, the one by which GetNtickPrice moves from there. Orders
-// go on it. Without a tick above 0, the market's own step.
+// go on it. Without a finite tick above 0, both take the market's own steps.
 VELA_API double GetQuoteStep(int marketType, double price, double tick);
 
 // The key of the bar that holds the moment `key`. A minute bar (period 1, `cycle` minutes long, counted from the

@@ -142,6 +142,7 @@ TEST(PriceSteps, SymbolWithAnUnusualTickMovesByItsOwn) {
                                                     {kFuturesMarket, 0.25, 0.5, -3, 0.25},
                                                     {kFuturesMarket, 0.05, -0.5, -1, -0.55},
                                                     {kFuturesMarket, 0, 100, -2, 99.9},
+                                                    {kFuturesMarket, INFINITY, 100, -2, 99.9},
                                                     {kOptionsMarket, 0.01, 10, 1, 10.05},
                                                     {kShares, 10, 5010, -3, 4980},
                                                     {kShares, 5, 2010, -7, 1975}})
@@ -159,6 +160,7 @@ TEST(PriceSteps, AQuoteStepsByTheLadderOfTheSymbolsMarket) {
     for (auto [market, tick, price, step] : {Case{kOptionsMarket, 0.01, 10.03, 0.05},
                                              {kOptionsMarket, 0.01, 9.99, 0.01},
                                              {kOptionsMarket, 0, 10.5, 0.05},
+                                             {kOptionsMarket, INFINITY, 9.5, 0.01},
                                              {kFuturesMarket, 1, 3630, 1},
                                              {kFuturesMarket, 0.05, 350, 0.05},
                                              {kFuturesMarket, 0.05, -0.5, 0.05},
