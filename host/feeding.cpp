@@ -35,7 +35,9 @@ void AddBar(SPanel& panel, int symbolID, const Bar& bar) {
 void FeedHistory(SPanel& panel, int symbolID, const PriceHistory& history) {
     panel.ClearPriceData(symbolID);
     panel.SetSymbolName(symbolID, history.symbol.name);
+    panel.SetSymbolCode(symbolID, history.symbol.code);
     panel.SetTickSize(symbolID, history.symbol.tickSize);
+    panel.SetMarketType(history.symbol.marketType.value_or(kUnnamedMarket), symbolID);
     panel.SetChartPeriod(symbolID, static_cast<int>(history.length.period));
     panel.SetChartCycle(symbolID, history.length.cycle);
     for (const Bar& bar : history.bars)

@@ -10,8 +10,11 @@ namespace vela::host {
 // The kinds of formula that a user adds by name.
 constexpr IndexKind kFormulaKinds[] = {IndexKind::Technical, IndexKind::Search, IndexKind::BullBear, IndexKind::System};
 
+// The market type of a fresh price data, which trades as a share.
+constexpr int kUnnamedMarket = 0;
+
 void AddBar(SPanel& panel, int symbolID, const Bar& bar);
-// Replaces the symbol's name, settings and bars.
+// Replaces the symbol's name, code, settings and bars.
 void FeedHistory(SPanel& panel, int symbolID, const PriceHistory& history);
 // Adds the symbol to the first price chart's area, as a line.
 void Overlay(SPanel& panel, const PriceHistory& history);

@@ -2,10 +2,14 @@
 
 #include <veladraw/platform/files.h>
 #include <veladraw/velalib/date_time.h>
+#include <veladraw/velalib/market.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <iterator>
 #include <limits>
 #include <span>
 #include <string_view>
@@ -29,6 +33,7 @@ constexpr LangText kExpected{"{0} 형식이어야 합니다", "expected {0}"};
 constexpr LangText kFieldFault{"{0} \"{1}\": {2}", "{0} \"{1}\" {2}"};
 
 constexpr LangText kTickSize{"호가단위", "tick size"};
+constexpr LangText kMarket{"시장", "market"};
 constexpr LangText kKey{"일시", "key"};
 constexpr LangText kOpen{"시가", "open"};
 constexpr LangText kHigh{"고가", "high"};
@@ -45,6 +50,21 @@ constexpr LangText kNotAKey{"yyyymmdd 또는 yyyymmddhhmmss 형식이 아닙니�
 constexpr LangText kOtherForm{"다른 줄과 형식이 다릅니다", "differs in form from the others"};
 constexpr LangText kNotLater{"앞 줄보다 늦어야 합니다", "is not after the one before"};
 constexpr LangText kNotATime{"hhmmss 형식이 아닙니다", "is not hhmmss"};
+constexpr LangText kNotAMarket{"shares, futures, options, commodity 또는 0부터 9까지의 숫자가 아닙니다",
+                               "is none of shares, futures, options, commodity or a number from 0 to 9"};
+
+constexpr std::string_view kSymbolLayout = "NAME,TICKSIZE[,MARKET]";
+
+struct MarketName {
+    std::string_view name;
+    int type;
+};
+constexpr MarketName kMarketNames[] = {{"shares", kSharesMarket},
+                                       {"futures", kFuturesMarket},
+                                       {"options", kOptionsMarket},
+                                       {"commodity", kCommodityMarket}};
+// Packets carry the market type as one digit.
+constexpr int kLastMarketType = 9;
 
 std::chrono::year_month_day CalendarDate(double key) {
     return std::chrono::year(GetYear(key)) / GetMonth(key) / GetDate(key);
@@ -80,16 +100,23 @@ public:
             rest_.remove_prefix(kByteOrderMark.size());
     }
 
-    // Skips blank lines; false at the end. The layout names the fields that the line must have.
+    // Skips blank lines; false at the end. The layout names the fields that the line must have, and in brackets at its
+    // end those that it may have.
     bool NextLine(std::string_view layout) {
         for (line_ = {}; line_.empty() && !rest_.empty(); ++lineNo_)
             line_ = TakeUntil(rest_, '\n');
-        if (!line_.empty() && std::ranges::count(line_, ',') != std::ranges::count(layout, ','))
+        fieldsLeft_ = line_.empty() ? 0 : std::ranges::count(line_, ',') + 1;
+        const auto least = std::ranges::count(layout.substr(0, layout.find('[')), ',') + 1;
+        if (!line_.empty() && (fieldsLeft_ < least || fieldsLeft_ > std::ranges::count(layout, ',') + 1))
             Fail(Worded(kExpected, {layout}));
         return !line_.empty();
     }
 
-    std::string_view Text() { return field_ = TakeUntil(line_, ','); }
+    std::string_view Text() {
+        --fieldsLeft_;
+        return field_ = TakeUntil(line_, ',');
+    }
+    bool HasMore() const { return fieldsLeft_ > 0; }
 
     double Number(LangText name, double low = std::numeric_limits<double>::lowest()) {
         const auto number =
@@ -115,13 +142,20 @@ private:
     std::string_view rest_;
     std::string_view line_;
     std::string_view field_;
+    std::ptrdiff_t fieldsLeft_ = 0;
     int lineNo_ = 0;
 };
 
-Symbol ReadSymbol(CsvReader& file) {
-    if (!file.NextLine("NAME,TICKSIZE"))
-        file.Fail(Worded(kExpected, {"NAME,TICKSIZE"}));
-    return {FromUtf8(file.Text()), file.Number(kTickSize, std::numeric_limits<double>::min())};
+Symbol ReadSymbol(CsvReader& file, const std::string& path) {
+    if (!file.NextLine(kSymbolLayout))
+        file.Fail(Worded(kExpected, {kSymbolLayout}));
+    Symbol symbol{FromUtf8(file.Text()), file.Number(kTickSize, std::numeric_limits<double>::min())};
+    if (file.HasMore()) {
+        symbol.marketType = MarketTypeNamed(file.Text());
+        file.Require(symbol.marketType.has_value(), kMarket, kNotAMarket);
+    }
+    symbol.code = FromUtf8(std::filesystem::path(path).stem().string());
+    return symbol;
 }
 
 double ReadKey(CsvReader& file, std::span<const Bar> earlier) {
@@ -174,9 +208,14 @@ BarLength LengthOf(std::span<const Bar> bars) {
 
 }  // namespace
 
+std::optional<int> MarketTypeNamed(std::string_view text) {
+    const MarketName* named = std::ranges::find(kMarketNames, text, &MarketName::name);
+    return named != std::end(kMarketNames) ? std::optional(named->type) : ParseNumber(text, 0, kLastMarketType);
+}
+
 PriceHistory ReadPriceFile(const std::string& path) {
     CsvReader file(path);
-    PriceHistory history{ReadSymbol(file)};
+    PriceHistory history{ReadSymbol(file, path)};
     while (file.NextLine("key,open,high,low,close,volume"))
         history.bars.push_back({ReadKey(file, history.bars), file.Number(kOpen), file.Number(kHigh), file.Number(kLow),
                                 file.Number(kClose), file.Number(kVolume, 0.0)});
@@ -188,7 +227,7 @@ PriceHistory ReadPriceFile(const std::string& path) {
 
 TradingDay ReadTickFile(const std::string& path) {
     CsvReader file(path);
-    TradingDay day{ReadSymbol(file)};
+    TradingDay day{ReadSymbol(file, path)};
     while (file.NextLine("hhmmss,price,volume")) {
         const auto time = ParseNumber(file.Text(), 0, kDateFactor);
         file.Require(time && IsTimeOfDay(*time), kTime, kNotATime);

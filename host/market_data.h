@@ -4,7 +4,9 @@
 #include <veladraw/platform/text.h>
 #include <veladraw/velacalc/kinds.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vela::host {
@@ -12,6 +14,10 @@ namespace vela::host {
 struct Symbol {
     CString name;
     double tickSize = 1.0;
+    // None where nobody named one; the panel then trades it as a share.
+    std::optional<int> marketType;
+    // What its orders carry.
+    CString code;
 };
 
 struct Bar {
@@ -47,7 +53,10 @@ struct TradingDay {
     std::vector<Trade> trades;
 };
 
-// Both throw an InputError that names the file and the line.
+// "shares", "futures", "options", "commodity", or the library's number of a market type; none for any other text.
+std::optional<int> MarketTypeNamed(std::string_view text);
+
+// Both throw an InputError that names the file and the line. The symbol's code is the file's name.
 PriceHistory ReadPriceFile(const std::string& path);
 TradingDay ReadTickFile(const std::string& path);
 

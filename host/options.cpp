@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "host/error.h"
+#include "host/market_data.h"
 #include "host/parse.h"
 #include "host/wording.h"
 
@@ -15,31 +16,39 @@ namespace vela::host {
 // The first two lines are the same in both languages.
 const LangText kUsage{
     R"(veladraw-host [--lang ko|en] [--type 0..17] [--index NAME]... [--bars N] [--size WxH]
-              [--load PANEL] [--ticks FILE] [--png OUT] [PRICES...]
+              [--load PANEL] [--ticks FILE] [--market MARKET] [--png OUT] [PRICES...]
 
-  PRICES        NAME,TICKSIZE 줄 다음에 key,open,high,low,close,volume 줄을 오래된 것부터 씁니다.
-                key는 yyyymmdd 또는 yyyymmddhhmmss. 파일을 더 주면 겹쳐 그립니다. 없으면 가상 샘플.
+  PRICES        NAME,TICKSIZE[,MARKET] 줄 다음에 key,open,high,low,close,volume 줄을 오래된 것부터
+                씁니다. key는 yyyymmdd 또는 yyyymmddhhmmss. MARKET은 shares, futures, options,
+                commodity 또는 시장 구분 번호. 종목코드는 파일 이름입니다. 파일을 더 주면 겹쳐
+                그립니다. 없으면 가상 샘플.
   --lang        언어; 주지 않으면 한국어
   --type        차트 종류, 0(봉차트)부터 17(마켓프로파일)까지
   --index       수식을 더합니다. 예: MACD, RSI, Bollinger
   --bars        화면에 보이는 봉 수
   --size        차트 크기(픽셀); 주지 않으면 1280x720
   --load        저장된 차트 파일. 가격 파일로 채웁니다
-  --ticks       NAME,TICKSIZE 줄 다음의 hhmmss,price,volume 줄을 가격 다음 날의 체결로 재생합니다
+  --ticks       NAME,TICKSIZE[,MARKET] 줄 다음의 hhmmss,price,volume 줄을 가격 다음 날의 체결로
+                재생합니다
+  --market      MARKET을 적지 않은 파일의 시장; 둘 다 없으면 주식처럼 거래합니다
   --png         그림을 쓰고 끝냅니다. 화면이 없어도 됩니다
 )",
     R"(veladraw-host [--lang ko|en] [--type 0..17] [--index NAME]... [--bars N] [--size WxH]
-              [--load PANEL] [--ticks FILE] [--png OUT] [PRICES...]
+              [--load PANEL] [--ticks FILE] [--market MARKET] [--png OUT] [PRICES...]
 
-  PRICES        NAME,TICKSIZE, then key,open,high,low,close,volume lines, oldest first; a key is
-                yyyymmdd or yyyymmddhhmmss. Further files are overlaid. Without one, a generated sample.
+  PRICES        NAME,TICKSIZE[,MARKET], then key,open,high,low,close,volume lines, oldest first; a
+                key is yyyymmdd or yyyymmddhhmmss, MARKET shares, futures, options, commodity or the
+                number of a market type. The symbol's code is the file's name. Further files are
+                overlaid. Without one, a generated sample.
   --lang        the language; Korean unless given
   --type        the kind of price chart, from 0 (candles) to 17 (market profile)
   --index       adds a formula, such as MACD, RSI or Bollinger
   --bars        the number of bars in view
   --size        of the chart, in pixels; 1280x720 unless given
   --load        a stored panel, to be filled from the price files
-  --ticks       plays NAME,TICKSIZE, then hhmmss,price,volume lines, as the day after the prices
+  --ticks       plays NAME,TICKSIZE[,MARKET], then hhmmss,price,volume lines, as the day after the
+                prices
+  --market      the MARKET of the files that name none; without either, a symbol trades as a share
   --png         writes the picture and exits; needs no display
 )"};
 
@@ -73,6 +82,11 @@ bool TakeBars(Options& options, const std::string& value) {
     return options.barsInView.has_value();
 }
 
+bool TakeMarket(Options& options, const std::string& value) {
+    options.marketType = MarketTypeNamed(value);
+    return options.marketType.has_value();
+}
+
 bool TakeSize(Options& options, const std::string& value) {
     const std::size_t cross = value.find('x');
     if (cross == std::string::npos)
@@ -103,6 +117,10 @@ constexpr Option kOptions[] = {
     {"--size", {"가로x세로, 각각 1부터 8192까지", "WIDTHxHEIGHT, each from 1 to 8192"}, TakeSize},
     {"--load", {"차트 파일", "a panel file"}, TakePath<&Options::panelFile>},
     {"--ticks", {"틱 파일", "a tick file"}, TakePath<&Options::tickFile>},
+    {"--market",
+     {"shares, futures, options, commodity 또는 0부터 9까지의 숫자",
+      "shares, futures, options, commodity or a number from 0 to 9"},
+     TakeMarket},
     {"--png", {"저장할 파일", "the file to write"}, TakePath<&Options::pngFile>},
 };
 

@@ -21,6 +21,8 @@ struct Options {
     std::optional<int> priceType;
     std::vector<std::string> indices;
     std::optional<int> barsInView;
+    // Of the symbols whose files name none.
+    std::optional<int> marketType;
     CSize size{1280, 720};
     std::string panelFile;
     std::string tickFile;

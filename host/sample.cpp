@@ -12,6 +12,7 @@ namespace vela::host {
 namespace {
 
 constexpr LangText kSampleName{"가상 샘플", "Generated sample"};
+constexpr const char* kSampleCode = "SAMPLE";
 constexpr int kFirstDate = 20210104;
 constexpr int kOpening = TimeToSec(90000);
 constexpr int kClosing = TimeToSec(150000);
@@ -72,7 +73,8 @@ int SecondsPerBar(BarLength length) {
 
 PriceHistory SampleHistory(BarLength length, int barCount, unsigned seed) {
     const CString name = seed == 1 ? CString(kSampleName.c_str()) : Formatted("%s %u", kSampleName.c_str(), seed);
-    PriceHistory history{{name, kTickSize}, length};
+    const CString code = seed == 1 ? CString(kSampleCode) : Formatted("%s%u", kSampleCode, seed);
+    PriceHistory history{{name, kTickSize, std::nullopt, code}, length};
     const bool intraday = IsIntraday(length.period);
     RandomWalk walk(kFirstPrice, kTickSize, intraday ? kIntradayStep : kDayStep, seed);
 

@@ -32,6 +32,13 @@ PriceHistory SampleFor(const Options& options) {
                          std::max(kSampleBars, options.barsInView.value_or(0)));
 }
 
+// A symbol whose file names no market takes the one of the run, if any.
+PriceHistory WithMarket(PriceHistory history, std::optional<int> marketType) {
+    if (!history.symbol.marketType)
+        history.symbol.marketType = marketType;
+    return history;
+}
+
 // An overlaid symbol may go on for years after it.
 void GoToEndOfFirstSymbol(SPanel& panel) {
     panel.MoveToLastIndex();
@@ -73,6 +80,7 @@ Terminal::~Terminal() {
 }
 
 void Terminal::Open(const Options& options) {
+    marketType_ = options.marketType;
     std::vector<PriceHistory> histories;
     for (const std::string& path : options.priceFiles)
         histories.push_back(ReadPriceFile(path));
@@ -104,7 +112,7 @@ void Terminal::Open(const Options& options) {
 void Terminal::Show(PriceHistory history, std::span<const PriceHistory> overlays) {
     StopPlaying();
     histories_.clear();
-    histories_.push_back(std::move(history));
+    histories_.push_back(WithMarket(std::move(history), marketType_));
     const int symbolID = panel_->priceDataList.GetSymbolIDFromNo(0);
     panel_->SelectPriceData(symbolID);
     panel_->ClearData();
@@ -121,7 +129,7 @@ void Terminal::Show(PriceHistory history, std::span<const PriceHistory> overlays
 }
 
 void Terminal::ShowOverlay(PriceHistory history) {
-    Overlay(*panel_, histories_.emplace_back(std::move(history)));
+    Overlay(*panel_, histories_.emplace_back(WithMarket(std::move(history), marketType_)));
 }
 
 void Terminal::LoadPanel(const std::string& path) {

@@ -39,7 +39,8 @@ public:
 
     // Shows what the command line asks for, and starts its ticks. Throws InputError.
     void Open(const Options& options);
-    // Another symbol, in the default layout: candles with their averages, and volume.
+    // Another symbol, in the default layout: candles with their averages, and volume. A symbol that names no market
+    // takes the command line's.
     void Show(PriceHistory history, std::span<const PriceHistory> overlays = {});
     // One more symbol, as a line over the first.
     void ShowOverlay(PriceHistory history);
@@ -89,6 +90,7 @@ private:
     CFrmDataTrack dataTrack_;
     std::unique_ptr<SPanel> panel_;
     std::vector<PriceHistory> histories_{1};  // the first symbol's, then the overlaid ones
+    std::optional<int> marketType_;           // of the symbols whose files name none
     std::optional<TickPlayer> player_;
     int wheelTravel_ = 0;  // short of a whole notch
 };

@@ -23,7 +23,7 @@ void AddSampleOrders(SPanel& panel) {
     // On a quotable price, as the host's own orders always are.
     const auto at = [&](double share) {
         const double price = low + (high - low) * share;
-        return RoundWithTick(price, GetTickSize(price, data.tickSize));
+        return RoundWithTick(price, GetQuoteStep(data.marketType, price, data.tickSize));
     };
     const double date = data.dateTime[std::max(data.dateTime.GetSize() - kBarsBack, 0)];
     const auto add = [&](const char* number, OrderKind kind, LangText side, double price, double stop, double limit) {

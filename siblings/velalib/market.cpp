@@ -4,6 +4,7 @@
 #include <veladraw/velalib/scales.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <map>
@@ -81,6 +82,34 @@ double PriceOfRung(Ladder ladder, double rung) {
     return RoundWithTick(band.from + (rung - RungOf(ladder, band.from, kRoundNearest)) * band.tick, band.tick);
 }
 
+bool IsTick(double tick) {
+    return tick > 0 && std::isfinite(tick);
+}
+
+// The steps of a symbol with that tick, from 0 up: those of its market, each band at least the tick and a multiple of
+// it, where the tick is one that the market uses; otherwise the tick throughout.
+class SymbolLadder {
+public:
+    SymbolLadder(int marketType, double tick) {
+        const Ladder market = LadderOf(marketType);
+        if (std::ranges::count(market, tick, &PriceBand::tick) == 0) {
+            bands_[size_++] = {0, tick};
+            return;
+        }
+        for (PriceBand band : market) {
+            if (RoundWithTick(band.tick, tick) != band.tick)
+                band.tick = tick;
+            bands_[size_++] = band;
+        }
+    }
+
+    operator Ladder() const { return Ladder(bands_).first(size_); }
+
+private:
+    std::array<PriceBand, std::size(kShareLadder)> bands_{};
+    std::size_t size_ = 0;
+};
+
 }  // namespace
 
 SString getMarketDate() {
@@ -115,15 +144,23 @@ double GetNtickPrice(int marketType, double price, int n) {
 }
 
 double GetNtickPrice(int marketType, double price, int n, double tick) {
-    const double usual = GetNtickPrice(marketType, price, n);
-    if (n == 0 || !std::isfinite(price) || !(tick > 0))
-        return usual;
-    const bool isUsualTick = std::ranges::count(LadderOf(marketType), tick, &PriceBand::tick) > 0;
-    if (price > 0 && isUsualTick && RoundWithTick(usual, tick) == usual)
-        return usual;
-    const double own = RoundWithTick(RoundWithTick(price, tick, n > 0 ? kRoundDown : kRoundUp) + n * tick, tick);
-    // Only a spread is quoted at 0 and below.
-    return price > 0 ? std::max(own, tick) : own;
+    if (n == 0 || !std::isfinite(price) || !IsTick(tick))
+        return GetNtickPrice(marketType, price, n);
+    if (price > 0) {
+        const SymbolLadder ladder(marketType, tick);
+        return PriceOfRung(ladder, std::max(RungOf(ladder, price, n > 0 ? kRoundDown : kRoundUp) + n, 1.0));
+    }
+    // Only a spread is quoted at 0 and below, by its own tick.
+    return RoundWithTick(RoundWithTick(price, tick, n > 0 ? kRoundDown : kRoundUp) + n * tick, tick);
+}
+
+double GetQuoteStep(int marketType, double price, double tick) {
+    if (!IsTick(tick))
+        return LadderOf(marketType)[BandOf(LadderOf(marketType), price)].tick;
+    if (!(price > 0))
+        return tick;
+    const SymbolLadder ladder(marketType, tick);
+    return static_cast<Ladder>(ladder)[BandOf(ladder, price)].tick;
 }
 
 double GetCandleDateTime(int marketType, int period, double cycle, double key) {

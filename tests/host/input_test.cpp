@@ -1,3 +1,5 @@
+#include <veladraw/velalib/market.h>
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,12 +16,15 @@ using Words = std::vector<std::string>;
 using MarketFiles = HostTest;
 
 TEST(CommandLine, TakesOptionsAndFilesInAnyOrder) {
-    const Options options =
-        ParseOptions(Words{"a.csv", "--lang", "en",      "--index", "RSI", "--type",  "17", "--bars", "50", "--index",
-                           "MACD",  "--size", "640x480", "--load",  "p",   "--ticks", "t",  "--png",  "o",  "b.csv"});
+    const Options options = ParseOptions(Words{
+        "a.csv",   "--lang", "en", "--index", "RSI", "--type", "17", "--bars", "50",       "--index", "MACD", "--size",
+        "640x480", "--load", "p",  "--ticks", "t",   "--png",  "o",  "b.csv",  "--market", "options"});
     EXPECT_EQ(options.language, kEnglish);
     EXPECT_EQ(options.priceType, 17);
     EXPECT_EQ(options.barsInView, 50);
+    EXPECT_EQ(options.marketType, kOptionsMarket);
+    EXPECT_EQ(ParseOptions(Words{"--market", "6"}).marketType, kCommodityMarket);
+    EXPECT_EQ(ParseOptions(Words{}).marketType, std::nullopt);
     EXPECT_EQ(options.size, CSize(640, 480));
     EXPECT_EQ(options.indices, (Words{"RSI", "MACD"}));
     EXPECT_EQ(options.priceFiles, (Words{"a.csv", "b.csv"}));
@@ -27,9 +32,10 @@ TEST(CommandLine, TakesOptionsAndFilesInAnyOrder) {
 }
 
 TEST(CommandLine, NamesTheArgumentThatIsWrong) {
-    const std::vector<Words> cases = {{"--lang", "fr"},     {"--type", "18"},  {"--type", "1x"},
-                                      {"--bars", "0"},      {"--size", "640"}, {"--size", "0x9"},
-                                      {"--size", "9x9999"}, {"--png"},         {"--colour"}};
+    const std::vector<Words> cases = {{"--lang", "fr"},       {"--type", "18"},   {"--type", "1x"},
+                                      {"--bars", "0"},        {"--size", "640"},  {"--size", "0x9"},
+                                      {"--size", "9x9999"},   {"--png"},          {"--colour"},
+                                      {"--market", "stocks"}, {"--market", "10"}, {"--market", "Futures"}};
     for (const Words& words : cases)
         EXPECT_THAT([&] { ParseOptions(words); }, Refuses(words[0]));
 }
@@ -61,6 +67,20 @@ TEST_F(MarketFiles, PricesMayComeFromAnotherSystemsEditor) {
     EXPECT_THAT(history.bars, testing::ElementsAre(testing::FieldsAre(20240102, 1, 4, -2, 3.5, 11456230000)));
 }
 
+TEST_F(MarketFiles, TheFirstLineMayNameTheMarketAndTheFileNamesTheCode) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"A,1", std::nullopt},           {"A,1,shares", kSharesMarket},       {"A,1,futures", kFuturesMarket},
+        {"A,1,options", kOptionsMarket}, {"A,1,commodity", kCommodityMarket}, {"A,1, 2 ", kTradesOnlyMarket},
+    };
+    for (const auto& [line, market] : cases) {
+        const Symbol symbol = ReadPriceFile(Write("KR4101.csv", std::string(line) + "\n20240102,1,1,1,1,1\n")).symbol;
+        EXPECT_EQ(symbol.marketType, market) << line;
+        EXPECT_EQ(symbol.code, "KR4101") << line;
+        EXPECT_EQ(symbol.name, "A") << line;
+    }
+    EXPECT_EQ(ReadTickFile(Write("t.csv", "B,0.05,futures\n090000,1,1\n")).symbol.marketType, kFuturesMarket);
+}
+
 TEST_F(MarketFiles, PeriodAndCycleFollowTheKeys) {
     const std::pair<Words, BarLength> cases[] = {
         {{"20240104", "20240105", "20240108"}, {ChartPeriod::Day}},
@@ -87,7 +107,15 @@ TEST_F(MarketFiles, AFaultIsReportedWithFileAndLineInTheLanguageOnShow) {
         std::string korean;
     };
     const Fault cases[] = {
-        {"a.csv", "", ":1: expected NAME,TICKSIZE", ":1: NAME,TICKSIZE 형식이어야 합니다"},
+        {"a.csv", "", ":1: expected NAME,TICKSIZE[,MARKET]", ":1: NAME,TICKSIZE[,MARKET] 형식이어야 합니다"},
+        {"a.csv", "A\n", ":1: expected NAME,TICKSIZE[,MARKET]", ":1: NAME,TICKSIZE[,MARKET] 형식이어야 합니다"},
+        {"a.csv", "A,1,futures,3\n", ":1: expected NAME,TICKSIZE[,MARKET]",
+         ":1: NAME,TICKSIZE[,MARKET] 형식이어야 합니다"},
+        {"a.csv", "A,1,stocks\n",
+         ":1: market \"stocks\" is none of shares, futures, options, commodity or a number from 0 to 9",
+         ":1: 시장 \"stocks\": shares, futures, options, commodity 또는 0부터 9까지의 숫자가 아닙니다"},
+        {"t.csv", "A,1,\n", ":1: market \"\" is none of shares, futures, options, commodity or a number from 0 to 9",
+         ":1: 시장 \"\": shares, futures, options, commodity 또는 0부터 9까지의 숫자가 아닙니다"},
         {"a.csv", "A,0\n", ":1: tick size \"0\" is not above 0", ":1: 호가단위 \"0\": 0보다 커야 합니다"},
         {"a.csv", good + "20240103,1,1,1,1\n", ":4: expected key,open,high,low,close,volume",
          ":4: key,open,high,low,close,volume 형식이어야 합니다"},

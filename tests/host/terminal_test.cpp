@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -255,6 +256,101 @@ TEST_F(TerminalTest, SampleOrdersLieOnTheTick) {
         for (const double price : {order.price, order.stopPrice, order.limitPrice})
             EXPECT_NEAR(price * 100, std::round(price * 100), 1e-6) << order.price;
     }
+}
+
+// Minute bars that swing between about 3,600 and 3,660.
+std::string FuturesPrices(const std::string& firstLine) {
+    std::string content = firstLine + "\n";
+    for (int n = 0; n < 60; ++n) {
+        const int close = 3630 + static_cast<int>(std::lround(30 * std::sin(n / 5.0)));
+        content += Formatted("20240105%02d%02d00,%d,%d,%d,%d,10\n", 9 + (n + 1) / 60, (n + 1) % 60, close, close + 2,
+                             close - 2, close)
+                       .Std();
+    }
+    return content;
+}
+
+// The prices that the chart window sends for new orders placed on the rows of these prices, and their codes.
+std::vector<std::string> OrdersOnRowsOf(Terminal& terminal, std::initializer_list<double> prices) {
+    std::vector<std::string> sent;
+    terminal.onNotice = [&](const CString& line) {
+        if (const int at = line.Find("ORDER_POSITION"); at >= 0)
+            sent.push_back(line.Mid(line.Find('[', line.Find('[') + 1)).Std());
+    };
+    SChart& area = *terminal.Panel().Area(0);
+    CWnd& window = terminal.ChartWindow();
+    for (const double price : prices) {
+        terminal.Panel().Draw();
+        area.RecallMinMax(0);
+        const LPARAM point =
+            MAKELPARAM(window.GetClientRect().Width() / 2, area.y + area.GetYPos(price, area.scaleMin, area.scaleMax));
+        terminal.Panel().SetChartOrdPosStart(1);
+        window.SendMessage(WM_MOUSEMOVE, 0, point);
+        window.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, point);
+        window.SendMessage(WM_LBUTTONUP, 0, point);
+    }
+    terminal.onNotice = nullptr;
+    return sent;
+}
+
+// A symbol whose file or command line names its market is ordered on that market's steps; one named by neither on
+// those of shares.
+TEST_F(TerminalTest, FuturesAreOrderedByTheirOwnTick) {
+    using testing::ElementsAre;
+    using testing::HasSubstr;
+    Open({Write("f.csv", FuturesPrices("FUTURE,1,futures"))});
+    EXPECT_EQ(panel.GetBasePriceData()->marketType, kFuturesMarket);
+    EXPECT_THAT(
+        OrdersOnRowsOf(terminal, {3632, 3631, 3630, 3629}),
+        ElementsAre(HasSubstr("at 3632,"), HasSubstr("at 3631,"), HasSubstr("at 3630,"), HasSubstr("at 3629,")));
+
+    Open({"--market", "futures", Write("g.csv", FuturesPrices("FUTURE,1"))});
+    EXPECT_EQ(panel.GetBasePriceData()->marketType, kFuturesMarket);
+    EXPECT_THAT(OrdersOnRowsOf(terminal, {3632, 3639}), ElementsAre(HasSubstr("at 3632,"), HasSubstr("at 3639,")));
+
+    // The file's own market comes first.
+    Open({"--market", "futures", Write("o.csv", FuturesPrices("OPTION,0.01,options"))});
+    EXPECT_EQ(panel.GetBasePriceData()->marketType, kOptionsMarket);
+
+    Open({Write("s.csv", FuturesPrices("SHARE,1"))});
+    EXPECT_EQ(panel.GetBasePriceData()->marketType, 0);
+    EXPECT_THAT(OrdersOnRowsOf(terminal, {3632, 3631, 3629}),
+                ElementsAre(HasSubstr("at 3630,"), HasSubstr("at 3630,"), HasSubstr("at 3630,")));
+}
+
+// The pixels of the window in the colours of order marks and lines.
+int OrderPixels(Terminal& terminal) {
+    terminal.Refresh();
+    const CBitmap& pixels = terminal.ChartWindow().Pixels();
+    int count = 0;
+    for (int y = 0; y < pixels.Height(); ++y)
+        for (int x = 0; x < pixels.Width(); ++x)
+            count += pixels.GetPixel(x, y) == RGB(0, 255, 0) || pixels.GetPixel(x, y) == RGB(255, 0, 255);
+    return count;
+}
+
+TEST_F(TerminalTest, EachChartShowsTheOrdersOfItsOwnSymbol) {
+    const std::string a = Write("a.csv", FuturesPrices("FUTURE,1,futures"));
+    const std::string b = Write("b.csv", FuturesPrices("FUTURE,1,futures"));
+    Open({a});
+    EXPECT_EQ(OrderPixels(terminal), 0);
+    Choose(terminal, OrdersMenu(terminal).front());
+    ASSERT_EQ(panel.ordInfoList.GetSize(), 3);
+    for (int n = 0; n < panel.ordInfoList.GetSize(); ++n)
+        EXPECT_EQ(panel.ordInfoList.Get(n)->symbolCode, "a");
+    EXPECT_GT(OrderPixels(terminal), 100);
+    EXPECT_THAT(OrdersOnRowsOf(terminal, {3630}), testing::ElementsAre(testing::StartsWith("[a] ")));
+
+    desktop.ScriptFile(b);
+    Choose(terminal, FileMenu(terminal).front());
+    EXPECT_EQ(panel.GetBasePriceData()->symbolCode, "b");
+    EXPECT_EQ(OrderPixels(terminal), 0) << "the orders of a";
+    EXPECT_THAT(OrdersOnRowsOf(terminal, {3630}), testing::ElementsAre(testing::StartsWith("[b] ")));
+
+    terminal.Show(ReadPriceFile(a));
+    EXPECT_GT(OrderPixels(terminal), 100);
+    terminal.Show(SampleHistory({ChartPeriod::Day}));
+    EXPECT_EQ(panel.GetBasePriceData()->symbolCode, "SAMPLE");
 }
 
 // As in the library, Escape, a right click and a signal line chosen each call a placement off.

@@ -44,12 +44,13 @@ bool IsScaleRow(const SChart& chart, int row) {
 
 // The quotable price nearest the centre of the row, on the scale in force. None where the scale has no span, the
 // symbol no tick, or no quotable price lies on the scale near the row.
-std::optional<double> PriceOfRow(const SChart& chart, int row, double tick) {
+std::optional<double> PriceOfRow(const SChart& chart, int row, const SPriceData& data) {
     const ValueScale scale = chart.YScale();
+    const double tick = data.tickSize;
     if (scale.IsFlat() || !IsScaleRow(chart, row) || !(tick > 0.0) || !std::isfinite(tick))
         return std::nullopt;
     const double value = scale.ValueAt(row);
-    const double step = GetTickSize(value, tick);
+    const double step = GetQuoteStep(data.marketType, value, tick);
     double price = RoundWithTick(value, step);
     if (price > chart.scaleMax)
         price = RoundWithTick(value, step, kRoundDown);
@@ -188,12 +189,12 @@ std::optional<Preview> AimAt(SPanel& panel, const Target& target, CPoint at) {
     const SPriceData* data = Holds(area, at) ? UseOrderScale(area, target.priceIndex) : nullptr;
     if (!data || data->GetBarCount() == 0)
         return std::nullopt;
-    const std::optional<double> price = PriceOfRow(area, at.y, data->tickSize);
+    const std::optional<double> price = PriceOfRow(area, at.y, *data);
     if (!price)
         return std::nullopt;
     const double last = data->close.Last();
     // A new order at or below the market is a buy.
-    const int buy = RoundWithTick(last, GetTickSize(last, data->tickSize)) >= *price;
+    const int buy = RoundWithTick(last, GetQuoteStep(data->marketType, last, data->tickSize)) >= *price;
     const char* kind = IsLineHeld(panel) ? "주문정정 ("_kr : "신규주문 ("_kr;
     return Preview{{&area, target.priceIndex, at.y, RowOfPrice(area, *price), *price, buy, data->symbolCode},
                    CString(kind) + data->PriceText(*price) + ")"};

@@ -26,12 +26,17 @@ VELA_API SString getIntradayBegin(int marketType);
 VELA_API SString getIntradayEnd(int marketType);
 VELA_API void SetIntradayHours(int marketType, const CString& begin, const CString& end);
 
-// The tick that applies at a price. Shares (a tick of 1 or more) step wider as they rise; never less than `tick`.
+// The tick that applies at a price on the value axis. Shares (a tick of 1 or more) step wider as they rise; never less
+// than `tick`. It knows no market: orders step by GetQuoteStep.
 VELA_API double GetTickSize(double price, double tick);
 // The quotable price n ticks above the price, or below it for a negative n; never less than the smallest tick.
 VELA_API double GetNtickPrice(int marketType, double price, int n);
-// The same for a symbol with that tick. One that does not trade in the usual steps of its market moves by its own.
+// The same for a symbol with that tick: on its market's steps, none finer than the tick nor off its multiples. One
+// whose tick its market does not use moves by its own, as a spread does at 0 and below.
 VELA_API double GetNtickPrice(int marketType, double price, int n, double tick);
+// The step between that symbol's quotable prices at a price, the one by which GetNtickPrice moves from there. Orders
+// go on it. Without a finite tick above 0, both take the market's own steps.
+VELA_API double GetQuoteStep(int marketType, double price, double tick);
 
 // The key of the bar that holds the moment `key`. A minute bar (period 1, `cycle` minutes long, counted from the
 // market's opening) is keyed by its closing time. Bars of other periods are keyed by the host, so the key is returned.

@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <string>
 
 namespace vela {
 namespace {
@@ -141,8 +142,56 @@ TEST(PriceSteps, SymbolWithAnUnusualTickMovesByItsOwn) {
                                                     {kFuturesMarket, 0.25, 0.5, -3, 0.25},
                                                     {kFuturesMarket, 0.05, -0.5, -1, -0.55},
                                                     {kFuturesMarket, 0, 100, -2, 99.9},
-                                                    {kOptionsMarket, 0.01, 10, 1, 10.05}})
+                                                    {kFuturesMarket, INFINITY, 100, -2, 99.9},
+                                                    {kOptionsMarket, 0.01, 10, 1, 10.05},
+                                                    {kShares, 10, 5010, -3, 4980},
+                                                    {kShares, 5, 2010, -7, 1975}})
         EXPECT_EQ(GetNtickPrice(market, price, n, tick), expected) << price << " " << n;
+}
+
+TEST(PriceSteps, AQuoteStepsByTheLadderOfTheSymbolsMarket) {
+    constexpr int kShares = 1;
+    struct Case {
+        int market;
+        double tick;
+        double price;
+        double step;
+    };
+    for (auto [market, tick, price, step] : {Case{kOptionsMarket, 0.01, 10.03, 0.05},
+                                             {kOptionsMarket, 0.01, 9.99, 0.01},
+                                             {kOptionsMarket, 0, 10.5, 0.05},
+                                             {kOptionsMarket, INFINITY, 9.5, 0.01},
+                                             {kFuturesMarket, 1, 3630, 1},
+                                             {kFuturesMarket, 0.05, 350, 0.05},
+                                             {kFuturesMarket, 0.05, -0.5, 0.05},
+                                             {kCommodityMarket, 0.01, 52000, 0.01},
+                                             {kShares, 1, 71500, 100},
+                                             {kShares, 10, 3000, 10},
+                                             {kShares, 10, 30000, 50},
+                                             {0, 1, 3630, 5},
+                                             {kShares, 0.01, 187.42, 0.01}})
+        EXPECT_EQ(GetQuoteStep(market, price, tick), step) << market << " " << tick << " " << price;
+}
+
+// From any quotable price, one tick up or down lands on the next quotable price: GetNtickPrice moves by the step.
+TEST(PriceSteps, OneTickIsOneQuoteStep) {
+    for (const int market : {0, 1, 2, kFuturesMarket, kOptionsMarket, kCommodityMarket}) {
+        for (const double tick : {0.01, 0.05, 0.25, 1.0, 5.0, 10.0, 100.0, 1000.0}) {
+            for (double raw = 0.3; raw < 900000; raw *= 1.013) {
+                const double price = RoundWithTick(raw, GetQuoteStep(market, raw, tick));
+                if (price <= 0)
+                    continue;
+                const double up = GetNtickPrice(market, price, 1, tick);
+                const double down = GetNtickPrice(market, price, -1, tick);
+                const std::string where =
+                    std::to_string(market) + " " + std::to_string(tick) + " " + std::to_string(price);
+                ASSERT_NEAR(up - price, GetQuoteStep(market, price, tick), 1e-9 * price) << where;
+                if (price > tick) {
+                    ASSERT_NEAR(price - down, GetQuoteStep(market, down, tick), 1e-9 * price) << where;
+                }
+            }
+        }
+    }
 }
 
 TEST(HitTests, ReachEndsWithTheSegment) {
