@@ -198,7 +198,7 @@ TEST_F(TerminalTest, ReadOutsFollowTheChartAtOnce) {
     EXPECT_THAT(ReadOuts(terminal), testing::Each(testing::AnyOf("", "=")));
     terminal.PlayToEnd();
     const std::vector<std::string> replayed = ReadOuts(terminal);
-    EXPECT_THAT(replayed, testing::IsSupersetOf({"B=", "Close Price=7 (0.00%)", "B Close Price", "7"}));
+    EXPECT_THAT(replayed, testing::IsSupersetOf({"B (t)=", "Close Price=7 (0.00%)", "B Close Price", "7"}));
     EXPECT_THAT(replayed, testing::Not(testing::Contains(testing::HasSubstr(other.symbol.name.Std()))));
 }
 
