@@ -29,7 +29,7 @@ struct OrderGesture {
     int heldPart = -1;  // an OrderLinePart: the line in the hand, from its press to the release; -1 none
     // A new order's belongs to the area that its press was on, and to that area's symbol then; another under the
     // mouse calls it off.
-    const SChart* pressArea = nullptr;  // compared, never used
+    const SChart* pressArea = nullptr;  // only compared, as it may be gone
     SString pressSymbol;
     CPoint mouse{-1, -1};  // in the window, where the last move of the gesture was; (-1, -1) before one
     std::optional<OrderPreview> shown;
