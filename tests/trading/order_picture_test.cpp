@@ -128,6 +128,21 @@ TEST_P(OrderPicture, TheScalesLastDrawnPriceThePreviewUntilTheNextDraw) {
     }
 }
 
+// A surface that grows is made anew, and holds no picture until the next Draw.
+TEST_P(OrderPicture, ASurfaceMadeAnewShowsNoPreview) {
+    panel.SetChartOrdPosStart(1);
+    const CPoint at = Plot(150);
+    Hover(at);
+    Press(at);
+    ASSERT_THAT(Preview(), Not(IsEmpty()));
+    panel.SetBounds(panel.bounds.x, panel.bounds.y, 1000, 800);
+    panel.Paint();
+    Pull(at);
+    EXPECT_THAT(Preview(), IsEmpty());
+    Release(at);
+    EXPECT_THAT(sent, IsEmpty());
+}
+
 TEST_P(OrderPicture, ADrawPutsTheNewScalesInForce) {
     panel.SetChartOrdPosStart(1);
     const CPoint at = Plot(150);
