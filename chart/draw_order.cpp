@@ -172,7 +172,7 @@ void SChart::Draw() {
     const SPanel::KeepAlive keepAlive(*panel);
     // Past the KeepAlive, so that an area that the host deleted meanwhile is still there to refuse.
     try {
-        const DrawnRanges::Redraw redraw(*drawnRanges_);
+        const DrawnRanges::Redraw redraw(*drawnRanges_, *this);
         leftLabelIndex = std::min(leftLabelIndex, indexCount - 1);
         rightLabelIndex = std::min(rightLabelIndex, indexCount - 1);
         if (panel->specialMode)

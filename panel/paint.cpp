@@ -14,7 +14,7 @@
 #include "panel/readouts/data_grid.h"
 #include "panel/readouts/data_track.h"
 #include "panel/refusal.h"
-#include "trading/orders/gestures.h"
+#include "trading/orders/preview.h"
 
 namespace vela {
 namespace {
@@ -50,6 +50,10 @@ void DrawAreas(SPanel& panel, XAxisKind axisKind) {
 }
 
 void DrawIntoSurface(SPanel& panel, XAxisKind axisKind) {
+    // Each area drawn takes its picture anew; the others are no longer on the surface.
+    panel.specialChart->ForgetPicture();
+    for (const auto& area : panel.Areas())
+        area->ForgetPicture();
     if (panel.showAll)
         panel.SetDataSize(panel.GetIndexMaxSize());
     if (panel.specialMode) {
@@ -122,9 +126,12 @@ void SPanel::Draw() try {
 void SPanel::RealDraw() try {
     if (wnd)
         wnd->KillTimer(kRedrawTimer);
-    paintPending = CClientDC(wnd).GetClipBox().IsRectEmpty();
-    if (paintPending)
+    paintPending = !IsPanelSeen(*this);
+    if (paintPending) {
+        // Nor can a preview be seen.
+        ShowOrderPreview(*this);
         return;
+    }
 
     DrawIntoSurface(*this, chartProperty->footerType);
     CopyToWindow(*this);

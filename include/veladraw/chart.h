@@ -30,6 +30,7 @@ struct SFunction;
 // The library's own; a host has no use for the members that return them.
 class BarScale;
 class DateWalk;
+struct AreaPicture;
 class DrawnRanges;
 class ValueScale;
 
@@ -197,6 +198,10 @@ public:
     void SetMinMax(int n);
     // As SetMinMax, but takes the scale that the last Draw found while nothing was calculated or moved since.
     void RecallMinMax(int n);
+    // What the window shows of the area: where the last Draw put it and the scales that it drew, whatever was
+    // calculated, moved or resized since. Null before a Draw and once the surface no longer shows the area.
+    const AreaPicture* Picture() const;
+    void ForgetPicture();
     // Widen the range in force by one price chart, or by one other index.
     void SetPriceMinMax(int n);
     void SetIndexMinMax(int n);
@@ -587,7 +592,8 @@ public:
     // The older layout: one line for each record, from the bar of its entry.
     void DrawOrdInfoAll(const SPriceData* data);
     void DrawOrdInfoSpace();
-    // Repaints the window, previews an order at movingOrderPoint and notes its price and side in the panel.
+    // Repaints the window from the surface, and with it the preview of the order that the panel's mouse is placing or
+    // amending; nothing without a device context. The price and side that it shows are the panel's. `rop` is unused.
     void DrawMovingOrdInfo(CDC* dc, int rop);
 
     // Only a record whose mark is drawn is hit, and only beside that mark. A hit notes the panel's ordLinePart.

@@ -946,9 +946,8 @@ public:
     int ordPosStarted = 0;  // an order line is grabbed or under the mouse
     int ordDragging = 0;    // a preview is shown, or a line held
     int ordLinePart = -1;   // an OrderLinePart, noted by the hit tests
-    int ordHeldPart = -1;   // the one in the hand, from press to release; hit tests leave it alone
     int ordAction = -1;     // an OrderAction
-    int ordBuy = 1;         // these two are the shown preview's
+    int ordBuy = 1;         // these two are the shown preview's, or as built without one
     double ordPrice = 0.0;
     OrderGesture orderGesture;
     std::unique_ptr<CFrmAlarmMsg> alarmMsgWnd;  // null until the first alarm

@@ -96,7 +96,15 @@ void SPanel::SetBounds(int x, int y, int width, int height) try {
     const CPoint corner = Saturated({x, y});
     bounds = {corner.x, corner.y, std::clamp(width, 1, CBitmap::kMaxSide), std::clamp(height, 1, CBitmap::kMaxSide)};
     dirty = 1;
+    const CBitmap* surface = memDC->GetCurrentBitmap();
+    const CSize held = surface ? surface->Size() : CSize();
     memDC->SetBitmapSize(bounds.width, bounds.height);
+    // A surface made anew shows nothing of the areas.
+    if (!surface || surface->Size() != held) {
+        specialChart->ForgetPicture();
+        for (const auto& area : Areas())
+            area->ForgetPicture();
+    }
     PlaceSpecialArea(*this);
     footerChart->SetBounds(0, FooterTop(), bounds.width, footerHeight);
 } catch (...) {

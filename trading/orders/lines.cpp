@@ -1,5 +1,7 @@
 #include "trading/orders/lines.h"
 
+#include <veladraw/velalib/market.h>
+
 #include <algorithm>
 #include <iterator>
 #include <optional>
@@ -135,6 +137,14 @@ std::vector<AverageLine> AverageLines(const SChart& chart) {
             lines.push_back({names[i], *average});
     }
     return lines;
+}
+
+bool IsOrderPrice(double price, const SPriceData& data) {
+    if (!std::isfinite(price))
+        return false;
+    // The prices shown, so that the history's length does not enter a mouse move.
+    return price > 0.0 ||
+           (data.marketType != kSharesMarket && data.GetBarCount() > 0 && data.GetPriceRange().min <= 0.0);
 }
 
 int RowOfPrice(const SChart& chart, double price) {

@@ -43,9 +43,9 @@ inline constexpr OrderLineKind kOrderLines[] = {
 constexpr int kOrderMarkSize = 5;
 constexpr int kNoOrderLine = static_cast<int>(OrderLinePart::None);
 
-inline bool IsOrderPrice(double price) {
-    return price > 0.0 && std::isfinite(price);
-}
+// A price that an order may carry: above 0, or at and below 0 for a symbol whose own prices lie there (a spread). A
+// share's never is.
+bool IsOrderPrice(double price, const SPriceData& data);
 
 // Null for a number that is no OrderLinePart.
 const OrderLineKind* OrderLineOf(int part);

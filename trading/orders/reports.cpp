@@ -45,7 +45,8 @@ const OrderPreview* AimedPreview(const SPanel& panel) {
 std::optional<tagOrderLinePos> GrabbedLineReport(const SPanel& panel, bool newPrice) {
     const OrderPreview* aimed = AimedPreview(panel);
     // A line in the hand is the one that a new price is for.
-    const OrderLineKind* line = OrderLineOf(newPrice && panel.ordHeldPart >= 0 ? panel.ordHeldPart : panel.ordLinePart);
+    const OrderLineKind* line =
+        OrderLineOf(newPrice && panel.orderGesture.heldPart >= 0 ? panel.orderGesture.heldPart : panel.ordLinePart);
     const SChart* area = GrabbingArea(panel);
     const COrdInfo* grabbed = line && area ? ReachableOrder(*area, GrabbedOrderNo(*area)) : nullptr;
     if (!grabbed || !line->BelongsTo(*grabbed) || (newPrice && (!aimed || aimed->area != area)))
@@ -83,7 +84,7 @@ OrderReports TakeOrderReports(SPanel& panel, bool newPrice) {
     reports.amended = GrabbedLineReport(panel, newPrice);
     panel.ordLinePart = kNoOrderLine;
     const OrderPreview* aimed = AimedPreview(panel);
-    if (panel.ordPosStart == 1 && panel.ordHeldPart < 0 && aimed) {
+    if (panel.ordPosStart == 1 && panel.orderGesture.heldPart < 0 && aimed) {
         reports.placed = NewOrderReport(*aimed);
         panel.ordPosStart = panel.ordPosStarted = 0;
     }
