@@ -88,9 +88,6 @@ TEST_F(UserIndices, ValuesAreAppendedUpdatedAndPutInFront) {
 
 // With memory out, no value is lost unnoticed: each one that its series has no room for is a refusal, as with AddData.
 TEST_F(UserIndices, AValueThatItsSeriesHasNoRoomForIsARefusal) {
-    if (!FailsSmallSeries()) {
-        GTEST_SKIP() << "a sanitizer keeps malloc and realloc for itself; the release build runs this test";
-    }
     struct Member {
         const char* name;
         void (*call)(SPanel& panel, int id, int n);
@@ -110,19 +107,30 @@ TEST_F(UserIndices, AValueThatItsSeriesHasNoRoomForIsARefusal) {
         {"AddFooterString", [](SPanel& panel, int, int) { panel.AddFooterString("x"); },
          [](SPanel& panel, int) -> const SVector& { return panel.GetBasePriceData()->dateTime; }},
     };
-    // More than any of them has room for.
-    constexpr int kCalls = 3000;
+    // Small series, and large ones, whose storage the system maps.
+    constexpr int kSizes[] = {1000, 250'000};
+    constexpr int kMostCalls = 1'000'000;
     const int id = Add("Mine");
-    for (const Member& member : kMembers) {
-        const SVector& series = member.series(panel, id);
-        const int size = series.GetSize();
-        const int refused = panel.refusedCalls;
-        FailAllocation(0, true);
-        for (int n = 0; n < kCalls; ++n)
-            member.call(panel, id, size + n);
-        ASSERT_TRUE(Disarm()) << member.name;
-        EXPECT_GT(panel.refusedCalls, refused) << member.name;
-        EXPECT_EQ(series.GetSize() - size + panel.refusedCalls - refused, kCalls) << member.name;
+    for (const int filled : kSizes) {
+        if (filled < kSizes[1] && !FailsSmallSeries())
+            continue;
+        for (const Member& member : kMembers) {
+            const SVector& series = member.series(panel, id);
+            while (series.GetSize() < filled)
+                member.call(panel, id, series.GetSize());
+            const int size = series.GetSize();
+            const int refused = panel.refusedCalls;
+            FailAllocation(0, true);
+            // Until one finds no room, and a few more.
+            int calls = 0;
+            for (int after = 0; after < 3 && calls < kMostCalls; ++calls) {
+                member.call(panel, id, size + calls);
+                after += panel.refusedCalls != refused;
+            }
+            ASSERT_TRUE(Disarm()) << member.name << ", " << filled;
+            EXPECT_GT(panel.refusedCalls, refused) << member.name << ", " << filled;
+            EXPECT_EQ(series.GetSize() - size + panel.refusedCalls - refused, calls) << member.name << ", " << filled;
+        }
     }
     EXPECT_EQ(panel.footerStrings.GetSize(), Prices().GetBarCount() - 5);
 }
