@@ -78,9 +78,8 @@ void SPanel::RefuseValue() noexcept {
 }
 
 void SPanel::UpdateData(int symbolID, int field, double value, int back) try {
-    if (IsNaNKey(field, value))
-        ++refusedCalls;
-    else if (SPriceData* data = GetPriceData(symbolID))
+    SPriceData* data = GetPriceData(symbolID);
+    if (data && !RefusesKey(field, value))
         data->UpdateData(field, value, back);
 } catch (...) {
     Refused(*this);
@@ -93,12 +92,8 @@ double SPanel::GetData(int symbolID, int field, int back) {
 
 void SPanel::InsertData(int symbolID, int field, double value) try {
     SPriceData* data = GetPriceData(symbolID);
-    if (!data)
+    if (!data || RefusesKey(field, value))
         return;
-    if (IsNaNKey(field, value)) {
-        ++refusedCalls;
-        return;
-    }
     data->InsertData(field, value);
     if (IsCorrectionInput(static_cast<PriceField>(field)))
         data->correctionMark = 1;
@@ -122,9 +117,13 @@ void SPanel::InsertDataEnd(int symbolID) try {
 }
 
 void SPanel::AddFooterString(const char* text) try {
-    SPriceData& data = *GetBasePriceData();
-    data.AddData(PriceField::DateTime, data.GetBarCount());
+    // The text first: should it find no memory, no key is left without one.
     footerStrings.Add(text);
+    SPriceData& data = *GetBasePriceData();
+    if (!data.AddData(PriceField::DateTime, data.GetBarCount())) {
+        footerStrings.RemoveAt(footerStrings.GetSize() - 1);
+        RefuseValue();
+    }
 } catch (...) {
     Refused(*this);
 }

@@ -3,6 +3,7 @@
 #include <veladraw/panel.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "panel/areas/areas.h"
@@ -35,10 +36,11 @@ int AddTo(SPanel& panel, SChart& area, const char* name, int kind) {
     return -1;
 }
 
-void MoveInFront(SVector& staged, SVector& series) {
-    series.Insert(0, staged.Values());
-    staged.ClearData();
-}
+// A history collected, and the series that it goes in front of.
+struct Staged {
+    SVector* values = nullptr;
+    SVector* series = nullptr;
+};
 
 }  // namespace
 
@@ -98,25 +100,22 @@ void SPanel::ClearAllUserIndex() {
         index->ClearData();
 }
 
-void SPanel::AddUserIndexDate(int id, double date) try {
-    if (SIndex* index = userIndexList.GetIndex(id))
-        index->ownDates.Add(date);
-} catch (...) {
-    Refused(*this);
+void SPanel::AddUserIndexDate(int id, double date) {
+    SIndex* index = userIndexList.GetIndex(id);
+    if (index && !RefusesKey(date) && !index->ownDates.Add(date))
+        RefuseValue();
 }
 
-void SPanel::AddUserIndexData(int id, int line, double value) try {
-    if (SIndex* index = userIndexList.GetIndex(id))
-        index->AddData(line, value);
-} catch (...) {
-    Refused(*this);
+void SPanel::AddUserIndexData(int id, int line, double value) {
+    SIndex* index = userIndexList.GetIndex(id);
+    if (index && !index->AddData(line, value))
+        RefuseValue();
 }
 
-void SPanel::UpdateUserIndexDate(int id, double date) try {
-    if (SIndex* index = userIndexList.GetIndex(id))
+void SPanel::UpdateUserIndexDate(int id, double date) {
+    SIndex* index = userIndexList.GetIndex(id);
+    if (index && !RefusesKey(date))
         index->ownDates.Update(date, 0);
-} catch (...) {
-    Refused(*this);
 }
 
 void SPanel::UpdateUserIndexData(int id, int line, double value) try {
@@ -143,6 +142,8 @@ void SPanel::InitUserIndexResult(int id, int line) try {
 int SPanel::InsertUserIndexResultAtDate(int id, int line, double date, double value) try {
     if (!userIndexList.GetIndex(id))
         return 1;
+    if (RefusesKey(date))
+        return 0;
     const int bar = GetIndexFromDate(date);
     if (SVector* values = LineOf(*this, id, line))
         values->SetAt(bar, value);
@@ -152,25 +153,34 @@ int SPanel::InsertUserIndexResultAtDate(int id, int line, double date, double va
 }
 
 void SPanel::InsertUserIndexDataDate(int /*id*/, double date) {
-    userInsertDates.Add(date);
+    if (!RefusesKey(date) && !userInsertDates.Add(date))
+        RefuseValue();
 }
 
-void SPanel::InsertUserIndexData(int /*id*/, int line, double value) try {
-    if (IsIndexLine(line))
-        userInsertValues[line].Add(value);
-} catch (...) {
-    Refused(*this);
+void SPanel::InsertUserIndexData(int /*id*/, int line, double value) {
+    if (IsIndexLine(line) && !userInsertValues[line].Add(value))
+        RefuseValue();
 }
 
-void SPanel::InsertUserIndexDataEnd(int id) try {
+void SPanel::InsertUserIndexDataEnd(int id) {
     SIndex* index = userIndexList.GetIndex(id);
     if (!index)
         return;
+    std::array<Staged, kIndexLineCount + 1> staged;
     for (int line = 0; line < kIndexLineCount; ++line)
-        MoveInFront(userInsertValues[line], index->values[line]);
-    MoveInFront(userInsertDates, index->ownDates);
-} catch (...) {
-    Refused(*this);
+        staged[line] = {&userInsertValues[line], &index->values[line]};
+    staged.back() = {&userInsertDates, &index->ownDates};
+    // All the room first, so that the lines and their dates take the history together or, refused, not at all; it
+    // then waits for the next try, as older bars do.
+    for (const auto& [values, series] : staged) {
+        const int count = values->GetSize();
+        if (count > SVector::kMaxSize - series->GetSize() || !series->Reserve(series->GetSize() + count))
+            return Refused(*this);
+    }
+    for (const auto& [values, series] : staged) {
+        series->Insert(0, values->Values());
+        values->ClearData();
+    }
 }
 
 void SPanel::SetUserDataStartByIdx(int id, int line, int start) {
@@ -180,6 +190,8 @@ void SPanel::SetUserDataStartByIdx(int id, int line, int start) {
 
 void SPanel::SetUserDataStartByDate(int dataNo, int id, double date) {
     const SPriceData* data = dataNo == -1 ? GetBasePriceData() : GetPriceData(priceDataList.GetSymbolIDFromNo(dataNo));
+    if (RefusesKey(date))
+        return;
     const int start = data ? data->dateTime.FindPos(date) : 0;
     if (start >= 0)
         SetUserDataStartByIdx(id, 0, start);

@@ -35,12 +35,13 @@ void* Map(std::size_t bytes) {
 }
 
 void* Remap(void* block, std::size_t oldBytes, std::size_t newBytes) {
-    // What the mapping keeps past the new size must read as zero when the block grows again.
-    if (newBytes < oldBytes)
-        std::memset(static_cast<char*>(block) + newBytes, 0, std::min(oldBytes, MappedLength(newBytes)) - newBytes);
     void* const moved = mremap(block, MappedLength(oldBytes), MappedLength(newBytes), MREMAP_MAYMOVE);
     if (moved == MAP_FAILED)
         return nullptr;
+    // What the mapping keeps past the new size must read as zero when the block grows again. Cleared only now, as a
+    // refusal leaves the old block whole.
+    if (newBytes < oldBytes)
+        std::memset(static_cast<char*>(moved) + newBytes, 0, std::min(oldBytes, MappedLength(newBytes)) - newBytes);
     mappedBytes +=
         static_cast<std::int64_t>(MappedLength(newBytes)) - static_cast<std::int64_t>(MappedLength(oldBytes));
     return moved;

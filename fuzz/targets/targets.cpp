@@ -11,6 +11,7 @@ constexpr Target kTargets[] = {
     {"account-file", RunAccountFile, AccountFileSeeds, false},
     {"formula-text", RunFormulaText, FormulaTextSeeds},
     {"tick-records", RunTickRecords, TickRecordSeeds, false},
+    {"png-file", RunPngFile, PngFileSeeds, false},
 };
 
 }  // namespace

@@ -30,6 +30,7 @@ bool RunPriceText(Stage& stage, std::string_view input);
 bool RunAccountFile(Stage& stage, std::string_view input);
 bool RunFormulaText(Stage& stage, std::string_view input);
 bool RunTickRecords(Stage& stage, std::string_view input);
+bool RunPngFile(Stage& stage, std::string_view input);
 
 Seeds PanelFileSeeds(Stage& stage);
 Seeds IniFileSeeds(Stage& stage);
@@ -38,5 +39,6 @@ Seeds PriceTextSeeds(Stage& stage);
 Seeds AccountFileSeeds(Stage& stage);
 Seeds FormulaTextSeeds(Stage& stage);
 Seeds TickRecordSeeds(Stage& stage);
+Seeds PngFileSeeds(Stage& stage);
 
 }  // namespace vela::fuzz

@@ -172,27 +172,23 @@ public:
 
     // Adds a price data and its chart, in a new area unless that one exists. Answers its list number, or -1.
     int AddDataSet(int chartNo);
-    // A key that is not above the last one is stored 0.01 higher than given. A NaN key, and a value that its series
-    // has no room for, are refusals, in refusedCalls. A host adds a million bars value by value, so this stays in its
-    // loop.
+    // A key that is not above the last one is stored 0.01 higher than given. A key that is no finite number, and a
+    // value that its series has no room for, are refusals, in refusedCalls. A host adds a million bars value by value,
+    // so this stays in its loop.
     void AddData(int symbolID, int field, double value) {
         SPriceData* data = GetPriceData(symbolID);
-        if (!data)
+        if (!data || RefusesKey(field, value))
             return;
-        if (IsNaNKey(field, value)) {
-            ++refusedCalls;
-            return;
-        }
         dirty = 1;
         if (static_cast<PriceField>(field) == PriceField::DateTime && data->dateTime.Last() >= value)
             value += kKeyNudge;
         if (!data->AddData(field, value))
             RefuseValue();
     }
-    // A NaN key is refused here too.
+    // Such a key is refused here too, as by every member that takes a key.
     void UpdateData(int symbolID, int field, double value, int back);
     double GetData(int symbolID, int field, int back);
-    // Collects older bars, oldest first, which InsertDataEnd puts in front. A NaN key is refused.
+    // Collects older bars, oldest first, which InsertDataEnd puts in front.
     void InsertData(int symbolID, int field, double value);
     void InsertDataEnd(int symbolID);
     // One more bar of a text axis.
@@ -369,7 +365,8 @@ public:
     void DeleteAllUserIndex();
     void ClearUserIndexData(int id);
     void ClearAllUserIndex();
-    // Filling by appending: date k belongs to value k of each line.
+    // Filling by appending: date k belongs to value k of each line. Here and below, a date that is no finite number,
+    // and a value that its line has no room for, are refusals, in refusedCalls.
     void AddUserIndexDate(int id, double date);
     void AddUserIndexData(int id, int line, double value);
     void UpdateUserIndexDate(int id, double date);
@@ -437,7 +434,10 @@ public:
     void SaveToCBitmap(CBitmap& bitmap, int width, int height);
     // A marker line through every area, at a date-time key.
     void SetVerticalLineColor(COLORREF colour) { verticalLineColor = colour; }
-    void SetVerticalLineValue(double key) { verticalLineValue = key; }
+    void SetVerticalLineValue(double key) {
+        if (!RefusesKey(key))
+            verticalLineValue = key;
+    }
     void ShowVerticalLine(int on) { showVerticalLine = on; }
     int IsVerticalLineVisible() const { return showVerticalLine; }
 
@@ -955,9 +955,16 @@ public:
 private:
     // The host's scroll bar, or else one that nobody sees.
     CScrollBar& ScrollModel();
-    // A key that no bar can have, by whichever member it comes.
-    static bool IsNaNKey(int field, double value) {
-        return static_cast<PriceField>(field) == PriceField::DateTime && std::isnan(value);
+    // A key that no bar can have, by whichever member it comes: one that is no finite number. It is counted as a
+    // refusal; nothing else changes, so the next key follows the last sound one.
+    bool RefusesKey(double key) noexcept {
+        if (std::isfinite(key))
+            return false;
+        ++refusedCalls;
+        return true;
+    }
+    bool RefusesKey(int field, double value) noexcept {
+        return static_cast<PriceField>(field) == PriceField::DateTime && RefusesKey(value);
     }
     // Out of AddData's loop.
     void RefuseValue() noexcept;

@@ -3,6 +3,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <string_view>
@@ -47,6 +48,26 @@ std::uint64_t LeastInflatedSize(std::span<const unsigned char> png) {
     return (width * height * channels * depth + 7) / 8;
 }
 
+// The compressed rows that the file holds: the data of its IDAT chunks, as far as the file goes. Other chunks, as
+// text, may make a file long without a byte of image.
+std::uint64_t ImageDataSize(std::span<const unsigned char> png) {
+    constexpr std::uint64_t kSignature = 8;
+    constexpr std::uint64_t kLengthAndType = 8;
+    constexpr std::uint64_t kCrc = 4;
+    std::uint64_t total = 0;
+    for (std::uint64_t at = kSignature; at + kLengthAndType <= png.size();) {
+        const std::uint64_t held =
+            std::min<std::uint64_t>(BigEndian32(png.subspan(at)), png.size() - at - kLengthAndType);
+        const std::string_view type(reinterpret_cast<const char*>(png.data() + at + 4), 4);
+        if (type == "IDAT")
+            total += held;
+        else if (type == "IEND")
+            break;
+        at += kLengthAndType + held + kCrc;
+    }
+    return total;
+}
+
 }  // namespace
 
 bool CBitmap::SavePng(const std::string& path) const {
@@ -74,8 +95,8 @@ CBitmap CBitmap::FromPng(std::span<const unsigned char> bytes, COLORREF backgrou
     PngImage image;
     if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0)
         return {};
-    // A header may claim more pixels than its data can hold; a bitmap of that size would be wasted.
-    if (LeastInflatedSize(bytes) > kMostInflation * bytes.size())
+    // A header may claim more pixels than its image data can hold; a bitmap of that size would be wasted.
+    if (LeastInflatedSize(bytes) > kMostInflation * ImageDataSize(bytes))
         return {};
     image.format = kPixelFormat;
     CBitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));

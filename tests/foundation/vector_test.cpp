@@ -8,6 +8,8 @@
 #include <random>
 #include <vector>
 
+#include "tests/support/failing_memory.h"
+
 namespace vela {
 namespace {
 
@@ -115,6 +117,40 @@ TEST(Vector, RefusedGrowthAndWritesOutsideChangeNothing) {
     series.Update(7, 2);
     series.ReAlloc(2);
     EXPECT_THAT(Plain(series), ElementsAre(7, 2));
+}
+
+// Each way that a series' storage changes asks the system once; refused, the series keeps every value and its size.
+TEST(Vector, StorageThatTheSystemRefusesLeavesTheSeriesWhole) {
+    struct Case {
+        const char* what;
+        int size;
+        int capacity;  // given to ReAlloc
+        bool small;    // its storage comes from malloc or realloc
+    };
+    for (const auto [what, size, capacity, small] : {Case{"small grows", 1000, 5000, true},
+                                                     {"small becomes large", 1000, 300'000, false},
+                                                     {"large grows", 300'000, 900'000, false},
+                                                     {"large shrinks", 300'000, 200'000, false},
+                                                     {"large becomes small", 300'000, 1000, true}}) {
+        if (small && !test::FailsSmallSeries())
+            continue;
+        SVector series(size);
+        for (int i = 0; i < size; ++i)
+            series.Add(i + 1);
+        test::FailAllocation(0, true);
+        series.ReAlloc(capacity);
+        ASSERT_TRUE(test::Disarm()) << what;
+        ASSERT_EQ(series.GetSize(), size) << what;
+        for (int i = 0; i < size; ++i)
+            ASSERT_EQ(series[i], i + 1) << what << ", at " << i;
+
+        series.ReAlloc(capacity);
+        ASSERT_EQ(series.GetSize(), std::min(size, capacity)) << what;
+        for (int i = 0; i < series.GetSize(); ++i)
+            ASSERT_EQ(series[i], i + 1) << what << ", at " << i;
+        series.SetSize(capacity);
+        EXPECT_EQ(series[capacity - 1], capacity <= size ? capacity : 0) << what;
+    }
 }
 
 TEST(Vector, SearchesAnswerAlikeForAnyHint) {

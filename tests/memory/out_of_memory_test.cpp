@@ -7,7 +7,6 @@
 #include <veladraw/velalib/archive.h>
 #include <veladraw/velalib/market.h>
 
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +23,7 @@
 #include "panel/live/trading_day.h"
 #include "siblings/velascr/common_fields.h"
 #include "tests/panel/live/ticks_fixture.h"
+#include "tests/support/failing_memory.h"
 #include "tests/support/tool_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -37,16 +37,6 @@
 #define VELADRAW_OWN_NEW 1
 #endif
 
-namespace {
-
-// Allocations still to let through before one fails; negative while nothing is armed.
-std::atomic<std::int64_t> allocationsBeforeFailure{-1};
-std::atomic<bool> failed{false};
-// Once one has failed, so do all others.
-std::atomic<bool> failForGood{false};
-
-}  // namespace
-
 #if VELADRAW_OWN_NEW
 // g++ takes the free in a replaced operator delete for a mismatch.
 #if defined(__GNUC__) && !defined(__clang__)
@@ -55,12 +45,8 @@ std::atomic<bool> failForGood{false};
 
 // The array and nothrow forms of the standard library come here as well.
 void* operator new(std::size_t size) {
-    if (failed && failForGood)
+    if (vela::test::FailsNow())
         throw std::bad_alloc();
-    if (allocationsBeforeFailure.load(std::memory_order_relaxed) >= 0 && allocationsBeforeFailure.fetch_sub(1) == 0) {
-        failed = true;
-        throw std::bad_alloc();
-    }
     if (void* block = std::malloc(size == 0 ? 1 : size))
         return block;
     throw std::bad_alloc();
@@ -77,19 +63,6 @@ void operator delete(void* block, std::size_t) noexcept {
 
 namespace vela::test {
 namespace {
-
-void FailAllocation(std::int64_t n, bool forGood = false) {
-    failed = false;
-    failForGood = forGood;
-    allocationsBeforeFailure = n;
-}
-
-// Whether the armed allocation was reached.
-bool Disarm() {
-    failForGood = false;
-    allocationsBeforeFailure = -1;
-    return failed;
-}
 
 // Line by line, every value of every index.
 std::vector<std::vector<double>> AllValues(const SPanel& panel) {
@@ -863,7 +836,8 @@ protected:
             const COLORREF backColor = attempt.panel.chartProperty->backColor;
             const std::string before = Contents(attempt.panel);
             AnswerTheDialog(call);
-            FailAllocation(n, forGood);
+            // Only operator new here; the series' own storage is failed where values go in, below.
+            FailAllocation(n, forGood, false);
             bool escaped = false;
             try {
                 call.call(attempt.panel, files_);
@@ -1086,8 +1060,10 @@ TEST_F(OutOfMemory, ADeletionIsAnsweredByWhatWasRemoved) {
     }
 }
 
-// Older bars go into every series or, counted as a refusal, into none, and then still wait for the next try.
+// Older bars go into every series or, counted as a refusal, into none, and then still wait for the next try. There are
+// more of them than the series have room for, so that each series must grow.
 TEST_F(OutOfMemory, OlderBarsGoInWholeOrWait) {
+    constexpr int kOlder = 1200;
     int n = 0;
     for (bool reached = true; reached; ++n) {
         Attempt attempt(*this);
@@ -1097,7 +1073,7 @@ TEST_F(OutOfMemory, OlderBarsGoInWholeOrWait) {
         const int bars = prices.GetBarCount();
         const int refused = panel.refusedCalls;
         // Keys and closes only: the other series are filled with zeros.
-        for (const double back : {14, 7}) {
+        for (int back = kOlder; back > 0; --back) {
             panel.InsertData(symbolID, static_cast<int>(PriceField::DateTime), Bars()[0].key - back);
             panel.InsertData(symbolID, static_cast<int>(PriceField::Close), back);
         }
@@ -1105,20 +1081,20 @@ TEST_F(OutOfMemory, OlderBarsGoInWholeOrWait) {
         panel.InsertDataEnd(symbolID);
         reached = Disarm();
 
-        const bool tookThem = prices.GetBarCount() == bars + 2;
+        const bool tookThem = prices.GetBarCount() == bars + kOlder;
         EXPECT_TRUE(tookThem || prices.GetBarCount() == bars) << n;
         for (const PriceField field : {PriceField::Open, PriceField::High, PriceField::Low, PriceField::Close,
                                        PriceField::Volume, PriceField::Amount})
             EXPECT_EQ(prices.Series(field)->GetSize(), prices.GetBarCount()) << n;
         EXPECT_EQ(panel.refusedCalls, refused + (tookThem ? 0 : 1)) << n;
         if (!tookThem) {
-            EXPECT_EQ(prices.GetInsertCount(), 2) << n;
+            EXPECT_EQ(prices.GetInsertCount(), kOlder) << n;
             panel.InsertDataEnd(symbolID);
         }
-        ASSERT_EQ(prices.GetBarCount(), bars + 2) << n;
-        EXPECT_EQ(prices.close[0], 14) << n;
+        ASSERT_EQ(prices.GetBarCount(), bars + kOlder) << n;
+        EXPECT_EQ(prices.close[0], kOlder) << n;
         EXPECT_EQ(prices.open[1], 0) << n;
-        EXPECT_EQ(prices.close[2], Bars()[0].close) << n;
+        EXPECT_EQ(prices.close[kOlder], Bars()[0].close) << n;
     }
     EXPECT_GT(n, 1);
 }
@@ -1144,7 +1120,7 @@ TEST_F(OutOfMemory, APatternSearchThatGaveUpIsDoneAgainInFull) {
         const auto found = Outlines(fresh);
         ASSERT_FALSE(found.empty());
 
-        FailAllocation(n);
+        FailAllocation(n, false, false);
         patterns.Calc();
         reached = Disarm();
         patterns.Calc();

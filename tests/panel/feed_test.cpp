@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sys/resource.h>
+#include <tuple>
 #include <unistd.h>
 
 #include "tests/support/panel_fixture.h"
@@ -128,22 +129,65 @@ TEST_F(Feeding, KeyThatDoesNotRiseIsNudgedOnce) {
                 ElementsAre(20240105000000.0, 20240105000000.0 + 0.01, 20240104000000.0 + 0.01, 5.0 + 0.01));
 }
 
-TEST_F(Feeding, ANaNKeyIsRefusedAndTheNextKeyFollowsTheLastSoundOne) {
-    panel.AddData(0, kKey, 5);
-    panel.dirty = 0;
-    panel.AddData(0, kKey, std::nan(""));
-    EXPECT_EQ(panel.dirty, 0);
-    EXPECT_EQ(panel.refusedCalls, 1);
-    panel.AddData(0, kKey, 3);
-    EXPECT_THAT(ValuesOf(Prices().dateTime), ElementsAre(5, 3 + 0.01));
+// What a key that is no number could reach.
+auto Keys(PanelRig& rig, int id) {
+    SPanel& panel = rig.panel;
+    const SIndexProp& index = *panel.GetUserIndexProp(id);
+    return std::tuple(ValuesOf(rig.Prices().dateTime), ValuesOf(index.ownDates), ValuesOf(index.values[0]),
+                      index.values[0].GetStartIndex(), panel.verticalLineValue, panel.dirty);
+}
 
-    // The other ways in for a key.
-    panel.UpdateData(0, kKey, std::nan(""), 0);
-    panel.InsertData(0, kKey, std::nan(""));
-    panel.InsertData(0, kKey, 1);
-    panel.InsertDataEnd(0);
-    EXPECT_EQ(panel.refusedCalls, 3);
-    EXPECT_THAT(ValuesOf(Prices().dateTime), ElementsAre(1, 5, 3 + 0.01));
+// Whichever member it comes by, a key that is no finite number is refused and counted, and changes nothing, so that
+// the next key follows the last sound one.
+TEST(FeedingKeys, AKeyThatIsNoNumberIsRefusedByEveryMemberThatTakesOne) {
+    struct Member {
+        const char* name;
+        void (*call)(SPanel& panel, int id, double key);
+    };
+    constexpr Member kMembers[] = {
+        {"AddData", [](SPanel& panel, int, double key) { panel.AddData(0, kKey, key); }},
+        {"UpdateData", [](SPanel& panel, int, double key) { panel.UpdateData(0, kKey, key, 0); }},
+        {"InsertData",
+         [](SPanel& panel, int, double key) {
+             panel.InsertData(0, kKey, key);
+             panel.InsertDataEnd(0);
+         }},
+        {"AddUserIndexDate", [](SPanel& panel, int id, double key) { panel.AddUserIndexDate(id, key); }},
+        {"UpdateUserIndexDate", [](SPanel& panel, int id, double key) { panel.UpdateUserIndexDate(id, key); }},
+        {"InsertUserIndexDataDate",
+         [](SPanel& panel, int id, double key) {
+             panel.InsertUserIndexDataDate(id, key);
+             panel.InsertUserIndexDataEnd(id);
+         }},
+        {"InsertUserIndexResultAtDate",
+         [](SPanel& panel, int id, double key) { EXPECT_EQ(panel.InsertUserIndexResultAtDate(id, 0, key, 7), 0); }},
+        {"SetUserDataStartByDate",
+         [](SPanel& panel, int id, double key) { panel.SetUserDataStartByDate(-1, id, key); }},
+        {"SetVerticalLineValue", [](SPanel& panel, int, double key) { panel.SetVerticalLineValue(key); }},
+    };
+    for (const Member& member : kMembers) {
+        for (const double key : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+            PanelRig rig;
+            SPanel& panel = rig.panel;
+            rig.ShowBars(3);
+            const int id = panel.AddUserIndex("Mine", kNewArea, 10);
+            for (int bar = 0; bar < 3; ++bar) {
+                panel.AddUserIndexDate(id, DayKey(bar));
+                panel.AddUserIndexData(id, 0, bar);
+            }
+            panel.SetVerticalLineValue(DayKey(1));
+            panel.dirty = 0;
+            const auto before = Keys(rig, id);
+            const int refused = panel.refusedCalls;
+
+            member.call(panel, id, key);
+            EXPECT_EQ(panel.refusedCalls, refused + 1) << member.name << " " << key;
+            EXPECT_EQ(Keys(rig, id), before) << member.name << " " << key;
+
+            panel.AddData(0, kKey, DayKey(1));
+            EXPECT_EQ(rig.Prices().dateTime.Last(), DayKey(1) + kKeyNudge) << member.name << " " << key;
+        }
+    }
 }
 
 TEST_F(Feeding, CorrectionIsAppliedByTheNextCalcAndOnlyOnce) {

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "tests/support/failing_memory.h"
 #include "tests/support/panel_fixture.h"
 
 namespace vela::test {
@@ -8,6 +9,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using enum HostWindow;
+
+constexpr int kClose = static_cast<int>(PriceField::Close);
 
 class UserIndices : public PanelTest {
 protected:
@@ -81,6 +84,91 @@ TEST_F(UserIndices, ValuesAreAppendedUpdatedAndPutInFront) {
         EXPECT_EQ(panel.GetUserIndexData(id, line, back), 0.0);
     panel.ClearUserIndexData(id);
     EXPECT_THAT(Line(id, 4), IsEmpty());
+}
+
+// With memory out, no value is lost unnoticed: each one that its series has no room for is a refusal, as with AddData.
+TEST_F(UserIndices, AValueThatItsSeriesHasNoRoomForIsARefusal) {
+    struct Member {
+        const char* name;
+        void (*call)(SPanel& panel, int id, int n);
+        const SVector& (*series)(SPanel& panel, int id);
+    };
+    constexpr Member kMembers[] = {
+        {"AddData", [](SPanel& panel, int, int n) { panel.AddData(0, kClose, n); },
+         [](SPanel& panel, int) -> const SVector& { return panel.GetBasePriceData()->close; }},
+        {"AddUserIndexData", [](SPanel& panel, int id, int n) { panel.AddUserIndexData(id, 0, n); },
+         [](SPanel& panel, int id) -> const SVector& { return panel.GetUserIndexProp(id)->values[0]; }},
+        {"AddUserIndexDate", [](SPanel& panel, int id, int n) { panel.AddUserIndexDate(id, n); },
+         [](SPanel& panel, int id) -> const SVector& { return panel.GetUserIndexProp(id)->ownDates; }},
+        {"InsertUserIndexData", [](SPanel& panel, int id, int n) { panel.InsertUserIndexData(id, 0, n); },
+         [](SPanel& panel, int) -> const SVector& { return panel.userInsertValues[0]; }},
+        {"InsertUserIndexDataDate", [](SPanel& panel, int id, int n) { panel.InsertUserIndexDataDate(id, n); },
+         [](SPanel& panel, int) -> const SVector& { return panel.userInsertDates; }},
+        {"AddFooterString", [](SPanel& panel, int, int) { panel.AddFooterString("x"); },
+         [](SPanel& panel, int) -> const SVector& { return panel.GetBasePriceData()->dateTime; }},
+    };
+    // Small series, and large ones, whose storage the system maps.
+    constexpr int kSizes[] = {1000, 250'000};
+    constexpr int kMostCalls = 1'000'000;
+    const int id = Add("Mine");
+    for (const int filled : kSizes) {
+        if (filled < kSizes[1] && !FailsSmallSeries())
+            continue;
+        for (const Member& member : kMembers) {
+            const SVector& series = member.series(panel, id);
+            while (series.GetSize() < filled)
+                member.call(panel, id, series.GetSize());
+            const int size = series.GetSize();
+            const int refused = panel.refusedCalls;
+            FailAllocation(0, true);
+            // Until one finds no room, and a few more.
+            int calls = 0;
+            for (int after = 0; after < 3 && calls < kMostCalls; ++calls) {
+                member.call(panel, id, size + calls);
+                after += panel.refusedCalls != refused;
+            }
+            ASSERT_TRUE(Disarm()) << member.name << ", " << filled;
+            EXPECT_GT(panel.refusedCalls, refused) << member.name << ", " << filled;
+            EXPECT_EQ(series.GetSize() - size + panel.refusedCalls - refused, calls) << member.name << ", " << filled;
+        }
+    }
+    EXPECT_EQ(panel.footerStrings.GetSize(), Prices().GetBarCount() - 5);
+}
+
+// History in front goes into every line and the dates, or into none and waits for the next try.
+TEST_F(UserIndices, HistoryInFrontGoesInWholeOrWaits) {
+    if (!FailsSmallSeries()) {
+        GTEST_SKIP() << "a sanitizer keeps malloc and realloc for itself; the release build runs this test";
+    }
+    constexpr int kOlder = 3000;
+    const int id = Add("Mine");
+    panel.AddUserIndexDate(id, DayKey(kOlder));
+    panel.AddUserIndexData(id, 0, kOlder);
+    panel.AddUserIndexData(id, 1, kOlder);
+    for (int n = 0; n < kOlder; ++n) {
+        panel.InsertUserIndexDataDate(id, DayKey(n));
+        panel.InsertUserIndexData(id, 0, n);
+        panel.InsertUserIndexData(id, 1, n);
+    }
+    const SIndexProp& index = *panel.GetUserIndexProp(id);
+    for (std::int64_t n = 0;; ++n) {
+        const int refused = panel.refusedCalls;
+        FailAllocation(n);
+        panel.InsertUserIndexDataEnd(id);
+        if (!Disarm())
+            break;
+        EXPECT_EQ(panel.refusedCalls, refused + 1) << n;
+        EXPECT_EQ(index.ownDates.GetSize(), 1) << n;
+        EXPECT_EQ(index.values[0].GetSize(), 1) << n;
+        EXPECT_EQ(index.values[1].GetSize(), 1) << n;
+        EXPECT_EQ(panel.userInsertDates.GetSize(), kOlder) << n;
+    }
+    ASSERT_EQ(index.ownDates.GetSize(), kOlder + 1);
+    EXPECT_EQ(index.values[0].GetSize(), kOlder + 1);
+    EXPECT_EQ(index.values[1].GetSize(), kOlder + 1);
+    EXPECT_EQ(index.ownDates[0], DayKey(0));
+    EXPECT_EQ(index.values[1][kOlder], kOlder);
+    EXPECT_EQ(panel.userInsertDates.GetSize(), 0);
 }
 
 TEST_F(UserIndices, ValuesGoToTheBarOfTheirDate) {

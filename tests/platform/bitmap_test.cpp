@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <vector>
 
@@ -26,23 +30,46 @@ std::int64_t PeakMemory() {
     return std::int64_t{usage.ru_maxrss} * 1024;
 }
 
-// The PNG of `picture` whose header claims another size; its data stays that of the picture.
-std::vector<unsigned char> PngClaiming(const CBitmap& picture, std::uint32_t width, std::uint32_t height) {
-    std::vector<unsigned char> bytes = picture.ToPng();
-    for (int i = 0; i < 4; ++i) {
-        bytes[16 + i] = static_cast<unsigned char>(width >> (24 - 8 * i));
-        bytes[20 + i] = static_cast<unsigned char>(height >> (24 - 8 * i));
-    }
-    std::uint32_t crc = 0xFFFFFFFF;  // of the chunk's type and data
-    for (int i = 12; i < 29; ++i) {
-        crc ^= bytes[i];
+// A PNG chunk's check: the CRC of its type and data.
+std::uint32_t ChunkCrc(std::span<const unsigned char> typeAndData) {
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const unsigned char byte : typeAndData) {
+        crc ^= byte;
         for (int bit = 0; bit < 8; ++bit)
             crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
     }
-    crc = ~crc;
+    return ~crc;
+}
+
+void PutBigEndian(std::vector<unsigned char>& bytes, std::size_t at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i)
-        bytes[29 + i] = static_cast<unsigned char>(crc >> (24 - 8 * i));
+        bytes[at + i] = static_cast<unsigned char>(value >> (24 - 8 * i));
+}
+
+// The PNG of `picture` whose header claims another size, and another bit depth and colour type when given; its data
+// stays that of the picture.
+std::vector<unsigned char> PngClaiming(const CBitmap& picture, std::uint32_t width, std::uint32_t height, int depth = 0,
+                                       int colourType = -1) {
+    std::vector<unsigned char> bytes = picture.ToPng();
+    PutBigEndian(bytes, 16, width);
+    PutBigEndian(bytes, 20, height);
+    if (depth > 0)
+        bytes[24] = static_cast<unsigned char>(depth);
+    if (colourType >= 0)
+        bytes[25] = static_cast<unsigned char>(colourType);
+    PutBigEndian(bytes, 29, ChunkCrc(std::span(bytes).subspan(12, 17)));
     return bytes;
+}
+
+// Puts a chunk into the file at that offset, which must be where another one begins.
+void InsertChunk(std::vector<unsigned char>& bytes, std::size_t at, std::string_view type, std::string_view data) {
+    std::vector<unsigned char> chunk(4);
+    PutBigEndian(chunk, 0, static_cast<std::uint32_t>(data.size()));
+    chunk.insert(chunk.end(), type.begin(), type.end());
+    chunk.insert(chunk.end(), data.begin(), data.end());
+    chunk.resize(chunk.size() + 4);
+    PutBigEndian(chunk, chunk.size() - 4, ChunkCrc(std::span(chunk).subspan(4, chunk.size() - 8)));
+    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), chunk.begin(), chunk.end());
 }
 
 std::vector<COLORREF> Colours(const CBitmap& strip) {
@@ -122,6 +149,24 @@ TEST(Png, HeaderClaimingMoreThanItsDataHoldsCostsNoMemory) {
     const std::int64_t before = PeakMemory();
     EXPECT_TRUE(CBitmap::FromPng(bytes).IsEmpty());
     EXPECT_LT(PeakMemory() - before, 64 << 20);
+}
+
+// What the header claims is bounded by the image data alone, however long other chunks make the file.
+TEST(Png, HeaderClaimingMoreThanItsImageDataHoldsCostsNoMemory) {
+    // One bit of grey a pixel: the least that the claimed rows take is 32 MB.
+    std::vector<unsigned char> bytes = PngClaiming(CBitmap(1, 1, kRed), CBitmap::kMaxSide, CBitmap::kMaxSide, 1, 0);
+    constexpr std::size_t kAfterTheHeader = 33;
+    InsertChunk(bytes, kAfterTheHeader, "tEXt", "Comment" + std::string(1, '\0') + std::string(40'000, 'x'));
+    ASSERT_GT(bytes.size(), 40'000U);
+    const std::int64_t before = PeakMemory();
+    EXPECT_TRUE(CBitmap::FromPng(bytes).IsEmpty());
+    EXPECT_LT(PeakMemory() - before, 64 << 20);
+
+    // Text in a sound file changes nothing.
+    const CBitmap picture(300, 200, kTeal);
+    std::vector<unsigned char> commented = picture.ToPng();
+    InsertChunk(commented, kAfterTheHeader, "tEXt", "Comment" + std::string(1, '\0') + std::string(40'000, 'x'));
+    EXPECT_TRUE(CBitmap::FromPng(commented).LooksLike(picture));
 }
 
 TEST(Png, PictureCompressedAsFarAsItGoesStillDecodes) {

@@ -161,7 +161,8 @@ public:
 
     // Series. A line outside 0..4 changes nothing.
 
-    void AddData(int line, double value);
+    // False when the line cannot grow, and the value is lost.
+    bool AddData(int line, double value);
     // Replaces the line's last value.
     void UpdateData(int line, double value);
     // Empties the five lines and ownDates.

@@ -82,9 +82,8 @@ ChartPeriod SIndex::GetChartPeriod() const {
     return prices ? prices->period : period;
 }
 
-void SIndex::AddData(int line, double value) {
-    if (IsIndexLine(line))
-        values[line].Add(value);
+bool SIndex::AddData(int line, double value) {
+    return !IsIndexLine(line) || values[line].Add(value);
 }
 
 void SIndex::UpdateData(int line, double value) {
