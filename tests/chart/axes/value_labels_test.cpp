@@ -333,6 +333,13 @@ TEST_F(LastValue, RangeLinesCompareLowHighAndClose) {
     property.showLH = property.showLC = property.showHC = 1;
     Redraw();
     EXPECT_THAT(TextsIn(kRightStrip), ElementsAre("LH:100.00", "LC:50.00", "HC:-25.00", "150"));
+
+    // Cut, "LH:100.00" would read as "LH:100"; the change's trailing blanks may go.
+    settings.showLastValueChange = 1;
+    settings.rightLabelWidth = 45;
+    panel.ResizeChart();
+    Redraw();
+    EXPECT_THAT(TextsIn({kWidth - 45, -20, kWidth, kAreaHeight}), ElementsAre("150", "0.0       "));
 }
 
 }  // namespace
