@@ -25,10 +25,13 @@ inline int FooterTextHeight(const SChart& footer) {
     return LineHeight(*footer.memDC);
 }
 
-// Half a label misleads, so one that would be cut at the plot's right edge is left out.
-inline void DrawFooterLabel(const SChart& footer, const SString& text, int left, int top) {
-    if (left + footer.GetTextWidth(footer.memDC, text) <= footer.PlotRight())
-        footer.DrawTextIn(text, {left, top, footer.PlotRight(), footer.height});
+// Half a label misleads: "01/3" for "01/30". So one that would be cut at `right` (by default the plot's right edge) or
+// by the footer's own edges is left out.
+inline void DrawFooterLabel(const SChart& footer, const SString& text, int left, int top, int right = -1) {
+    right = right < 0 ? footer.PlotRight() : right;
+    const bool inRows = top >= 0 && top + FooterTextHeight(footer) <= footer.height;
+    if (inRows && left >= 0 && left + footer.GetTextWidth(footer.memDC, text) <= right)
+        footer.DrawTextIn(text, {left, top, right, footer.height});
 }
 
 }  // namespace vela

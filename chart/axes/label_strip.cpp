@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "chart/line_height.h"
+
 namespace vela {
 namespace {
 
@@ -33,9 +35,14 @@ std::vector<LabelStrip> LabelStrip::Shown(const SChart& chart) {
     return strips;
 }
 
-bool LabelStrip::Fits(const CString& label) const {
-    const int width = left_ ? edge_ : chart_->width - edge_;
-    return chart_->GetTextWidth(chart_->memDC, label) <= width - kRightTextIndent;
+CRect LabelStrip::LabelBox(int top, int inset) const {
+    if (left_)
+        return {1, top, edge_ - kTickLength, chart_->height};
+    return {edge_ + kRightTextIndent, top, chart_->width - inset, chart_->height};
+}
+
+bool LabelStrip::Fits(const CString& label, int inset) const {
+    return chart_->GetTextWidth(chart_->memDC, label) <= LabelBox(0, inset).Width();
 }
 
 int LabelStrip::DrawCaption(const CString& text) const {
@@ -47,11 +54,12 @@ int LabelStrip::DrawCaption(const CString& text) const {
     return bottom;
 }
 
-void LabelStrip::DrawLabel(const CString& text, int top, int inset) const {
-    if (left_)
-        chart_->DrawTextIn(text, {1, top, edge_ - kTickLength, chart_->height}, DT_RIGHT);
-    else
-        chart_->DrawTextIn(text, {edge_ + kRightTextIndent, top, chart_->width - inset, chart_->height});
+bool LabelStrip::DrawLabel(const CString& text, int top, int inset) const {
+    const bool inRows = top >= 0 && top + LineHeight(*chart_->memDC) <= chart_->height;
+    if (!inRows || !Fits(text, inset))
+        return false;
+    chart_->DrawTextIn(text, LabelBox(top, inset), left_ ? DT_RIGHT : DT_LEFT);
+    return true;
 }
 
 void LabelStrip::DrawTick(int y, int length) const {

@@ -28,17 +28,21 @@ public:
     bool IsLeft() const { return left_; }
     int Edge() const { return edge_; }
 
-    bool Fits(const CString& label) const;
+    // Whether the text would be drawn whole beside the plot, on the right ending `inset` pixels before the area ends.
+    bool Fits(const CString& label, int inset = 0) const;
     // Answers the row below it.
     int DrawCaption(const CString& text) const;
-    // The text's top is on that row. On the right it is cut `inset` pixels before the area ends.
-    void DrawLabel(const CString& text, int top, int inset = 0) const;
+    // The text's top is on that row. A number cut at the strip's edge, or at the area's, would read as another, so a
+    // label that does not fit is left out: answers whether it was drawn.
+    bool DrawLabel(const CString& text, int top, int inset = 0) const;
     void DrawTick(int y, int length = kTickLength) const;
     // A tick at every step, and short ones between those that are far enough apart.
     void DrawTicks(const ValueAxis& axis, double step) const;
 
 private:
     LabelStrip(const SChart& chart, int edge, bool left) : chart_(&chart), edge_(edge), left_(left) {}
+    // The columns that a label may take.
+    CRect LabelBox(int top, int inset) const;
 
     const SChart* chart_;
     int edge_;

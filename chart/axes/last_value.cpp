@@ -97,6 +97,11 @@ double ChangeOf(const SPriceData& data, const SChartProperty& settings, const La
     return (last.close - (data.period == ChartPeriod::Tick ? previous : data.open[last.bar])) / data.tickSize / 10;
 }
 
+// A number cut at the edge of the strip or of the area would read as another.
+bool FitsWhole(const SChart& chart, const CString& text, const CRect& box) {
+    return chart.GetTextWidth(chart.memDC, text) <= box.Width() && box.top >= 0 && box.bottom <= chart.height;
+}
+
 void UseStripBackground(const SChart& chart) {
     chart.memDC->SetBkMode(OPAQUE);
     chart.memDC->SetBkColor(chart.Settings().labelBackColor);
@@ -127,17 +132,23 @@ void DrawRangeLines(SChart& chart, const SPriceData& data) {
             continue;
         const SString percent =
             property.fraction128 ? GetFmt128ScalePriceStyle(line.percent) : FormatFloat(line.percent, 2, 0);
-        EraseRightLabels(chart, box.top, box.top + lineHeight);
-        chart.memDC->SetTextColor(line.colour);
-        chart.DrawTextIn(line.heading + percent, box);
+        const SString text = line.heading + percent;
+        if (FitsWhole(chart, text, {box.left, box.top, box.right, box.top + lineHeight})) {
+            EraseRightLabels(chart, box.top, box.top + lineHeight);
+            chart.memDC->SetTextColor(line.colour);
+            chart.DrawTextIn(text, box);
+        }
         box.top += lineHeight;
     }
     chart.memDC->SetBkMode(TRANSPARENT);
 }
 
 void DrawChangeLine(SChart& chart, double change, const CRect& valueBox, int top, COLORREF colour) {
-    const SString text = FormatFloat(change, 1, 0) + CString(' ', 7);
+    const SString number = FormatFloat(change, 1, 0);
+    const SString text = number + CString(' ', 7);
     const int bottom = top + chart.GetTextHeight(chart.memDC, text);
+    if (!FitsWhole(chart, number, {valueBox.left, top, valueBox.right, bottom}))
+        return;
     EraseRightLabels(chart, top, bottom);
     UseStripBackground(chart);
     chart.memDC->SetTextColor(colour);

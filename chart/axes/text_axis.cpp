@@ -73,7 +73,10 @@ void SChart::DrawFooterString(const CStringArray& texts, int vertical) {
             DrawVerticalText(*this, at, texts[bar]);
         } else {
             Line(memDC, at, 0, at, kTextTickLength);
-            TextOutA(memDC, at - GetTextWidth(memDC, texts[bar]) / 2, kTextTop, texts[bar]);
+            // Cut by the footer's edge, the host's text could read as another.
+            const int textWidth = GetTextWidth(memDC, texts[bar]);
+            if (const int left = at - textWidth / 2; left >= 0 && left + textWidth <= width)
+                TextOutA(memDC, left, kTextTop, texts[bar]);
         }
     }
 }

@@ -67,8 +67,8 @@ void DrawLatestTime(const SChart& footer, const SVector& keys) {
     if (intraday && panel.lastRealTime != 0)
         key = MakeDateTime(GetLongDate(key), panel.lastRealTime);
     const int top = footer.height / 2 - FooterTextHeight(footer) / 2;
-    footer.DrawTextIn(GetTimeFmt(key, intraday ? kTimeStyle : kMonthDayStyle),
-                      {footer.PlotRight() + kRightTextIndent, top, footer.width - 2, footer.height});
+    DrawFooterLabel(footer, GetTimeFmt(key, intraday ? kTimeStyle : kMonthDayStyle),
+                    footer.PlotRight() + kRightTextIndent, top, footer.width - 2);
 }
 
 }  // namespace

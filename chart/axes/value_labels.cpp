@@ -86,7 +86,8 @@ void DrawValues(SChart& chart, const LabelStrip& strip, int n, Notation notation
     const int height = LabelHeight(chart);
     const int firstFreeRow = chart.showCaption ? strip.DrawCaption(index.caption) : 0;
 
-    // A number cut by the strip's edge would read as a smaller one.
+    // In thousands, millions or billions when the plain texts are too wide; a label that neither form fits is left
+    // out rather than cut, which would make it read as a smaller number.
     std::vector<ValueLabel> labels = LabelsOf(index, axis, *step, notation);
     if (!axis.IsPercent() && !std::ranges::all_of(labels, [&](const auto& label) { return strip.Fits(label.text); }))
         for (ValueLabel& label : labels)
@@ -97,10 +98,9 @@ void DrawValues(SChart& chart, const LabelStrip& strip, int n, Notation notation
     for (const ValueLabel& label : labels) {
         const int top = axis.Y(label.value) - height / 2;
         const bool crowded = chart.logScale && lastTop && std::abs(top - *lastTop) < height;
-        if (top < firstFreeRow || top + height >= chart.height || crowded)
+        if (top < firstFreeRow || top + height >= chart.height || crowded || !strip.DrawLabel(label.text, top))
             continue;
         lastTop = top;
-        strip.DrawLabel(label.text, top);
         if (const int left = strip.Edge() + kRightTextIndent; !strip.IsLeft()) {
             const int right = std::min(left + chart.GetTextWidth(chart.memDC, label.text), chart.width);
             chart.rightLabelBoxes.emplace_back(left, top, right, top + height);
@@ -132,8 +132,9 @@ void DrawVolumeRowPrices(const SChart& chart, const LabelStrip& strip, SIndex& i
     const auto drawLabel = [&](double price, int nudge) {
         const SString text = FormatFloat(price, 2, 1);
         const int top = scale.Y(price) - height / 2 + nudge;
-        if (top >= 0 && top + height <= chart.height)
-            chart.TextOutA(chart.memDC, strip.Edge() - chart.GetTextWidth(chart.memDC, text) - 2, top, text);
+        const int left = strip.Edge() - chart.GetTextWidth(chart.memDC, text) - 2;
+        if (top >= 0 && top + height <= chart.height && left >= 0)
+            chart.TextOutA(chart.memDC, left, top, text);
         return scale.Y(price);
     };
 

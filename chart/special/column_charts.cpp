@@ -159,13 +159,19 @@ private:
     double waist_;
 };
 
+// A number cut at the edge of its strip or of the area would read as another, so it is left out.
 void DrawInStrips(const SChart& chart, const SString& text, int y) {
     constexpr int kRightInset = 7;
-    const int top = y - chart.GetTextHeight(chart.memDC, text) / 2;
+    const CSize size(chart.GetTextWidth(chart.memDC, text), chart.GetTextHeight(chart.memDC, text));
+    const int top = y - size.cy / 2;
+    const auto draw = [&](const CRect& box) {
+        if (size.cx <= box.Width() && top >= 0 && top + size.cy <= chart.height)
+            chart.DrawTextIn(text, box, DT_RIGHT);
+    };
     if (chart.Settings().showLeftLabel)
-        chart.DrawTextIn(text, {1, top, chart.PlotLeft() - 1, chart.height}, DT_RIGHT);
+        draw({1, top, chart.PlotLeft() - 1, chart.height});
     if (chart.Settings().showRightLabel)
-        chart.DrawTextIn(text, {chart.PlotRight(), top, chart.width - kRightInset, chart.height}, DT_RIGHT);
+        draw({chart.PlotRight(), top, chart.width - kRightInset, chart.height});
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ bool CBitmap::Create(int width, int height, COLORREF fill) {
     size_ = {width, height};
     stride_ = StrideFor(width);
     changed_ = Bounds();
-    texts_.clear();
+    texts_.Clear();
     return true;
 }
 
@@ -53,22 +53,17 @@ bool CBitmap::LooksLike(const CBitmap& other) const {
 void CBitmap::TrackTexts(bool on) {
     tracksTexts_ = on;
     if (!on)
-        texts_.clear();
+        texts_.Clear();
 }
 
 void CBitmap::NoteText(DrawnText text) {
     if (!tracksTexts_)
         return;
-    std::erase_if(texts_, [&](const DrawnText& old) { return old.box == text.box && old.text == text.text; });
-    texts_.push_back(std::move(text));
+    texts_.Add(std::move(text));
 }
 
 void CBitmap::ForgetTextsWithin(const CRect& area) {
-    std::erase_if(texts_, [&](const DrawnText& text) {
-        const CRect& shown = text.shown;
-        return shown.left >= area.left && shown.right <= area.right && shown.top >= area.top &&
-               shown.bottom <= area.bottom;
-    });
+    texts_.RemoveWithin(area);
 }
 
 }  // namespace vela

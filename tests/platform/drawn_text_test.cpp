@@ -138,6 +138,37 @@ TEST_F(TextDrawing, ListFollowsWhatThePictureShows) {
     EXPECT_EQ(bitmap_.Texts()[0].colour, kRed);
 }
 
+// Against the plain rule: a fill removes every text whose shown part it covers, and a text drawn again in its box
+// takes the place of the old one.
+TEST_F(TextDrawing, AFillRemovesTheTextsThatItCoversAndNoOther) {
+    dc_.SetBkMode(TRANSPARENT);
+    std::vector<DrawnText> expected;
+    const auto write = [&](int n) {
+        // Every place comes twice in a round, and some are cut by the right and bottom edges.
+        const int place = n % 150;
+        const std::string text = "t" + std::to_string(place % 50);
+        dc_.TextOut(place * 37 % 195, place * 23 % 95, text.c_str());
+        std::erase_if(expected,
+                      [&](const DrawnText& old) { return old.box == bitmap_.Texts().back().box && old.text == text; });
+        expected.push_back(bitmap_.Texts().back());
+    };
+    const auto fill = [&](const CRect& box) {
+        dc_.FillSolidRect(box, kWhite);
+        const CRect area = box.Intersected(bitmap_.Bounds());
+        std::erase_if(expected, [&](const DrawnText& text) { return text.shown.Intersected(area) == text.shown; });
+    };
+    const CRect fills[] = {{3, 3, 9, 9},       {30, 10, 70, 40},   {0, 0, 200, 12},  {95, 31, 160, 64},
+                           {-50, 60, 60, 200}, {150, 0, 400, 100}, {64, 64, 65, 65}, {-100, -100, 1000, 1000}};
+    int n = 0;
+    for (const CRect& box : fills) {
+        for (const int end = n + 300; n < end; ++n)
+            write(n);
+        fill(box);
+        ASSERT_EQ(bitmap_.Texts(), expected) << box.left << " " << box.top;
+    }
+    EXPECT_TRUE(bitmap_.Texts().empty());
+}
+
 TEST(TextWithoutFonts, IsReportedAndDrawnAsBoxes) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto draw = [] {

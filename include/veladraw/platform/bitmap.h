@@ -1,6 +1,7 @@
 #pragma once
 
 #include <veladraw/platform/gdi_objects.h>
+#include <veladraw/platform/text_list.h>
 #include <veladraw/platform/types.h>
 
 #include <cstddef>
@@ -28,17 +29,6 @@ constexpr COLORREF ColourOfPixel(Pixel pixel) {
 
 // The colour of a pixel that does not exist.
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
-
-// One line of text in a bitmap, in that bitmap's coordinates.
-struct DrawnText {
-    std::string text;  // code page 949
-    CRect box;         // the whole line, before clipping
-    CRect shown;       // what clipping left of it
-    COLORREF colour = kBlack;
-    LOGFONT font;
-
-    friend bool operator==(const DrawnText&, const DrawnText&) = default;
-};
 
 class VELA_API CBitmap {
 public:
@@ -82,11 +72,11 @@ public:
 
     // From now on, keep a list of the texts that the picture shows. A text enters the list when it is drawn or
     // arrives with a SRCCOPY from another tracking bitmap, and leaves it when a filled rectangle or such a copy
-    // covers it. Costs nothing while off.
+    // covers it. Costs nothing while off; while on, a fill costs what it covers, whatever the number of texts.
     void TrackTexts(bool on = true);
     bool TracksTexts() const { return tracksTexts_; }
     // In the order of drawing.
-    const std::vector<DrawnText>& Texts() const { return texts_; }
+    const std::vector<DrawnText>& Texts() const { return texts_.InOrder(); }
     void NoteText(DrawnText text);
     void ForgetTextsWithin(const CRect& area);
 
@@ -105,7 +95,7 @@ private:
     std::ptrdiff_t stride_ = 0;
     CRect changed_;
     bool tracksTexts_ = false;
-    std::vector<DrawnText> texts_;
+    mutable TextList texts_;  // tidied when read
 };
 
 }  // namespace vela

@@ -1,3 +1,5 @@
+#include <veladraw/velalib/number_format.h>
+
 #include <functional>
 #include <set>
 
@@ -101,6 +103,20 @@ TEST_F(Footer, AValueAxisSpreadsRoundVolumesOverThePlot) {
     ASSERT_GE(labels.size(), 3U);
     for (const DrawnText& label : labels)
         EXPECT_EQ(label.box.left, Area().GetXPos(std::stod(label.text), -4, 106) + 1) << label.text;
+}
+
+TEST_F(Footer, ATextAxisLeavesOutATextThatItsEdgeWouldCut) {
+    settings.footerType = XAxisKind::Text;
+    for (int n = 1; n <= 40; ++n)
+        panel.AddFooterString(GetNumberFmt(n * 100'000.0));
+    panel.ResizeChart();
+    for (const double spacing : {47.0, 53.0, 61.0}) {
+        RedrawAtSpacing(spacing);
+        const std::vector<DrawnText> texts = DrawnIn({0, Area().height, kWidth, 2 * kAreaHeight});
+        EXPECT_GE(texts.size(), 8U) << spacing;
+        for (const DrawnText& text : texts)
+            EXPECT_TRUE(text.shown == text.box && text.box.left >= 0 && text.box.right <= kWidth) << text.text;
+    }
 }
 
 TEST_F(Footer, ATextAxisGrowsWithItsLongestVerticalText) {

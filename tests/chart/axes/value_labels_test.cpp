@@ -147,7 +147,93 @@ TEST_F(ValueLabels, AHostCanLabelASeriesOfItsOwn) {
         (Area().*draw)({300, 600});
         panel.Paint();
         EXPECT_THAT(TextsIn(kRightStrip), Each(MatchesRegex("[3-6]00(\\.0+)?")));
-        EXPECT_EQ(TextsIn(kRightStrip).size(), 4U);
+        // The lowest label of the series' own range would reach below the area.
+        EXPECT_GE(TextsIn(kRightStrip).size(), 3U);
+        for (const DrawnText& text : DrawnIn(kRightStrip))
+            EXPECT_TRUE(text.shown == text.box && text.box.bottom <= kAreaHeight) << text.text;
+    }
+}
+
+// The value that a label reads as: "1,014K" is 1,014,000, and "12.5%" an eighth above the base price.
+double ReadAs(std::string text, double basePrice) {
+    std::erase(text, ',');
+    double factor = 1;
+    for (const auto& [suffix, size] : {std::pair{'K', 1e3}, {'M', 1e6}, {'B', 1e9}})
+        if (text.ends_with(suffix)) {
+            factor = size;
+            text.pop_back();
+        }
+    if (text.ends_with('%')) {
+        text.pop_back();
+        return (std::stod(text) / 100 + 1) * basePrice;
+    }
+    return std::stod(text) * factor;
+}
+
+enum class Axis { Plain, Log, Inverted, Percent, OfAFormula, Shared };
+
+TEST_F(ValueLabels, AreDrawnWholeAndReadAsTheValueOfTheirRowOrNotAtAll) {
+    // Wide enough for "1,030K" from seven digits on, for "-1,500K" from eight.
+    const struct {
+        int digits;
+        std::vector<double> closes;
+        Axis axis;
+        std::vector<std::string> right;
+    } cases[] = {
+        {5, {990'000, 1'030'000}, Axis::Plain, {}},
+        {7, {990'000, 1'030'000}, Axis::Plain, {"1,030K", "1,020K", "1,010K", "1,000K"}},
+        {5, {990'000, 1'030'000}, Axis::Log, {}},
+        {5, {990'000, 1'030'000}, Axis::Inverted, {}},
+        {5, {990'000, 1'030'000}, Axis::Shared, {}},
+        {4, {100, 2'000}, Axis::Percent, {"0%"}},
+        {3, {1'500'000, 1'700'000}, Axis::OfAFormula, {}},
+        {8, {1'500'000, 1'700'000}, Axis::OfAFormula, {"-1,500K", "-1,600K", "-1,700K"}},
+        {8, {125'000'000'000, 125'400'000'000}, Axis::Plain, {}},
+        {11, {1'000, 1'300}, Axis::Plain, {"1,300", "1,200", "1,100"}},
+        {2, {1'000, 1'300}, Axis::Plain, {}},
+    };
+    settings.showLeftLabel = 1;
+    for (const auto& [digits, closes, axis, right] : cases) {
+        const std::string name = std::to_string(digits) + " digits, " + std::to_string(closes[0]) + ", axis " +
+                                 std::to_string(static_cast<int>(axis));
+        panel.ClearPriceData(0);
+        Feed(closes);
+        settings.leftLabelDigits = settings.rightLabelDigits = digits;
+        settings.percentScale = axis == Axis::Percent;
+        Area().SetLogY(0, axis == Axis::Log);
+        Area().SetInvertY(0, axis == Axis::Inverted);
+        if (axis == Axis::OfAFormula || axis == Axis::Shared) {
+            SIndex& formula = AddFormula(axis == Axis::Shared ? "C * 1.01" : "C * -1", 0);
+            Area().indices[0]->shareGroup = axis == Axis::Shared ? 0 : -1;
+            formula.shareGroup = axis == Axis::Shared ? 0 : -1;
+            Area().leftLabelIndex = Area().rightLabelIndex = 1;
+        }
+        panel.SetLabelWidth();
+        panel.ResizeChart();
+        Redraw();
+
+        SChart& area = Area();
+        const CRect strips[] = {{0, 0, area.PlotLeft(), kAreaHeight}, {area.PlotRight(), 0, kWidth, kAreaHeight}};
+        const double base = panel.GetPriceBaseData(&Prices());
+        const int labelled = area.rightLabelIndex;
+        area.SetMinMax(labelled);
+        for (const CRect& strip : strips)
+            for (const DrawnText& text : DrawnIn({strip.left, -20, strip.right, kAreaHeight})) {
+                EXPECT_EQ(text.shown, text.box) << name << ": " << text.text;
+                EXPECT_EQ(text.box.Intersected(strip), text.box) << name << ": " << text.text;
+                const double value = ReadAs(text.text, base);
+                const int row = area.GetYPos(value, area.scaleMin, area.scaleMax);
+                EXPECT_NEAR(text.box.top + text.box.Height() / 2, row, 2) << name << ": " << text.text;
+            }
+        for (const DrawnText& text : DrawnIn({0, kAreaHeight, kWidth, kAreaHeight + kFooterHeight})) {
+            EXPECT_EQ(text.shown, text.box) << name << ": " << text.text;
+            EXPECT_GE(text.box.left, 0) << name << ": " << text.text;
+            EXPECT_LE(text.box.right, kWidth) << name << ": " << text.text;
+        }
+        EXPECT_EQ(TextsIn({area.PlotRight(), -20, kWidth, kAreaHeight}), right) << name;
+        if (area.indexCount > 1)
+            area.DeleteIndex(1);
+        area.leftLabelIndex = area.rightLabelIndex = 0;
     }
 }
 
@@ -247,6 +333,13 @@ TEST_F(LastValue, RangeLinesCompareLowHighAndClose) {
     property.showLH = property.showLC = property.showHC = 1;
     Redraw();
     EXPECT_THAT(TextsIn(kRightStrip), ElementsAre("LH:100.00", "LC:50.00", "HC:-25.00", "150"));
+
+    // Cut, "LH:100.00" would read as "LH:100"; the change's trailing blanks may go.
+    settings.showLastValueChange = 1;
+    settings.rightLabelWidth = 45;
+    panel.ResizeChart();
+    Redraw();
+    EXPECT_THAT(TextsIn({kWidth - 45, -20, kWidth, kAreaHeight}), ElementsAre("150", "0.0       "));
 }
 
 }  // namespace

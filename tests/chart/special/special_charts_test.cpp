@@ -126,8 +126,18 @@ TEST_F(SpecialArea, PointAndFigureLabelsStandOnWholeTicks) {
     Chart().ClearScreen(Chart().memDC, kWhite);
     Chart().DrawPointAndFigureLabel();
     panel.Paint();
-    EXPECT_THAT(Texts(), IsSupersetOf({"1,100", "1,075", "1,050", "1,025", "1,000"}));
+    EXPECT_THAT(Texts(), IsSupersetOf({"1,100", "1,075", "1,050", "1,025"}));
+    EXPECT_THAT(Texts(), Not(Contains("1,000"))) << "it would leave the area";
     EXPECT_THAT(Texts(), Not(Contains("1,090")));
+
+    // Cut to "100" or "1,0", a label would read as another number.
+    Settings().rightLabelWidth = 30;
+    panel.ResizeChart();
+    Chart().ClearScreen(Chart().memDC, kWhite);
+    Chart().DrawPointAndFigureLabel();
+    panel.Paint();
+    for (const DrawnText& text : host.DrawnTexts())
+        EXPECT_EQ(text.shown, text.box) << text.text;
 }
 
 TEST_F(SpecialArea, PlotPutsEachBarAtItsVolumeAndCloseOnTheGrid) {
