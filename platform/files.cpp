@@ -305,9 +305,8 @@ bool ReplaceFiles(const CString& folder, std::span<const FileReplacement> files)
         if (!file.write && !replacing->existing)
             continue;
         // Listed before it is written, so that giving up removes what a failed write left.
-        const fs::path& staged =
-            replacements.emplace_back(target, UnusedNameBeside(target, file.write ? kNewExtension : kGoneExtension))
-                .staged;
+        replacements.push_back({target, UnusedNameBeside(target, file.write ? kNewExtension : kGoneExtension)});
+        const fs::path& staged = replacements.back().staged;
         if (!file.write) {
             if (link(target.c_str(), staged.c_str()) != 0)
                 return giveUp();
