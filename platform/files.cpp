@@ -184,10 +184,8 @@ bool PutInPlace(const fs::path& journal, std::span<const Replacement> replacemen
         const auto& [target, staged] = replacement;
         if (replacement.Removes()) {
             // The file goes while it is the one that was linked, and the second link after it.
-            if (IsSameFile(staged, target) && unlink(target.c_str()) != 0)
-                placed = false;
-            else if (unlink(staged.c_str()) != 0 && errno != ENOENT)
-                placed = false;
+            const bool gone = !IsSameFile(staged, target) || unlink(target.c_str()) == 0;
+            placed &= gone && (unlink(staged.c_str()) == 0 || errno == ENOENT);
         } else if (rename(staged.c_str(), target.c_str()) != 0) {
             placed &= errno == ENOENT && access(staged.c_str(), F_OK) != 0;
         }
