@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/conversion.h"
 #include "bench/scene.h"
 
 namespace vela::bench {
@@ -25,14 +26,16 @@ struct Target {
 };
 
 constexpr Target kTargets[] = {
-    {"redraw_300", 3, "floor"},   {"redraw_10k", 7, "floor"}, {"redraw_100k", 18, "floor"}, {"redraw_1m", 60, "floor"},
-    {"tick_1m", 1.25, "tick_1k"}, {"calc_1m", 2, "calc_1k"},  {"first_1m", 2, "first_1k"},  {"load_1m", 110, "floor"},
-    {"load_1m", 13, "load_100k"}, {"hover", 0.5, "floor"},    {"rss_1m_mb", 130, nullptr},
+    {"redraw_300", 3, "floor"},  {"redraw_10k", 7, "floor"},   {"redraw_100k", 18, "floor"},
+    {"redraw_1m", 60, "floor"},  {"tick_1m", 1.25, "tick_1k"}, {"calc_1m", 2, "calc_1k"},
+    {"first_1m", 2, "first_1k"}, {"load_1m", 110, "floor"},    {"load_1m", 13, "load_100k"},
+    {"hover", 0.5, "floor"},     {"rss_1m_mb", 130, nullptr},  {"convert_20k", 12, "convert_2k"},
 };
 
-constexpr const char* kCases[] = {"floor",   "redraw_300", "redraw_10k", "redraw_100k", "redraw_1m", "tick_1k",
-                                  "tick_1m", "calc_1k",    "calc_1m",    "first_1k",    "next_1k",   "first_1m",
-                                  "next_1m", "load_100k",  "load_1m",    "hover",       "rss_1m_mb"};
+constexpr const char* kCases[] = {"floor",   "redraw_300", "redraw_10k", "redraw_100k", "redraw_1m",
+                                  "tick_1k", "tick_1m",    "calc_1k",    "calc_1m",     "first_1k",
+                                  "next_1k", "first_1m",   "next_1m",    "load_100k",   "load_1m",
+                                  "hover",   "rss_1m_mb",  "convert_2k", "convert_20k"};
 
 enum class TickWork { CalcAndDraw, CalcWorkload };
 
@@ -57,6 +60,7 @@ public:
         MeasureTicks("calc_1k", "calc_1m", TickWork::CalcWorkload);
         MeasureFirstTicks();
         MeasureHover();
+        MeasureConversion();
     }
 
     void Report() {
@@ -197,6 +201,14 @@ private:
         for (const CPoint point : path) {
             scene.host.GetDesktop().MoveMouse(point);
             Time("hover", [&] { scene.panel.MouseMove(0, point.x, point.y); });
+        }
+    }
+
+    // Of the formulas of both languages, 2,000 and 20,000 of each.
+    void MeasureConversion() {
+        for (const auto& [name, count, runs] : {std::tuple{"convert_2k", 2000, 5}, {"convert_20k", 20'000, 3}}) {
+            for (int n = 0; n < runs; ++n)
+                samples_[name].push_back(ConvertFormulas(count));
         }
     }
 

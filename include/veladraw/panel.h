@@ -597,8 +597,10 @@ public:
     bool WriteIndexDBToFile(const char* databasePath, int kind, const char* outputPath);
     bool WriteAllExpression();
     // Replaces the user's formulas of each kind that another folder holds with those, after saving the present files
-    // in "Old_<time>" in the user folder; a kind that it does not hold keeps the user's. False when something failed;
-    // if an old file could not be read or the backup failed, nothing has been replaced.
+    // in "Old_<time>" in the user folder; a kind that it does not hold keeps the user's. True with the whole new set
+    // in place; false, with every file as it was, when an old file could not be read or a copy or write failed (the
+    // backup folder stays). After a crash on the way the library reads each database with its catalogue, the old pair
+    // or the new.
     bool ConvertUserIndex(CString sourceFolder, CString userFolder);
 
     // ---- Drawing tools

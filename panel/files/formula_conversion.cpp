@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -28,6 +30,7 @@ struct FilePair {
 
     CString Ini(const CString& folder) const { return folder + UserIniName(kind, language); }
     CString Database(const CString& folder) const { return folder + UserDBName(kind, language); }
+    bool operator==(const FilePair&) const = default;
     bool IsIn(const CString& folder) const { return FileExist(Ini(folder)) && FileExist(Database(folder)); }
     // The old database names its formulas in its own catalogue, or else in the one the user has already.
     bool Converts(const CString& sourceFolder, const CString& userFolder) const {
@@ -81,11 +84,12 @@ bool BackUp(const CString& sourceFolder, const CString& userFolder) {
            });
 }
 
-// The formulas that a pair brings, each as the old database holds it in the first live record of its name. A name
-// that the database lacks is passed over.
+// The formulas that a pair brings, each as the old database holds it in the first live record of its name, under each
+// name of the catalogue. A name that the database lacks is passed over.
 struct Arrival {
     FilePair pair;
-    std::vector<SIndexProp> formulas;
+    std::map<CString, SIndexProp> records;
+    std::vector<formula::NamedIndex> formulas;
 };
 
 // Nothing when the old database or the catalogue that names its formulas cannot be read.
@@ -96,29 +100,67 @@ std::optional<Arrival> Read(const FilePair& pair, const CString& sourceFolder, c
     if (!catalogue.IsReadable() || !database.IsReadable())
         return std::nullopt;
 
-    std::map<CString, SIndexProp> records;
-    for (database.MoveFirst(); !database.Eof(); database.MoveNext()) {
-        const SString name = database.GetStr(formula::kNameField);
-        if (!database.Deleted() && !records.contains(name))
-            formula::ReadRecord(database, records[name]);
-    }
-    Arrival arrival{pair, {}};
+    Arrival arrival{pair, formula::ReadFirstRecords(database), {}};
+    arrival.formulas.reserve(arrival.records.size());
     for (const SString& section : catalogue.GetSections()) {
         for (const SString& name : catalogue.GetKeys(section)) {
-            if (const auto found = records.find(name); !name.IsEmpty() && found != records.end()) {
-                arrival.formulas.push_back(found->second);
-                arrival.formulas.back().name = name;
-            }
+            if (const auto found = arrival.records.find(name); !name.IsEmpty() && found != arrival.records.end())
+                arrival.formulas.push_back({name, &found->second});
         }
     }
     return arrival;
 }
 
-bool TakeOver(const Arrival& arrival, const CString& sourceFolder, const CString& userFolder) {
-    const FilePair& pair = arrival.pair;
-    if (FileExist(pair.Ini(sourceFolder)) && !CopyFileTo(pair.Ini(sourceFolder), pair.Ini(userFolder)))
-        return false;
-    return WriteUserFormulas(static_cast<IndexKind>(pair.kind), pair.language, arrival.formulas);
+using Writer = std::function<bool(const CString& path)>;
+
+Writer CopyOf(const CString& file) {
+    return [file](const CString& path) { return CopyFileTo(file, path); };
+}
+
+// What the conversion changes, to be replaced together. The formulas go into the formula folder, whichever folder the
+// caller names, and join those there unless it is the user folder; the catalogue that comes with them goes into the
+// user folder. The user folder's database goes, as it is in the backup.
+std::vector<FileReplacement> Replacements(std::span<const Arrival> arrivals, const CString& sourceFolder,
+                                          const CString& userFolder, const CString& store) {
+    const bool intoStore = IsSameFolder(store, userFolder);
+    std::vector<FileReplacement> files;
+    for (const Arrival& arrival : arrivals) {
+        const FilePair& pair = arrival.pair;
+        const CString oldCatalogue = pair.Ini(sourceFolder);
+        const bool bringsCatalogue = FileExist(oldCatalogue);
+        if (!intoStore) {
+            if (bringsCatalogue)
+                files.push_back({pair.Ini(userFolder), CopyOf(oldCatalogue)});
+            if (pair.IsIn(userFolder))
+                files.push_back({pair.Database(userFolder), nullptr});
+        }
+        const CString catalogue = intoStore && bringsCatalogue ? oldCatalogue : pair.Ini(store);
+        files.push_back({pair.Ini(store), [&arrival, catalogue](const CString& path) {
+                             if (FileExist(catalogue) && !CopyFileTo(catalogue, path))
+                                 return false;
+                             CIniMemFile names(path);
+                             const bool added = ListUserFormulas(names, arrival.pair.language, arrival.formulas);
+                             return (!added && FileExist(path)) || names.SaveIniFile();
+                         }});
+        const CString database = pair.Database(store);
+        files.push_back({database, [&arrival, database, intoStore](const CString& path) {
+                             if (!intoStore && FileExist(database) && !CopyFileTo(database, path))
+                                 return false;
+                             DB records(path, 0);
+                             WriteUserRecords(records, arrival.formulas);
+                             return records.Save();
+                         }});
+    }
+    // And, empty, each that the formula folder lacks, as CreateUserFiles makes them.
+    for (const FilePair& pair : AllPairs()) {
+        if (std::ranges::any_of(arrivals, [&](const Arrival& arrival) { return arrival.pair == pair; }))
+            continue;
+        if (!FileExist(pair.Ini(store)))
+            files.push_back({pair.Ini(store), [](const CString& path) { return CIniMemFile(path).SaveIniFile(); }});
+        if (!FileExist(pair.Database(store)))
+            files.push_back({pair.Database(store), [](const CString& path) { return DB(path, 0).Save(); }});
+    }
+    return files;
 }
 
 }  // namespace
@@ -126,7 +168,9 @@ bool TakeOver(const Arrival& arrival, const CString& sourceFolder, const CString
 bool SPanel::ConvertUserIndex(CString sourceFolder, CString userFolder) try {
     sourceFolder = AsFolder(sourceFolder);
     userFolder = AsFolder(userFolder);
-    if (IsSameFolder(sourceFolder, userFolder))
+    const CString store = AsFolder(getIndexDir());
+    // What a conversion that was cut short left ready belongs to the user's present files.
+    if (IsSameFolder(sourceFolder, userFolder) || !FinishReplacingFiles(store))
         return false;
     // Everything that arrives is read before anything is replaced.
     std::vector<Arrival> arrivals;
@@ -138,18 +182,9 @@ bool SPanel::ConvertUserIndex(CString sourceFolder, CString userFolder) try {
             return false;
         arrivals.push_back(std::move(*arrival));
     }
-    if (!BackUp(sourceFolder, userFolder))
-        return false;
-
     // A kind that does not arrive keeps the user's own.
-    bool worked = true;
-    for (const Arrival& arrival : arrivals)
-        if (arrival.pair.IsIn(userFolder))
-            worked &= RemoveFile(arrival.pair.Database(userFolder));
-    worked &= CreateUserFiles();
-    for (const Arrival& arrival : arrivals)
-        worked &= TakeOver(arrival, sourceFolder, userFolder);
-    return worked;
+    return BackUp(sourceFolder, userFolder) && MakeFolder(store) &&
+           ReplaceFiles(store, Replacements(arrivals, sourceFolder, userFolder, store));
 } catch (...) {
     return Refused(*this, false);
 }

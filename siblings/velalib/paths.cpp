@@ -100,6 +100,8 @@ SString UserIniName(int kind, int language) {
 
 bool CreateUserFiles() {
     bool complete = MakeFolder(getIndexDir());
+    // Before anything is written on top of them.
+    FinishReplacingFiles(getIndexDir());
     for (const int language : {kKorean, kEnglish}) {
         for (int kind = 0; kind < kFormulaKindCount; ++kind) {
             const SString database = getUserDBFileName(kind, language);

@@ -74,7 +74,10 @@ bool DB::Parse(const CString& text) {
 std::size_t DB::ColumnOf(const CString& field) const {
     auto found = std::ranges::find(fields_, field);
     if (found == fields_.end())
-        found = std::ranges::find_if(fields_, [&](const CString& name) { return name.CompareNoCase(field) == 0; });
+        found = std::ranges::find_if(fields_, [&](const CString& name) {
+            // Cases differ in letters, never in length.
+            return name.GetLength() == field.GetLength() && name.CompareNoCase(field) == 0;
+        });
     return found - fields_.begin();
 }
 

@@ -4,7 +4,9 @@
 #include <veladraw/platform/text.h>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,22 @@ VELA_API std::optional<std::string> ReadWholeFile(const CString& path, std::size
 VELA_API bool CopyFileTo(const CString& source, const CString& target);
 VELA_API bool MoveFileTo(const CString& source, const CString& target);
 VELA_API bool RemoveFile(const CString& path);
+
+// One file of those that ReplaceFiles replaces together: `write` makes its new content at the path that it is given,
+// and answers whether it could; without `write` the file is removed.
+struct FileReplacement {
+    CString path;
+    std::function<bool(const CString& path)> write;
+};
+// Replaces the files together. Each new content is written beside its file and flushed; then a journal in `folder`
+// names them all, and only then does each take its file's place. False, with every file as it was, when one of them
+// may not be replaced (it is no regular file, or may not be written) or a write fails. A crash before the journal is
+// whole leaves every file as it was, and one after it leaves what FinishReplacingFiles(folder) puts in place, so
+// whoever reads the files calls that first. A file that cannot take its place after the journal (a fault of the disk)
+// makes the answer false and waits in the journal for FinishReplacingFiles.
+[[nodiscard]] VELA_API bool ReplaceFiles(const CString& folder, std::span<const FileReplacement> files);
+// Puts in place what a replacement in the folder left ready when it was cut short. False while something is left.
+VELA_API bool FinishReplacingFiles(const CString& folder);
 
 // Creates the folder and its missing parents; true when it exists afterwards.
 VELA_API bool MakeFolder(const CString& path);

@@ -1,6 +1,7 @@
 #include "siblings/velacalc/formula/store.h"
 
 #include <veladraw/foundation/labels.h>
+#include <veladraw/platform/files.h>
 #include <veladraw/velacalc/formula_store.h>
 #include <veladraw/velacalc/index.h>
 #include <veladraw/velalib/paths.h>
@@ -28,11 +29,15 @@ int FileKind(IndexKind kind) {
     return number >= 0 && number < kFormulaKindCount ? number : 0;
 }
 
+// Each first puts in place what a conversion that was cut short left ready, so that the database and the catalogue
+// read as a pair.
 DB OpenUserDatabase(int kind, int language = GetLangType()) {
+    FinishReplacingFiles(getIndexDir());
     return {getUserDBFileName(kind, language), 0};
 }
 
 CIniMemFile OpenUserCatalogue(int kind, int language = GetLangType()) {
+    FinishReplacingFiles(getIndexDir());
     return CIniMemFile(getIndexIniName(kind, 0, language));
 }
 
@@ -64,23 +69,9 @@ bool WriteTo(DB database, const SString& name, const SIndexProp& index) {
     return database.Save();
 }
 
-// A formula and the name that it is stored under.
-struct Named {
-    SString name;
-    const SIndexProp* formula = nullptr;
-};
+using Named = formula::NamedIndex;
 
-// Each file is written once, however many formulas there are.
-bool WriteUsers(int kind, int language, std::span<const Named> formulas) {
-    if (!CreateUserFiles())
-        return false;
-    DB database = OpenUserDatabase(kind, language);
-    for (const auto& [name, formula] : formulas)
-        formula::WriteRecord(database, name, *formula);
-    if (!database.Save())
-        return false;
-
-    CIniMemFile catalogue = OpenUserCatalogue(kind, language);
+bool ListNames(CIniMemFile& catalogue, int language, std::span<const Named> formulas) {
     std::set<CString> listed;
     for (const SString& section : catalogue.GetSections())
         for (const SString& name : catalogue.GetKeys(section))
@@ -92,12 +83,21 @@ bool WriteUsers(int kind, int language, std::span<const Named> formulas) {
             added = true;
         }
     }
-    return !added || catalogue.SaveIniFile();
+    return added;
 }
 
 bool WriteUsers(const SString& name, const SIndexProp& formula) {
+    const int kind = FileKind(formula.kind);
+    const int language = GetLangType();
+    if (!CreateUserFiles())
+        return false;
+    DB database = OpenUserDatabase(kind, language);
+    formula::WriteRecord(database, name, formula);
+    if (!database.Save())
+        return false;
+    CIniMemFile catalogue = OpenUserCatalogue(kind, language);
     const Named one{name, &formula};
-    return WriteUsers(FileKind(formula.kind), GetLangType(), {&one, 1});
+    return !ListNames(catalogue, language, {&one, 1}) || catalogue.SaveIniFile();
 }
 
 }  // namespace
@@ -172,12 +172,12 @@ SFunctionList ReadCandlePatterns() {
     return patterns;
 }
 
-bool WriteUserFormulas(IndexKind kind, int language, std::span<const SIndexProp> formulas) {
-    std::vector<Named> named;
-    named.reserve(formulas.size());
-    for (const SIndexProp& formula : formulas)
-        named.push_back({formula.name, &formula});
-    return WriteUsers(FileKind(kind), language, named);
+void WriteUserRecords(DB& database, std::span<const Named> formulas) {
+    formula::WriteRecords(database, formulas);
+}
+
+bool ListUserFormulas(CIniMemFile& catalogue, int language, std::span<const Named> formulas) {
+    return ListNames(catalogue, language, formulas);
 }
 
 bool SaveUserFormula(const SIndexProp& formula) {

@@ -16,7 +16,9 @@ constexpr PerLine<COLORREF> kLineColors{RGB(214, 40, 160), RGB(0, 150, 170), RGB
                                         RGB(120, 110, 150)};
 
 void ListLine(FieldList& field, SIndexProp& index, int line) {
-    const auto key = [line](const char* name) { return Formatted("%s%d", name, line); };
+    // One digit, and no formatting: a conversion lists the fields of thousands of indices.
+    static_assert(kIndexLineCount <= 10);
+    const auto key = [line](const char* name) { return CString(name) + static_cast<char>('0' + line); };
     field(key("ExpName"), index.expName[line]);
     ListSwitch(field, key("BlLineShown"), index.lineShown[line]);
     ListCode(field, key("DisplayType"), index.displayType[line], IndexDisplayType::DateBar);

@@ -4,9 +4,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
+#include <vector>
 
 #include "tests/support/current_folder.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/panel_fixture.h"
 
 namespace vela::test {
@@ -252,6 +259,145 @@ TEST_F(Conversion, EachNamedFormulaArrivesAsItsFirstLiveRecordHasIt) {
     EXPECT_EQ(a.expression[0], "2");
     EXPECT_EQ(b.expression[0], "3");
 }
+
+// Both languages arrive, into the formula folder or into another user folder, which has formulas of its own.
+class ConversionOnTheWay : public Conversion, public testing::WithParamInterface<bool> {
+protected:
+    using Files = std::map<CString, std::optional<std::string>>;
+
+    ConversionOnTheWay() {
+        WriteRecords("old/indexu.vdb", {{{"IndexName", "Old"}, {"Expression0", "O"}}, {}});
+        Write("old/userindex.ini", "[Mine]\nOld=\n");
+        if (!GetParam())
+            return;
+        MakeFolder(user);
+        for (const int language : {kKorean, kEnglish}) {
+            Write(user + UserIniName(0, language), "[Mine]\nTheirs=\n");
+            WriteRecords(user + UserDBName(0, language), {{{"IndexName", "Theirs"}, {"Expression0", "L"}}, {}});
+        }
+    }
+
+    bool Convert() { return panel.ConvertUserIndex("old/", user); }
+
+    std::vector<CString> Folders() const { return GetParam() ? std::vector{store, user} : std::vector{store}; }
+
+    // Whatever the folders hold, backups aside.
+    Files Everything() const {
+        Files files;
+        for (const CString& folder : Folders())
+            for (const CString& name : ListFiles(folder))
+                files[folder + name] = ReadWholeFile(folder + name);
+        return files;
+    }
+
+    static std::vector<CString> Differences(const Files& one, const Files& other) {
+        std::vector<CString> paths;
+        for (const auto& [path, bytes] : one) {
+            if (!other.contains(path) || other.at(path) != bytes)
+                paths.push_back(path);
+        }
+        for (const auto& [path, bytes] : other) {
+            if (!one.contains(path))
+                paths.push_back(path);
+        }
+        return paths;
+    }
+
+    // Each catalogue and its database, by the catalogue's path.
+    std::map<CString, std::pair<Files::mapped_type, Files::mapped_type>> Pairs(const Files& files) const {
+        std::map<CString, std::pair<Files::mapped_type, Files::mapped_type>> pairs;
+        const auto of = [&](const CString& path) { return files.contains(path) ? files.at(path) : std::nullopt; };
+        for (const CString& folder : Folders())
+            for (const int language : {kKorean, kEnglish})
+                for (int kind = 0; kind < kFormulaKindCount; ++kind)
+                    pairs[folder + UserIniName(kind, language)] = {of(folder + UserIniName(kind, language)),
+                                                                   of(folder + UserDBName(kind, language))};
+        return pairs;
+    }
+
+    void PutBack(const Files& files) const {
+        const Files present = Everything();
+        for (const auto& [path, bytes] : present) {
+            if (!files.contains(path)) {
+                ASSERT_TRUE(RemoveFile(path)) << path;
+            }
+        }
+        for (const auto& [path, bytes] : files) {
+            if (!present.contains(path) || present.at(path) != bytes)
+                Write(path, bytes.value());
+        }
+    }
+
+    // The files before and after a conversion that ran to its end.
+    std::pair<Files, Files> OldAndNew() {
+        Files old = Everything();
+        EXPECT_TRUE(Convert());
+        Files converted = Everything();
+        PutBack(old);
+        return {old, converted};
+    }
+
+    const CString store = host.Folder();
+    const CString user = GetParam() ? CString("user/") : host.Folder();
+};
+
+TEST_P(ConversionOnTheWay, FailedConversionLeavesEveryFileAsItWas) {
+    const auto [old, converted] = OldAndNew();
+    ASSERT_THAT(Differences(old, converted), testing::Not(testing::IsEmpty()));
+    // Every write and every flush in turn, until there is none left to fail.
+    int failed = 0;
+    for (int nth = 1;; ++nth) {
+        bool worked = false;
+        int count = 0;
+        {
+            const ScopedFileFaults full(FileFault::Fail, nth);
+            worked = Convert();
+            count = full.Count();
+        }
+        EXPECT_THAT(Differences(Everything(), worked ? converted : old), testing::IsEmpty()) << nth;
+        if (count < nth)
+            break;
+        failed += !worked;
+        PutBack(old);
+    }
+    EXPECT_GT(failed, 10);
+}
+
+TEST_P(ConversionOnTheWay, ConversionCutShortLeavesEachDatabaseWithItsCatalogue) {
+    const auto [old, converted] = OldAndNew();
+    const auto oldPairs = Pairs(old);
+    const auto newPairs = Pairs(converted);
+    int stops = 0;
+    for (int nth = 1;; ++nth) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const ScopedFileFaults killed(FileFault::Stop, nth);
+            _exit(Convert() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) != kStoppedExit) {
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+            break;
+        }
+        ++stops;
+        // As the next run finds them: through the formulas that it reads.
+        static_cast<void>(ListFormulas(IndexKind::Technical));
+        const Files present = Everything();
+        for (const auto& [catalogue, pair] : Pairs(present))
+            EXPECT_TRUE(pair == oldPairs.at(catalogue) || pair == newPairs.at(catalogue)) << catalogue << " " << nth;
+        for (const auto& [path, bytes] : present) {
+            if (path.View().ends_with(".vdb")) {
+                EXPECT_TRUE(DB(path, 1).IsReadable()) << path << " " << nth;
+            }
+        }
+        PutBack(old);
+    }
+    EXPECT_GT(stops, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(IntoTheFormulaFolderOrAnother, ConversionOnTheWay, testing::Bool());
 
 }  // namespace
 }  // namespace vela::test

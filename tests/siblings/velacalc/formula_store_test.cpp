@@ -10,8 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <tuple>
+#include <vector>
 
+#include "siblings/velacalc/formula/record.h"
 #include "tests/support/formula_folder.h"
 #include "tests/support/scoped_language.h"
 
@@ -183,6 +187,57 @@ TEST_F(FormulaStore, ConversionReadsTheGivenDatabaseAlone) {
     const SIndex converted = Read("Old").value();
     EXPECT_EQ(converted.expression[0], "H - L");
     EXPECT_TRUE(converted.lineShown[0] == 1 && converted.lineWidth[0] == 1);
+}
+
+// What a conversion uses on thousands of formulas gives what the plain reads and writes give on one after another.
+TEST(FormulaRecords, ManyAtOnceAreReadAndWrittenAsOneAtATime) {
+    const TemporaryFolder folder;
+    const auto seeded = [&](const char* name) {
+        DB database(folder.Path() + name, 0);
+        for (const auto& [index, expression, deleted] :
+             {std::tuple{"A", "1", true}, {"A", "2", false}, {"B", "3", false}, {"A", "4", false}}) {
+            database.AddNew();
+            database.SetStr("IndexName", index);
+            database.SetStr("Expression0", expression);
+            database.SetStr("LineWidth1", "-7");
+            database.SetStr("ScaleMax", "much");
+            if (deleted)
+                database.Delete();
+        }
+        return database;
+    };
+    SIndexProp a;
+    a.expression[0] = "new A";
+    a.lineWidth[2] = 3;
+    SIndexProp c;
+    c.expression[0] = "new C";
+    SIndexProp lastA;
+    lastA.expression[0] = "last A";
+    const std::vector<formula::NamedIndex> indices = {{"A", &a}, {"C", &c}, {"A", &lastA}, {"D", &c}, {"C", &a}};
+
+    DB single = seeded("single");
+    for (const auto& [name, index] : indices)
+        formula::WriteRecord(single, name, *index);
+    DB many = seeded("many");
+    formula::WriteRecords(many, indices);
+    ASSERT_TRUE(single.Save() && many.Save());
+    EXPECT_EQ(ReadWholeFile(folder.Path() + "many"), ReadWholeFile(folder.Path() + "single"));
+
+    DB old = seeded("old");
+    const std::map<CString, SIndexProp> read = formula::ReadFirstRecords(old);
+    ASSERT_EQ(read.size(), 2u);
+    DB fromMany(folder.Path() + "from many", 0);
+    DB fromOne(folder.Path() + "from one", 0);
+    for (const auto& [name, index] : read) {
+        SIndexProp plain;
+        ASSERT_TRUE(old.FindFirst("IndexName", name));
+        formula::ReadRecord(old, plain);
+        formula::WriteRecord(fromOne, name, plain);
+        formula::WriteRecord(fromMany, name, index);
+    }
+    ASSERT_TRUE(fromOne.Save() && fromMany.Save());
+    EXPECT_EQ(ReadWholeFile(folder.Path() + "from many"), ReadWholeFile(folder.Path() + "from one"));
+    EXPECT_EQ(read.at("A").expression[0], "2");
 }
 
 TEST_F(FormulaStore, FaultyFormulaIsNotSaved) {
