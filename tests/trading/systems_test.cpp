@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <utility>
 
+#include "panel/areas/lookup.h"
 #include "tests/panel/live/ticks_fixture.h"
 
 namespace vela::test {
@@ -232,23 +234,46 @@ TEST_F(Systems, AStopFollowsTheEntryThatItCloses) {
     EXPECT_THAT(packets, ElementsAre(testing::StartsWith("2")));
 }
 
+// Whichever member empties the bars, and whether or not the host calculates before it feeds them again.
 TEST_F(Systems, ABarThatClosedInHistorySendsNothing) {
     setting.signalOnCurrentBar = 0;
-    const auto loadHistory = [&] {
-        for (int bar = 0; bar < 3; ++bar)
+    const auto loadHistory = [&](int count) {
+        for (int bar = 0; bar < count; ++bar)
             Feed(panel, Bar{MinuteKey(bar), 100, 100, 100, 100, 1});
     };
-    loadHistory();
+    const auto system = [&]() -> SIndex& { return *FirstOfKind(panel, IndexKind::System).index; };
+    const std::pair<const char*, std::function<void()>> clears[] = {
+        {"ClearData", [&] { panel.ClearData(); }},
+        {"ClearPriceData", [&] { panel.ClearPriceData(0); }},
+        {"ClearAllData", [&] { panel.ClearAllData(); }},
+        {"Load",
+         [&] {
+             CLmArchiveArray file;
+             panel.Store(file);
+             panel.Load(file, 0);
+             // A file alone never places orders; the action comes back here without a calculation.
+             setting.autoOrder = SignalAction::OrderWindow;
+         }},
+    };
     panel.AddIndex("MA Cross", 0, IndexKind::System, kSelectedSymbol);
-    Area(0).Indices().back()->expression = {"V = 1"};
-    panel.Calc();
-    panel.ClearData();
-    panel.Calc();
-    loadHistory();
-    panel.Calc();
-    EXPECT_THAT(sent, IsEmpty());
-    Trade(100);
-    EXPECT_THAT(sent, ElementsAre("3:0"));
+    for (const auto& [what, clear] : clears) {
+        for (const bool calculatedBetween : {false, true}) {
+            panel.ClearData();
+            system().expression = {"V = 1"};
+            loadHistory(3);
+            panel.Calc();
+            clear();
+            if (calculatedBetween)
+                panel.Calc();
+            system().expression = {"V = 1"};
+            loadHistory(12);
+            panel.Calc();
+            EXPECT_THAT(sent, IsEmpty()) << what << (calculatedBetween ? ", calculated between" : "");
+            Trade(100);
+            EXPECT_THAT(sent, ElementsAre("12:0")) << what << (calculatedBetween ? ", calculated between" : "");
+            sent.clear();
+        }
+    }
 }
 
 TEST_F(Systems, ASymbolClearedAndFedAgainSendsItsSignalsAnew) {

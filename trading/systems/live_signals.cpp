@@ -94,6 +94,15 @@ void MoveSignalledBars(SPanel& panel, const SPriceData& prices, int count) {
     panel.simulation->closedBars += count;
 }
 
+void ForgetSignalledBars(SPanel& panel, const SPriceData& prices) {
+    SSimulation& simulation = *panel.simulation;
+    if (simulation.followedSymbol != prices.symbolID)
+        return;
+    simulation.followedSymbol = -1;
+    simulation.closedBars = 0;
+    panel.lastSignalBar.fill(-1.0);
+}
+
 void SPanel::CalcSimulationReal() try {
     SIndex* system = FirstOfKind(*this, IndexKind::System).index;
     if (!system) {
