@@ -682,7 +682,8 @@ public:
     // Answers chartNo, or -1. Neither calculates nor draws.
     int AddSearch(const char* name, int chartNo, int kind, int symbolID);
     // Applies the stops and sends the signals that are new, each once and in the order of their bars. Calc ends with
-    // it while a system is active.
+    // it while a system is active. Only a bar that forms or closes while the system watches sends: not one of a history
+    // loaded or fed again, nor a minute or tick bar of a date before the market date, which closed with its day.
     void CalcSimulationReal();
     // Appends signal number n, from 1, to a packet; the first brings the header.
     void SetPacket(CPacket* packet, CString kindDigit, CString kindLabel, int n);

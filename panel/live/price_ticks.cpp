@@ -200,7 +200,7 @@ void TakeRecord(SPanel& panel, TickSource source, int symbolID, const tagChartRe
     SPriceData* data = panel.GetPriceData(symbolID);
     if (!data || !record || !IsSound(*record, data->marketType))
         return;
-    DayOf(source).FollowDate(source == TickSource::Live ? CString(getMarketDate()) : panel.marketDate);
+    DayOf(source).FollowDate(GivenMarketDate(panel, source));
     panel.lastRealTime = record->time;
 
     const TickRules rules{source, priceOnly != 0, panel.chartProperty->restampLastBar == 1};
@@ -208,6 +208,7 @@ void TakeRecord(SPanel& panel, TickSource source, int symbolID, const tagChartRe
         SetTodayLines(*data, record->dayHigh, record->dayLow);
     BuildBars(*data, *record, rules);
     data->lastRealKind = record->kind;
+    data->realSource = static_cast<int>(source);
     if (source == TickSource::Live)
         ++data->liveTicks;
 }

@@ -7,6 +7,9 @@
 
 namespace vela {
 
+class SPanel;
+class SPriceData;
+
 constexpr int kUsualStart = 90001;
 constexpr int kUsualEnd = 150000;
 
@@ -58,6 +61,12 @@ SourceDay& DayOf(TickSource source);
 
 // The close of a market whose hours the host has not given.
 int UsualEnd(TickSource source, int marketType);
+
+// The text that a price source takes its date from: SetMarketDate's for live ticks, the panel's for the others.
+CString GivenMarketDate(const SPanel& panel, TickSource source);
+// The date whose trades the bars take now, by the source of the last record they took, or by SetMarketDate before
+// the first; 0 while it is not known.
+int MarketDateOf(const SPanel& panel, const SPriceData& data);
 
 // hhmmss from 000000 to 235959.
 constexpr bool IsTimeOfDay(int time) {
