@@ -189,7 +189,7 @@ void BuildBars(SPriceData& data, const tagChartRealData& record, TickRules rules
 // A record is taken whole or not at all, whatever the period. A spread may be quoted at 0 and below, a share may not.
 bool IsSound(const tagChartRealData& record, int marketType) {
     const auto finite = [](auto... values) { return (std::isfinite(values) && ...); };
-    if (!IsTimeOfDay(record.time) || !finite(record.volume, record.amount, record.openInterest))
+    if (!IsTradeTime(record.time) || !finite(record.volume, record.amount, record.openInterest))
         return false;
     return !IsTrade(record) ||
            (finite(record.price, record.price * record.volume, record.dayOpen, record.dayHigh, record.dayLow) &&

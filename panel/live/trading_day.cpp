@@ -15,7 +15,6 @@ namespace vela {
 namespace {
 
 constexpr int kLateEnd = 151500;
-constexpr int kLatestTime = 475959;
 constexpr int kLatestDate = 99991231;
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 

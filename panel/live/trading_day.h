@@ -68,9 +68,12 @@ CString GivenMarketDate(const SPanel& panel, TickSource source);
 // the first; 0 while it is not known.
 int MarketDateOf(const SPanel& panel, const SPriceData& data);
 
-// hhmmss from 000000 to 235959.
-constexpr bool IsTimeOfDay(int time) {
-    return time >= 0 && time / 10000 <= 23 && time / 100 % 100 <= 59 && time % 100 <= 59;
+// The hours of a market may run past midnight, and its trades after it keep the date that the session opened on.
+constexpr int kLatestTime = 475959;
+
+// hhmmss from 000000 to 475959, with minutes and seconds up to 59.
+constexpr bool IsTradeTime(int time) {
+    return time >= 0 && time <= kLatestTime && time / 100 % 100 <= 59 && time % 100 <= 59;
 }
 
 }  // namespace vela

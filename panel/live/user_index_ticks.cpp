@@ -76,7 +76,7 @@ MinuteSlots SlotsOf(SPanel& panel, const SIndex& index, TickSource source) {
 void TakeRecord(SPanel& panel, TickSource source, int userIndexID, const tagChartRealData* record) {
     SIndex* index = panel.userIndexList.GetIndex(userIndexID);
     // The values that a user builder reads: the value, and the two of a replayed signal.
-    if (!index || !record || !IsTimeOfDay(record->time) ||
+    if (!index || !record || !IsTradeTime(record->time) ||
         !(std::isfinite(record->price) && std::isfinite(record->dayHigh) && std::isfinite(record->dayLow)))
         return;
     SourceDay& day = DayOf(source);

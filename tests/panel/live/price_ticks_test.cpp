@@ -168,6 +168,27 @@ TEST_F(PriceTicks, EachMarketOpensAtItsOwnHoursOfTheDate) {
     }
 }
 
+// A night session keys its trades after midnight on the date it opened.
+TEST_F(PriceTicks, ANightSessionTakesItsTradesPastMidnight) {
+    SetIntradayHours(kFuturesMarket, "1800", "2900");
+    panel.SetMarketType(kFuturesMarket, 0);
+    const std::pair<ChartPeriod, std::vector<double>> cases[] = {
+        {ChartPeriod::Minute, EveryMinute(kToday, 240000, 250000)},
+        {ChartPeriod::Tick, {At(235950), At(240010), At(250000)}},
+    };
+    for (const Update entry : {kLive, kReplay, kForeign}) {
+        update = entry;
+        for (const auto& [period, keys] : cases) {
+            UseBars(period);
+            for (const int time : {235950, 240010, 250000})
+                Trade(time);
+            EXPECT_EQ(Keys(), keys) << static_cast<int>(period);
+            EXPECT_EQ(Prices().volume.Last(), 1) << static_cast<int>(period);
+            EXPECT_EQ(panel.lastRealTime, 250000) << static_cast<int>(period);
+        }
+    }
+}
+
 TEST_F(PriceTicks, ARecordThatCannotBeTakenWholeChangesNothing) {
     struct Case {
         const char* what;
@@ -188,8 +209,9 @@ TEST_F(PriceTicks, ARecordThatCannotBeTakenWholeChangesNothing) {
         {"day low NaN", {.time = 90020, .price = 20, .dayOpen = 20, .dayHigh = 20, .dayLow = kNaN, .volume = 1}},
         {"share at 0", {.time = 90020, .price = 0, .volume = 1}, kSharesMarket},
         {"share below 0", {.time = 90020, .price = -5, .volume = 1}, kSharesMarket},
-        {"24:00:00", {.time = 240000, .price = 20, .volume = 1}},
+        {"48:00:00", {.time = 480000, .price = 20, .volume = 1}},
         {"24:60:00", {.time = 246000, .price = 20, .volume = 1}},
+        {"47:59:60", {.time = 475960, .price = 20, .volume = 1}},
         {"minute 60", {.time = 96000, .price = 20, .volume = 1}},
         {"second 60", {.time = 90060, .price = 20, .volume = 1}},
         {"-1", {.time = -1, .price = 20, .volume = 1}},
