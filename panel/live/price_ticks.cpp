@@ -198,8 +198,13 @@ bool IsSound(const tagChartRealData& record, int marketType) {
 
 void TakeRecord(SPanel& panel, TickSource source, int symbolID, const tagChartRealData* record, int priceOnly) {
     SPriceData* data = panel.GetPriceData(symbolID);
-    if (!data || !record || !IsSound(*record, data->marketType))
+    if (!data || !record)
         return;
+    // As AddData counts the values it refuses.
+    if (!IsSound(*record, data->marketType)) {
+        ++panel.refusedCalls;
+        return;
+    }
     DayOf(source).FollowDate(GivenMarketDate(panel, source));
     panel.lastRealTime = record->time;
 

@@ -130,6 +130,13 @@ TEST_F(PriceTicks, ASecondHoldsNinetyNineTradesBeforeItsKeysReachTheNext) {
     for (int n = 0; n < 100; ++n)
         EXPECT_EQ(keys[n], At(90000) + n / 100.0) << n;
     EXPECT_EQ(keys[100], At(90001));
+
+    // The 101st of a second is keyed at its 60th.
+    UseBars(ChartPeriod::Tick, 1);
+    for (int n = 0; n < 101; ++n)
+        Trade(93059);
+    EXPECT_EQ(Keys()[99], At(93059) + 0.99);
+    EXPECT_EQ(Keys()[100], At(93060));
 }
 
 TEST_F(PriceTicks, EachMarketOpensAtItsOwnHoursOfTheDate) {
@@ -189,7 +196,7 @@ TEST_F(PriceTicks, ANightSessionTakesItsTradesPastMidnight) {
     }
 }
 
-TEST_F(PriceTicks, ARecordThatCannotBeTakenWholeChangesNothing) {
+TEST_F(PriceTicks, ARecordThatCannotBeTakenWholeIsCountedAndChangesNothing) {
     struct Case {
         const char* what;
         tagChartRealData record;
@@ -228,12 +235,15 @@ TEST_F(PriceTicks, ARecordThatCannotBeTakenWholeChangesNothing) {
                 Send({.time = 90010, .price = 10, .volume = 1, .amount = 10, .openInterest = 3});
                 const std::vector<double> bar = BarBack();
                 const std::vector<double> keys = Keys();
+                const int refused = panel.refusedCalls;
                 Send(c.record);
+                EXPECT_EQ(panel.refusedCalls, refused + 1) << c.what << " " << static_cast<int>(period);
                 EXPECT_EQ(BarBack(), bar) << c.what << " " << static_cast<int>(period);
                 EXPECT_EQ(Keys(), keys) << c.what << " " << static_cast<int>(period);
                 EXPECT_EQ(panel.lastRealTime, 90010) << c.what << " " << static_cast<int>(period);
                 Send({.time = 90030, .price = 30, .volume = 1});
                 EXPECT_EQ(Prices().close.Last(), 30) << c.what << " " << static_cast<int>(period);
+                EXPECT_EQ(panel.refusedCalls, refused + 1) << c.what << " " << static_cast<int>(period);
             }
         }
     }
@@ -341,8 +351,10 @@ TEST_F(PriceTicks, WhatIsNoTradeOfOursChangesNothing) {
     const tagChartRealData record{.time = 90000, .price = 1};
     panel.UpdateRealPriceData(7, &record, 0);
     panel.UpdateRealPriceData(0, nullptr, 0);
+    EXPECT_EQ(panel.refusedCalls, 0);
     Trade(90000, NAN);
     EXPECT_EQ(panel.lastRealTime, 0);
+    EXPECT_EQ(panel.refusedCalls, 1);
 
     UseBars(static_cast<ChartPeriod>(9));
     Trade(90000);

@@ -108,9 +108,10 @@ TEST_F(UserIndexTicks, WithoutHistoryOrRecordNothingHappens) {
     EXPECT_EQ(index.ownDates.GetSize(), 1);
 }
 
-TEST_F(UserIndexTicks, ARecordAtNoTimeOfDayOrWithAValueThatIsNoNumberChangesNothing) {
+TEST_F(UserIndexTicks, ARecordAtNoTradeTimeOrWithAValueThatIsNoNumberIsCountedAndChangesNothing) {
     SIndex& index = Add(ChartPeriod::Tick, At(90000));
     index.cycle = 1;
+    const int refused = panel.refusedCalls;
     for (const int time : {246000, 480000, 96000, -1})
         Live(time, 9);
     Replay(246000, 9);
@@ -120,8 +121,10 @@ TEST_F(UserIndexTicks, ARecordAtNoTimeOfDayOrWithAValueThatIsNoNumberChangesNoth
         Replay(100000, 9, value);
     }
     EXPECT_THAT(ValuesOf(index.values[0]), ElementsAre(5));
+    EXPECT_EQ(panel.refusedCalls, refused + 14);
     Live(235959, 9);
     EXPECT_THAT(ValuesOf(index.ownDates), ElementsAre(At(90000), At(235959)));
+    EXPECT_EQ(panel.refusedCalls, refused + 14);
 }
 
 TEST_F(UserIndexTicks, ANightSessionTakesItsTradesPastMidnight) {
