@@ -91,7 +91,9 @@ CString GivenMarketDate(const SPanel& panel, TickSource source) {
 }
 
 int MarketDateOf(const SPanel& panel, const SPriceData& data) {
-    const auto source = static_cast<TickSource>(data.realSource);
+    auto source = static_cast<TickSource>(data.realSource);
+    if (source != TickSource::Replay && source != TickSource::Foreign)
+        source = TickSource::Live;
     const int given = NumberIn(GivenMarketDate(panel, source), kLatestDate);
     return given ? given : DayOf(source).date;
 }
