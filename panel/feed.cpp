@@ -1,7 +1,6 @@
 // Price values in, and out again.
 #include <veladraw/chart.h>
 #include <veladraw/panel.h>
-#include <veladraw/velacalc/simulation.h>
 #include <veladraw/velalib/history.h>
 
 #include "panel/areas/area_walk.h"
@@ -152,8 +151,7 @@ void SPanel::ClearPriceData(int symbolID) {
         frozen = 1;
     SetCalcInit();
     data->ClearData();
-    if (simulation->followedSymbol == data->symbolID)
-        simulation->followedSymbol = -1;
+    ForgetSignalledBars(*this, *data);
     ForEachIndex(*this, [&](SIndex& index) {
         if (index.symbolID == symbolID && userIndexList.Find(&index) < 0)
             index.ClearData();
@@ -162,8 +160,10 @@ void SPanel::ClearPriceData(int symbolID) {
 }
 
 void SPanel::ClearAllData() {
-    for (const auto& data : priceDataList)
+    for (const auto& data : priceDataList) {
         data->ClearData();
+        ForgetSignalledBars(*this, *data);
+    }
     barPositions.ClearData();
     barWidths.ClearData();
     for (SChart& area : AreaWalk::All(*this))

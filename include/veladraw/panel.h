@@ -456,9 +456,12 @@ public:
                        DWORD rop);
 
     // ---- Live ticks. Each record updates the last bar or adds bars; Calc and Draw show them. Day, week and month
-    // bars are the host's to add, except the days of market type 2. A record is ignored whose time is not from 000000
-    // to 235959, whose volume, amount or open interest is not finite, or that is a trade whose price or price times
-    // volume is not; so is a trade of kSharesMarket at 0 or below.
+    // bars are the host's to add, except the days of market type 2. A tick bar whose key would not be above the last
+    // one is keyed a hundredth after it, so a second holds a trade and 99 nudged ones, and the 101st trade of 09:30:59
+    // is keyed 093060.00. A record is refused, and counted in refusedCalls as AddData counts its refusals, whose time
+    // is not hhmmss from 000000 to 475959 with minutes and seconds up to 59 (hours may run past midnight, and a night
+    // session's trades after it keep the date it opened on), whose volume, amount or open interest is not finite, or
+    // that is a trade whose price or price times volume is not; so is a trade of kSharesMarket at 0 or below.
 
     // On the market date and in the trading hours of velalib/market.h. Each market type's opening is taken at its
     // first trade of the market date and kept for that date. Also keeps the day's support and resistance lines. With
@@ -467,8 +470,8 @@ public:
     // On the date of SetReplayDate, each with an opening of its own, and without the lines.
     void UpdateReplayRealPriceData(int symbolID, const tagChartRealData* record, int priceOnly);
     void UpdateForeignPriceData(int symbolID, const tagChartRealData* record, int priceOnly);
-    // Line 0 of an index that has a history; a record whose time is no time of day is ignored. Live: on the day of the
-    // process's first call, from 09:00 to 15:00.
+    // Line 0 of an index that has a history; a record is refused and counted whose time is none of those above, or
+    // whose value is not finite. Live: on the day of the process's first call, from 09:00 to 15:00.
     void UpdateRealUserIndex(int userIndexID, const tagChartRealData* record);
     // Replayed: on the process's first replay date, in the hours of the symbol that has the same ID.
     void UpdateReplayRealUserIndex(int userIndexID, const tagChartRealData* record);
@@ -687,7 +690,8 @@ public:
     // Answers chartNo, or -1. Neither calculates nor draws.
     int AddSearch(const char* name, int chartNo, int kind, int symbolID);
     // Applies the stops and sends the signals that are new, each once and in the order of their bars. Calc ends with
-    // it while a system is active.
+    // it while a system is active. Only a bar that forms or closes while the system watches sends: not one of a history
+    // loaded or fed again, nor a minute or tick bar of a date before the market date, which closed with its day.
     void CalcSimulationReal();
     // Appends signal number n, from 1, to a packet; the first brings the header.
     void SetPacket(CPacket* packet, CString kindDigit, CString kindLabel, int n);

@@ -189,7 +189,7 @@ void BuildBars(SPriceData& data, const tagChartRealData& record, TickRules rules
 // A record is taken whole or not at all, whatever the period. A spread may be quoted at 0 and below, a share may not.
 bool IsSound(const tagChartRealData& record, int marketType) {
     const auto finite = [](auto... values) { return (std::isfinite(values) && ...); };
-    if (!IsTimeOfDay(record.time) || !finite(record.volume, record.amount, record.openInterest))
+    if (!IsTradeTime(record.time) || !finite(record.volume, record.amount, record.openInterest))
         return false;
     return !IsTrade(record) ||
            (finite(record.price, record.price * record.volume, record.dayOpen, record.dayHigh, record.dayLow) &&
@@ -198,9 +198,14 @@ bool IsSound(const tagChartRealData& record, int marketType) {
 
 void TakeRecord(SPanel& panel, TickSource source, int symbolID, const tagChartRealData* record, int priceOnly) {
     SPriceData* data = panel.GetPriceData(symbolID);
-    if (!data || !record || !IsSound(*record, data->marketType))
+    if (!data || !record)
         return;
-    DayOf(source).FollowDate(source == TickSource::Live ? CString(getMarketDate()) : panel.marketDate);
+    // As AddData counts the values it refuses.
+    if (!IsSound(*record, data->marketType)) {
+        ++panel.refusedCalls;
+        return;
+    }
+    DayOf(source).FollowDate(GivenMarketDate(panel, source));
     panel.lastRealTime = record->time;
 
     const TickRules rules{source, priceOnly != 0, panel.chartProperty->restampLastBar == 1};
@@ -208,6 +213,7 @@ void TakeRecord(SPanel& panel, TickSource source, int symbolID, const tagChartRe
         SetTodayLines(*data, record->dayHigh, record->dayLow);
     BuildBars(*data, *record, rules);
     data->lastRealKind = record->kind;
+    data->realSource = static_cast<int>(source);
     if (source == TickSource::Live)
         ++data->liveTicks;
 }

@@ -1,6 +1,8 @@
 #include "panel/live/trading_day.h"
 
+#include <veladraw/panel.h>
 #include <veladraw/platform/clock.h>
+#include <veladraw/velacalc/price_data.h>
 #include <veladraw/velalib/date_time.h>
 #include <veladraw/velalib/market.h>
 #include <veladraw/velalib/number_format.h>
@@ -13,7 +15,6 @@ namespace vela {
 namespace {
 
 constexpr int kLateEnd = 151500;
-constexpr int kLatestTime = 475959;
 constexpr int kLatestDate = 99991231;
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 
@@ -83,6 +84,18 @@ int UsualEnd(TickSource source, int marketType) {
     const bool closesLate =
         IsContractMarket(marketType) || (marketType == kCommodityMarket && source == TickSource::Live);
     return closesLate ? kLateEnd : kUsualEnd;
+}
+
+CString GivenMarketDate(const SPanel& panel, TickSource source) {
+    return source == TickSource::Live ? CString(getMarketDate()) : panel.marketDate;
+}
+
+int MarketDateOf(const SPanel& panel, const SPriceData& data) {
+    auto source = static_cast<TickSource>(data.realSource);
+    if (source != TickSource::Replay && source != TickSource::Foreign)
+        source = TickSource::Live;
+    const int given = NumberIn(GivenMarketDate(panel, source), kLatestDate);
+    return given ? given : DayOf(source).date;
 }
 
 }  // namespace vela

@@ -7,6 +7,9 @@
 
 namespace vela {
 
+class SPanel;
+class SPriceData;
+
 constexpr int kUsualStart = 90001;
 constexpr int kUsualEnd = 150000;
 
@@ -59,9 +62,18 @@ SourceDay& DayOf(TickSource source);
 // The close of a market whose hours the host has not given.
 int UsualEnd(TickSource source, int marketType);
 
-// hhmmss from 000000 to 235959.
-constexpr bool IsTimeOfDay(int time) {
-    return time >= 0 && time / 10000 <= 23 && time / 100 % 100 <= 59 && time % 100 <= 59;
+// The text that a price source takes its date from: SetMarketDate's for live ticks, the panel's for the others.
+CString GivenMarketDate(const SPanel& panel, TickSource source);
+// The date whose trades the bars take now, by the source of the last record they took, or by SetMarketDate before
+// the first; 0 while it is not known.
+int MarketDateOf(const SPanel& panel, const SPriceData& data);
+
+// The hours of a market may run past midnight, and its trades after it keep the date that the session opened on.
+constexpr int kLatestTime = 475959;
+
+// hhmmss from 000000 to 475959, with minutes and seconds up to 59.
+constexpr bool IsTradeTime(int time) {
+    return time >= 0 && time <= kLatestTime && time / 100 % 100 <= 59 && time % 100 <= 59;
 }
 
 }  // namespace vela

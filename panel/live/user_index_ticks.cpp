@@ -75,10 +75,14 @@ MinuteSlots SlotsOf(SPanel& panel, const SIndex& index, TickSource source) {
 
 void TakeRecord(SPanel& panel, TickSource source, int userIndexID, const tagChartRealData* record) {
     SIndex* index = panel.userIndexList.GetIndex(userIndexID);
-    // The values that a user builder reads: the value, and the two of a replayed signal.
-    if (!index || !record || !IsTimeOfDay(record->time) ||
-        !(std::isfinite(record->price) && std::isfinite(record->dayHigh) && std::isfinite(record->dayLow)))
+    if (!index || !record)
         return;
+    // The values that a user builder reads: the value, and the two of a replayed signal.
+    if (!IsTradeTime(record->time) ||
+        !(std::isfinite(record->price) && std::isfinite(record->dayHigh) && std::isfinite(record->dayLow))) {
+        ++panel.refusedCalls;
+        return;
+    }
     SourceDay& day = DayOf(source);
     if (source == TickSource::UserReplay)
         day.FixDate(panel.marketDate);

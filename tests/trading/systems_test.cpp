@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <utility>
 
+#include "panel/areas/lookup.h"
 #include "tests/panel/live/ticks_fixture.h"
 
 namespace vela::test {
@@ -232,23 +234,96 @@ TEST_F(Systems, AStopFollowsTheEntryThatItCloses) {
     EXPECT_THAT(packets, ElementsAre(testing::StartsWith("2")));
 }
 
+// Whichever member empties the bars, and whether or not the host calculates before it feeds them again.
 TEST_F(Systems, ABarThatClosedInHistorySendsNothing) {
     setting.signalOnCurrentBar = 0;
-    const auto loadHistory = [&] {
-        for (int bar = 0; bar < 3; ++bar)
+    const auto loadHistory = [&](int count) {
+        for (int bar = 0; bar < count; ++bar)
             Feed(panel, Bar{MinuteKey(bar), 100, 100, 100, 100, 1});
     };
-    loadHistory();
+    const auto system = [&]() -> SIndex& { return *FirstOfKind(panel, IndexKind::System).index; };
+    const std::pair<const char*, std::function<void()>> clears[] = {
+        {"ClearData", [&] { panel.ClearData(); }},
+        {"ClearPriceData", [&] { panel.ClearPriceData(0); }},
+        {"ClearAllData", [&] { panel.ClearAllData(); }},
+        {"Load",
+         [&] {
+             CLmArchiveArray file;
+             panel.Store(file);
+             panel.Load(file, 0);
+             // A file alone never places orders; the action comes back here without a calculation.
+             setting.autoOrder = SignalAction::OrderWindow;
+         }},
+    };
     panel.AddIndex("MA Cross", 0, IndexKind::System, kSelectedSymbol);
-    Area(0).Indices().back()->expression = {"V = 1"};
-    panel.Calc();
-    panel.ClearData();
-    panel.Calc();
-    loadHistory();
-    panel.Calc();
-    EXPECT_THAT(sent, IsEmpty());
-    Trade(100);
-    EXPECT_THAT(sent, ElementsAre("3:0"));
+    for (const auto& [what, clear] : clears) {
+        for (const bool calculatedBetween : {false, true}) {
+            panel.ClearData();
+            system().expression = {"V = 1"};
+            loadHistory(3);
+            panel.Calc();
+            clear();
+            if (calculatedBetween)
+                panel.Calc();
+            system().expression = {"V = 1"};
+            loadHistory(12);
+            panel.Calc();
+            EXPECT_THAT(sent, IsEmpty()) << what << (calculatedBetween ? ", calculated between" : "");
+            Trade(100);
+            EXPECT_THAT(sent, ElementsAre("12:0")) << what << (calculatedBetween ? ", calculated between" : "");
+            sent.clear();
+        }
+    }
+}
+
+// Friday's last bar closed with its day, whether the system watched it form or found it loaded on Monday morning.
+TEST_F(Systems, OnlyABarOfTheMarketDateIsStillFormingAtTheLoad) {
+    constexpr int kFriday = 20250613;
+    constexpr int kMonday = 20250616;
+    struct Case {
+        int historyDate;
+        int loadedOn;
+        int onCurrentBar;
+        int firstTrade;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {kFriday, kFriday, 0, 90010, {}},       {kFriday, kMonday, 0, 90010, {}},
+        {kMonday, kMonday, 0, 145510, {"6:0"}}, {kFriday, kMonday, 1, 90010, {}},
+        {kMonday, kMonday, 1, 145510, {"5:0"}},
+    };
+    SIndex& system = Apply();
+    for (const Case& c : cases) {
+        UseBars(ChartPeriod::Minute);
+        system.expression = {"CrossUp(C, 100)"};
+        setting.signalOnCurrentBar = c.onCurrentBar;
+        sent.clear();
+        SetMarketDate(SString(c.loadedOn));
+        // Minute history that ends at 14:55 on the cross.
+        for (int time = 145000; time <= 145500; time += 100) {
+            const double close = time == 145500 ? 105 : 99;
+            Feed(panel, Bar{MakeDateTime(c.historyDate, time), close, close, close, close, 1});
+        }
+        panel.Calc();
+        SetMarketDate(SString(kMonday));
+        Tick(c.firstTrade, 106);
+        panel.Calc();
+        EXPECT_EQ(sent, c.sent) << c.historyDate << " loaded on " << c.loadedOn << ", current bar " << c.onCurrentBar;
+    }
+}
+
+TEST_F(Systems, AReplayedDayIsTheMarketDateOfItsBars) {
+    setting.signalOnCurrentBar = 0;
+    UseBars(ChartPeriod::Minute);
+    Apply().expression = {"CrossUp(C, 100)"};
+    SetMarketDate("20250616");
+    panel.SetReplayDate("20250613");
+    for (const auto& [time, price] : {std::pair{145010, 99.0}, {145110, 105.0}, {145210, 106.0}}) {
+        const tagChartRealData trade{.time = time, .price = price, .volume = 1};
+        panel.UpdateReplayRealPriceData(0, &trade, 0);
+        panel.Calc();
+    }
+    EXPECT_THAT(sent, ElementsAre("2:0"));
 }
 
 TEST_F(Systems, ASymbolClearedAndFedAgainSendsItsSignalsAnew) {

@@ -2,6 +2,7 @@
 #include <veladraw/foundation/labels.h>
 #include <veladraw/foundation/packet.h>
 #include <veladraw/panel.h>
+#include <veladraw/velalib/date_time.h>
 
 #include <algorithm>
 #include <span>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "panel/areas/lookup.h"
+#include "panel/live/trading_day.h"
 #include "panel/refusal.h"
 #include "trading/systems/systems.h"
 
@@ -20,15 +22,27 @@ constexpr SignalKind kSendingOrder[] = {SignalKind::BuyClear, SignalKind::SellCl
 constexpr LangText kKindLabels[] = {label::kBuy, label::kBuyClear, label::kSell, label::kSellClear};
 constexpr std::size_t kFullPacket = 2;
 
+// A minute or tick bar of a date before the market date closed with its day, so it neither forms nor closes while the
+// system watches: it is history, whenever the system first sees it. A day, week or month bar is keyed by a day of its
+// own and closes at the next bar.
+bool EndedWithItsDay(const SPriceData& prices, int bar, int marketDate) {
+    const int date = GetLongDate(prices.dateTime[bar]);
+    return IsIntraday(prices.period) && date != 0 && date < marketDate;
+}
+
 // The signals to send, in the order of their bars.
 struct NewSignals {
     SPanel& panel;
     const SSimulationSetting& setting;
     const SIndex& system;
+    const SPriceData& prices;
+    int marketDate = MarketDateOf(panel, prices);
     std::vector<SignalKind> found;
 
     // Of a bar that has closed every signal counts; of the one still forming a stop, or any in current-bar mode.
     void LookAt(int bar, bool closed) {
+        if (EndedWithItsDay(prices, bar, marketDate))
+            return;
         for (const SignalKind kind : kSendingOrder)
             LookAt(kind, bar, closed);
     }
@@ -94,6 +108,15 @@ void MoveSignalledBars(SPanel& panel, const SPriceData& prices, int count) {
     panel.simulation->closedBars += count;
 }
 
+void ForgetSignalledBars(SPanel& panel, const SPriceData& prices) {
+    SSimulation& simulation = *panel.simulation;
+    if (simulation.followedSymbol != prices.symbolID)
+        return;
+    simulation.followedSymbol = -1;
+    simulation.closedBars = 0;
+    panel.lastSignalBar.fill(-1.0);
+}
+
 void SPanel::CalcSimulationReal() try {
     SIndex* system = FirstOfKind(*this, IndexKind::System).index;
     if (!system) {
@@ -111,7 +134,7 @@ void SPanel::CalcSimulationReal() try {
 
     // All is settled before the host hears of it, since it may feed, calculate or delete in return.
     const int lastBar = std::max(prices->close.GetSize() - 1, 0);
-    NewSignals signals{*this, setting, *system, {}};
+    NewSignals signals{*this, setting, *system, *prices};
     const int firstClosed = TakeClosedBars(*this, *prices, lastBar);
     if (setting.signalOnCurrentBar != 1)
         for (int bar = firstClosed; bar < lastBar; ++bar)

@@ -28,6 +28,8 @@ void PlaySignalSound(const SSimulationSetting& setting);
 
 // Keeps the memory of what was sent on its bars when `count` older ones are put in front of them.
 void MoveSignalledBars(SPanel& panel, const SPriceData& prices, int count);
+// For every member that empties the bars: whatever is fed in their place is history to the system.
+void ForgetSignalledBars(SPanel& panel, const SPriceData& prices);
 
 // The dialog behind a double click, and what confirming it does. Needs a KeepAlive.
 void EditSystem(SPanel& panel, SIndex& system);

@@ -141,6 +141,7 @@ public:
     int newBar = 0;           // raised here, cleared by whoever acts on it
     int realTickCount = 0;    // trades counted into tick bars
     int lastRealKind = 0;     // of the last real-time record
+    int realSource = 0;       // where the last real-time record came from, as the panel counts; 0, live, before any
     double heldVolume = 0.0;  // waits for the trade it belongs to
 
 private:

@@ -136,7 +136,7 @@ void SPriceData::ClearData() {
     corrections_ = {};
     FindEvents();
     SetDrawRange(0, 0);
-    correctionMark = newBar = realTickCount = lastRealKind = 0;
+    correctionMark = newBar = realTickCount = lastRealKind = realSource = 0;
     heldVolume = 0.0;
 }
 

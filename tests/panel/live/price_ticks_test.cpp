@@ -130,6 +130,13 @@ TEST_F(PriceTicks, ASecondHoldsNinetyNineTradesBeforeItsKeysReachTheNext) {
     for (int n = 0; n < 100; ++n)
         EXPECT_EQ(keys[n], At(90000) + n / 100.0) << n;
     EXPECT_EQ(keys[100], At(90001));
+
+    // The 101st of a second is keyed at its 60th.
+    UseBars(ChartPeriod::Tick, 1);
+    for (int n = 0; n < 101; ++n)
+        Trade(93059);
+    EXPECT_EQ(Keys()[99], At(93059) + 0.99);
+    EXPECT_EQ(Keys()[100], At(93060));
 }
 
 TEST_F(PriceTicks, EachMarketOpensAtItsOwnHoursOfTheDate) {
@@ -168,7 +175,28 @@ TEST_F(PriceTicks, EachMarketOpensAtItsOwnHoursOfTheDate) {
     }
 }
 
-TEST_F(PriceTicks, ARecordThatCannotBeTakenWholeChangesNothing) {
+// A night session keys its trades after midnight on the date it opened.
+TEST_F(PriceTicks, ANightSessionTakesItsTradesPastMidnight) {
+    SetIntradayHours(kFuturesMarket, "1800", "2900");
+    panel.SetMarketType(kFuturesMarket, 0);
+    const std::pair<ChartPeriod, std::vector<double>> cases[] = {
+        {ChartPeriod::Minute, EveryMinute(kToday, 240000, 250000)},
+        {ChartPeriod::Tick, {At(235950), At(240010), At(250000)}},
+    };
+    for (const Update entry : {kLive, kReplay, kForeign}) {
+        update = entry;
+        for (const auto& [period, keys] : cases) {
+            UseBars(period);
+            for (const int time : {235950, 240010, 250000})
+                Trade(time);
+            EXPECT_EQ(Keys(), keys) << static_cast<int>(period);
+            EXPECT_EQ(Prices().volume.Last(), 1) << static_cast<int>(period);
+            EXPECT_EQ(panel.lastRealTime, 250000) << static_cast<int>(period);
+        }
+    }
+}
+
+TEST_F(PriceTicks, ARecordThatCannotBeTakenWholeIsCountedAndChangesNothing) {
     struct Case {
         const char* what;
         tagChartRealData record;
@@ -188,8 +216,9 @@ TEST_F(PriceTicks, ARecordThatCannotBeTakenWholeChangesNothing) {
         {"day low NaN", {.time = 90020, .price = 20, .dayOpen = 20, .dayHigh = 20, .dayLow = kNaN, .volume = 1}},
         {"share at 0", {.time = 90020, .price = 0, .volume = 1}, kSharesMarket},
         {"share below 0", {.time = 90020, .price = -5, .volume = 1}, kSharesMarket},
-        {"24:00:00", {.time = 240000, .price = 20, .volume = 1}},
+        {"48:00:00", {.time = 480000, .price = 20, .volume = 1}},
         {"24:60:00", {.time = 246000, .price = 20, .volume = 1}},
+        {"47:59:60", {.time = 475960, .price = 20, .volume = 1}},
         {"minute 60", {.time = 96000, .price = 20, .volume = 1}},
         {"second 60", {.time = 90060, .price = 20, .volume = 1}},
         {"-1", {.time = -1, .price = 20, .volume = 1}},
@@ -206,12 +235,15 @@ TEST_F(PriceTicks, ARecordThatCannotBeTakenWholeChangesNothing) {
                 Send({.time = 90010, .price = 10, .volume = 1, .amount = 10, .openInterest = 3});
                 const std::vector<double> bar = BarBack();
                 const std::vector<double> keys = Keys();
+                const int refused = panel.refusedCalls;
                 Send(c.record);
+                EXPECT_EQ(panel.refusedCalls, refused + 1) << c.what << " " << static_cast<int>(period);
                 EXPECT_EQ(BarBack(), bar) << c.what << " " << static_cast<int>(period);
                 EXPECT_EQ(Keys(), keys) << c.what << " " << static_cast<int>(period);
                 EXPECT_EQ(panel.lastRealTime, 90010) << c.what << " " << static_cast<int>(period);
                 Send({.time = 90030, .price = 30, .volume = 1});
                 EXPECT_EQ(Prices().close.Last(), 30) << c.what << " " << static_cast<int>(period);
+                EXPECT_EQ(panel.refusedCalls, refused + 1) << c.what << " " << static_cast<int>(period);
             }
         }
     }
@@ -358,8 +390,10 @@ TEST_F(PriceTicks, WhatIsNoTradeOfOursChangesNothing) {
     const tagChartRealData record{.time = 90000, .price = 1};
     panel.UpdateRealPriceData(7, &record, 0);
     panel.UpdateRealPriceData(0, nullptr, 0);
+    EXPECT_EQ(panel.refusedCalls, 0);
     Trade(90000, NAN);
     EXPECT_EQ(panel.lastRealTime, 0);
+    EXPECT_EQ(panel.refusedCalls, 1);
 
     UseBars(static_cast<ChartPeriod>(9));
     Trade(90000);

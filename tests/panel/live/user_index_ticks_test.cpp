@@ -108,10 +108,11 @@ TEST_F(UserIndexTicks, WithoutHistoryOrRecordNothingHappens) {
     EXPECT_EQ(index.ownDates.GetSize(), 1);
 }
 
-TEST_F(UserIndexTicks, ARecordAtNoTimeOfDayOrWithAValueThatIsNoNumberChangesNothing) {
+TEST_F(UserIndexTicks, ARecordAtNoTradeTimeOrWithAValueThatIsNoNumberIsCountedAndChangesNothing) {
     SIndex& index = Add(ChartPeriod::Tick, At(90000));
     index.cycle = 1;
-    for (const int time : {246000, 240000, 96000, -1})
+    const int refused = panel.refusedCalls;
+    for (const int time : {246000, 480000, 96000, -1})
         Live(time, 9);
     Replay(246000, 9);
     for (const double value : {double(NAN), double(INFINITY), -double(INFINITY)}) {
@@ -120,8 +121,28 @@ TEST_F(UserIndexTicks, ARecordAtNoTimeOfDayOrWithAValueThatIsNoNumberChangesNoth
         Replay(100000, 9, value);
     }
     EXPECT_THAT(ValuesOf(index.values[0]), ElementsAre(5));
+    EXPECT_EQ(panel.refusedCalls, refused + 14);
     Live(235959, 9);
     EXPECT_THAT(ValuesOf(index.ownDates), ElementsAre(At(90000), At(235959)));
+    EXPECT_EQ(panel.refusedCalls, refused + 14);
+}
+
+TEST_F(UserIndexTicks, ANightSessionTakesItsTradesPastMidnight) {
+    SetIntradayHours(kFuturesMarket, "1800", "2900");
+    panel.SetMarketType(kFuturesMarket, 0);
+    // Replayed in the hours of the symbol with its ID, in bars of an hour.
+    SIndex& replayed = Add(ChartPeriod::Minute, At(230000));
+    ASSERT_EQ(id, 0);
+    replayed.cycle = 60;
+    for (const int time : {235950, 240010, 250000})
+        Replay(time, 9);
+    EXPECT_THAT(ValuesOf(replayed.ownDates), ElementsAre(At(230000), At(240000), At(250000)));
+
+    SIndex& live = Add(ChartPeriod::Tick, At(230000));
+    live.cycle = 1;
+    for (const int time : {235950, 240010, 250000})
+        Live(time, 9);
+    EXPECT_THAT(ValuesOf(live.ownDates), ElementsAre(At(230000), At(235950), At(240010), At(250000)));
 }
 
 TEST_F(UserIndexTicks, AReplayedSignalIsAPairOfWhichABarKeepsTheFirst) {
