@@ -70,8 +70,10 @@ std::chrono::year_month_day CalendarDate(double key) {
     return std::chrono::year(GetYear(key)) / GetMonth(key) / GetDate(key);
 }
 
-bool IsTimeOfDay(int hhmmss) {
-    return hhmmss < 240000 && SecToTime(TimeToSec(hhmmss)) == hhmmss;
+// A night session runs past midnight on the date that it opened, so its trades and bars are timed up to 47:59:59.
+bool IsTradeTime(int hhmmss) {
+    constexpr int kLatestTime = 475959;
+    return hhmmss >= 0 && hhmmss <= kLatestTime && SecToTime(TimeToSec(hhmmss)) == hhmmss;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -165,7 +167,7 @@ double ReadKey(CsvReader& file, std::span<const Bar> earlier) {
     const auto digits = ParseNumber<std::int64_t>(text, 0, INT64_MAX);
     const auto key = static_cast<double>(digits.value_or(0));
     file.Require((text.size() == kDateDigits || text.size() == kDateTimeDigits) && CalendarDate(key).ok() &&
-                     IsTimeOfDay(GetLongTime(key)),
+                     IsTradeTime(GetLongTime(key)),
                  kKey, kNotAKey);
     if (!earlier.empty()) {
         file.Require(IsIntradayKey(key) == IsIntradayKey(earlier.back().key), kKey, kOtherForm);
@@ -230,7 +232,7 @@ TradingDay ReadTickFile(const std::string& path) {
     TradingDay day{ReadSymbol(file, path)};
     while (file.NextLine("hhmmss,price,volume")) {
         const auto time = ParseNumber(file.Text(), 0, kDateFactor);
-        file.Require(time && IsTimeOfDay(*time), kTime, kNotATime);
+        file.Require(time && IsTradeTime(*time), kTime, kNotATime);
         day.trades.push_back({*time, file.Number(kPrice), file.Number(kVolume, 0.0)});
     }
     if (day.trades.empty())

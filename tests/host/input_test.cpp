@@ -81,6 +81,17 @@ TEST_F(MarketFiles, TheFirstLineMayNameTheMarketAndTheFileNamesTheCode) {
     EXPECT_EQ(ReadTickFile(Write("t.csv", "B,0.05,futures\n090000,1,1\n")).symbol.marketType, kFuturesMarket);
 }
 
+// A night session runs on the date that it opened, past 24:00.
+TEST_F(MarketFiles, ANightSessionIsTimedPastMidnight) {
+    const TradingDay day = ReadTickFile(Write("t.csv", "N,1\n235950,1,1\n240010,1,1\n475959,1,1\n"));
+    ASSERT_EQ(day.trades.size(), 3U);
+    EXPECT_EQ(day.trades[1].time, 240010);
+    EXPECT_EQ(day.trades[2].time, 475959);
+    const PriceHistory history =
+        ReadPriceFile(Write("n.csv", "N,1\n20250616235900,1,1,1,1,1\n20250616240000,1,1,1,1,1\n"));
+    EXPECT_EQ(history.bars.back().key, 20250616240000.0);
+}
+
 TEST_F(MarketFiles, PeriodAndCycleFollowTheKeys) {
     const std::pair<Words, BarLength> cases[] = {
         {{"20240104", "20240105", "20240108"}, {ChartPeriod::Day}},
@@ -135,6 +146,10 @@ TEST_F(MarketFiles, AFaultIsReportedWithFileAndLineInTheLanguageOnShow) {
         {"t.csv", "A,1\n\n", ": holds no bars", ": 봉이 없습니다"},
         {"t.csv", "A,1\n096000,1,1", ":2: time \"096000\" is not hhmmss",
          ":2: 시각 \"096000\": hhmmss 형식이 아닙니다"},
+        {"t.csv", "A,1\n480000,1,1", ":2: time \"480000\" is not hhmmss",
+         ":2: 시각 \"480000\": hhmmss 형식이 아닙니다"},
+        {"t.csv", "A,1\n245960,1,1", ":2: time \"245960\" is not hhmmss",
+         ":2: 시각 \"245960\": hhmmss 형식이 아닙니다"},
         {"t.csv", "A,1\n090000,x,1", ":2: price \"x\" is not a number", ":2: 가격 \"x\": 숫자가 아닙니다"},
     };
     for (const auto& [file, content, english, korean] : cases) {

@@ -223,6 +223,18 @@ TEST_F(TerminalTest, AReplayTakesItsBoxSizesFromTheFirstBarsThatSpanARange) {
     }
 }
 
+// A night session's trades after midnight are timed past 24:00 on the date that it opened, and each makes its bar.
+TEST_F(TerminalTest, ANightSessionFromAFileKeepsItsTradesPastMidnight) {
+    desktop.ScriptFile(Write("t.csv", "N,1,futures\n235950,5,1\n240010,6,1\n250000,7,1\n"));
+    Choose(terminal, TicksMenu(terminal)[1].items[0]);
+    terminal.PlayToEnd();
+    const SPriceData& data = *panel.GetBasePriceData();
+    ASSERT_GT(data.GetBarCount(), 2);
+    EXPECT_EQ(data.close.Last(), 7);
+    EXPECT_EQ(GetLongTime(data.dateTime.Last()), 250000);
+    EXPECT_GT(panel.BarCount(), 2);
+}
+
 TEST_F(TerminalTest, AToolTipGoesWhenKeysOrTheWheelPutAnotherBarUnderTheMouse) {
     Open({});
     std::vector<std::string> toolTips;
