@@ -161,15 +161,16 @@ void RefreshDataTrack(SPanel& panel, bool newData) {
         return;
     Listing rows(*panel.dataTrack);
     const SChart* area = panel.chartProperty->dataTrackLastBar == 1 ? nullptr : panel.Area(lastTrackArea);
-    if (panel.dateAxis.IsEmpty()) {
-        rows.Add("");  // a pass that lists nothing would leave the rows of data that are gone
-    } else if (!panel.specialMode) {
+    const bool hasBars = !panel.dateAxis.IsEmpty();
+    if (hasBars && !panel.specialMode) {
         ListBar(rows, panel, area ? BarUnder(*area, lastTrackPoint.x) : panel.GetLastDataIndex());
-    } else if (const int item = area ? TabulatedItemAt(panel, lastTrackPoint) : NewestTabulatedItem(panel); item >= 0) {
-        ListSpecialItem(rows, panel, item);
-    } else if (!area) {
-        rows.Add("");  // the chart has nothing to list, as a market profile
+        return;
     }
+    const int item = !hasBars ? -1 : area ? TabulatedItemAt(panel, lastTrackPoint) : NewestTabulatedItem(panel);
+    if (item >= 0)
+        ListSpecialItem(rows, panel, item);
+    else if (!hasBars || !area)
+        rows.Add("");  // a pass that lists nothing would leave the rows of data that are gone, or of a market profile
 }
 
 }  // namespace vela
