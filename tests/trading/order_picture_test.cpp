@@ -128,6 +128,112 @@ TEST_P(OrderPicture, TheScalesLastDrawnPriceThePreviewUntilTheNextDraw) {
     }
 }
 
+// The order lines are where the window shows them until the next Draw: a new order goes, with its preview, on the
+// row where a fresh scale would put a line but the window shows none, and neither on the row of a line shown; a
+// press on a mark shown takes its line, and one where no mark is shown takes none.
+TEST_P(OrderPicture, OrderLinesStayWhereTheWindowShowsThemUntilTheNextDraw) {
+    enum class Gesture {
+        ReleaseOnLineShown,
+        ReleaseWhereNoLineIsShown,
+        PressOnMarkShown,
+        PressWhereNoMarkIsShown,
+        DoubleClickOnMarkShown,
+        DoubleClickWhereNoMarkIsShown,
+    };
+    const std::vector<Bar> bars = DailyBars(300);
+    for (const auto& [change, apply] : ChangesWithoutDraw()) {
+        for (const Gesture gesture : {Gesture::ReleaseOnLineShown, Gesture::ReleaseWhereNoLineIsShown,
+                                      Gesture::PressOnMarkShown, Gesture::PressWhereNoMarkIsShown,
+                                      Gesture::DoubleClickOnMarkShown, Gesture::DoubleClickWhereNoMarkIsShown}) {
+            const std::string when = std::string(change) + ", gesture " + std::to_string(static_cast<int>(gesture));
+            // A failed assertion ends its case alone.
+            [&, &apply = apply] {
+                sent.clear();
+                panel.ClearData();
+                Feed(panel, bars);
+                Prices().tickSize = 0.05;
+                panel.SetBounds(GetParam().x, GetParam().y, 800, 600);
+                panel.ResizeChart();
+                panel.DeleteOrderInfoAll();
+                // One line alone, its price's.
+                const double price = PriceAt(60);
+                panel.SetOrdInfo("1", "A001", 3, "매수"_kr, price, 0.0, "77", static_cast<int>(OrderKind::Pending), 0.0,
+                                 0.0, "B", "가"_kr);
+                const bool placing =
+                    gesture == Gesture::ReleaseOnLineShown || gesture == Gesture::ReleaseWhereNoLineIsShown;
+                if (placing)
+                    panel.SetChartOrdPosStart(1);
+                Redraw();
+                const CPoint shown = Mark(60);
+                ASSERT_EQ(Area(1).ContainedOrdInfoNo(shown.x - Area(1).x, 60), 0) << when;
+                if (placing) {
+                    Hover(Plot(150));
+                    Press(Plot(150));
+                    ASSERT_THAT(Preview(), Not(IsEmpty())) << when;
+                }
+
+                apply(*this);
+                Area(1).SetMinMax(0);
+                const int freshRow = Area(1).GetYPos(price, Area(1).scaleMin, Area(1).scaleMax);
+                const CPoint fresh = Mark(freshRow);
+                ASSERT_GT(std::abs(freshRow - 60), 3) << when << ": the next Draw would move the line";
+                ASSERT_EQ(Area(1).ContainedOrdInfoNo(fresh.x - Area(1).x, freshRow), 0) << when;
+                panel.Paint();
+
+                switch (gesture) {
+                    case Gesture::ReleaseOnLineShown:
+                        Pull(shown);
+                        EXPECT_THAT(Preview(), IsEmpty()) << when;
+                        Release(shown);
+                        EXPECT_THAT(sent, IsEmpty()) << when;
+                        break;
+                    case Gesture::ReleaseWhereNoLineIsShown: {
+                        Pull(fresh);
+                        const std::string placed = Preview();
+                        EXPECT_THAT(placed, Not(IsEmpty())) << when;
+                        Release(fresh);
+                        ASSERT_THAT(sent, SizeIs(1)) << when;
+                        EXPECT_EQ(PreviewOf("신규주문 (", sent[0].price), placed) << when;
+                        break;
+                    }
+                    case Gesture::PressOnMarkShown: {
+                        // The line is taken, and its amendment priced where the window shows the mouse.
+                        Press(shown);
+                        Pull(Plot(150));
+                        const std::string amended = Preview();
+                        EXPECT_THAT(amended, Not(IsEmpty())) << when;
+                        Release(Plot(150));
+                        ASSERT_THAT(sent, SizeIs(1)) << when;
+                        EXPECT_STREQ(sent[0].orderNo, "1") << when;
+                        EXPECT_EQ(PreviewOf("주문정정 (", sent[0].price), amended) << when;
+                        break;
+                    }
+                    case Gesture::PressWhereNoMarkIsShown:
+                        Press(fresh);
+                        Pull(Plot(150));
+                        EXPECT_THAT(Preview(), IsEmpty()) << when;
+                        Release(Plot(150));
+                        EXPECT_THAT(sent, IsEmpty()) << when;
+                        break;
+                    case Gesture::DoubleClickOnMarkShown:
+                        Click(shown);
+                        panel.FormDblClick();
+                        ASSERT_THAT(sent, SizeIs(1)) << when;
+                        EXPECT_STREQ(sent[0].orderNo, "1") << when;
+                        EXPECT_EQ(sent[0].action, static_cast<int>(OrderAction::OrderPrice)) << when;
+                        EXPECT_EQ(sent[0].price, price) << when;
+                        break;
+                    case Gesture::DoubleClickWhereNoMarkIsShown:
+                        Click(fresh);
+                        panel.FormDblClick();
+                        EXPECT_THAT(sent, IsEmpty()) << when;
+                        break;
+                }
+            }();
+        }
+    }
+}
+
 // A surface that grows is made anew, and holds no picture until the next Draw.
 TEST_P(OrderPicture, ASurfaceMadeAnewShowsNoPreview) {
     panel.SetChartOrdPosStart(1);

@@ -45,16 +45,17 @@ bool IsOnShownRow(SPanel& panel, CPoint inPanel) {
     if (!picture)
         return false;
     const CPoint at = picture->InArea(inPanel);
-    return at.y == shown.at.y && picture->Holds(at) && (at == shown.at || !IsOnOrderLine(panel, *shown.area, inPanel));
+    return at.y == shown.at.y && picture->Holds(at) && (at == shown.at || !IsOnOrderLine(*shown.area, inPanel));
 }
 
-// A line that the press lands on is taken, and ends a new order's placement.
+// A line that the press lands on, as the window shows it, is taken, and ends a new order's placement.
 bool GrabOrderLine(SPanel& panel, CPoint inPanel) {
     for (SChart& area : AreaWalk::Shown(panel)) {
-        const CPoint at = inPanel - area.Origin();
-        const int n = area.visible ? area.ContainedOrdInfoNo(at.x, at.y) : -1;
-        if (n < 0)
+        const std::optional<ShownOrderLine> hit = area.visible ? ShownOrderLineAt(area, inPanel) : std::nullopt;
+        if (!hit)
             continue;
+        const int n = hit->recordNo;
+        panel.ordLinePart = static_cast<int>(hit->part);
         // An average line answers 0 too, but it is no record: in a placement it is a place like any other.
         const COrdInfo* record = ReachableOrder(area, n);
         if (!record && panel.ordPosStart)

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "chart/drawn_ranges.h"
 #include "panel/refusal.h"
 #include "trading/orders/lines.h"
 
@@ -25,6 +26,19 @@ std::optional<AverageLine> AverageAt(SChart& chart, int x, int y) {
             if (chart.ContainedOrdInfoAvg(x, y, line.average.GetAvgPrice()))
                 return line;
     return std::nullopt;
+}
+
+// On the average line at that price, as ContainedOrdInfoAvg tells on the scale in force.
+bool IsOnAverageRow(const SChart& chart, const AreaPicture::Scale& scale, CPoint at, double price) {
+    const int row = scale.rows.Y(price);
+    if (!InOrderStrip(chart, at.x))
+        return IsOnOrderRow(at.y, row);
+    if (at.y >= row - 2 && at.y <= row)
+        return true;
+    if (row <= 1)
+        return at.y >= 0 && at.y <= kStripArrowHeight;
+    const int bottom = scale.rows.Y(scale.range.min);
+    return bottom < row - 1 && at.y >= bottom - kStripArrowHeight && at.y < bottom;
 }
 
 COrdInfo RecordOf(const AverageLine& line, const CString& account) {
@@ -81,6 +95,42 @@ int SChart::ContainedOrdInfoNo(int atX, int atY) {
         if (ContainedOrdPosInfo(n, atX, atY))
             return n;
     return -1;
+}
+
+std::optional<ShownOrderLine> ShownOrderLineAt(const SChart& chart, CPoint inPanel) {
+    const AreaPicture* picture = chart.Picture();
+    if (!picture)
+        return std::nullopt;
+    const CPoint at = picture->InArea(inPanel);
+    if (at.y < 1 || at.y >= picture->bounds.Height() || at.x <= chart.leftLabelWidth || at.x > picture->plotRight)
+        return std::nullopt;
+    const SPanel& panel = *chart.panel;
+    if (panel.ordInfoList.GetShowAvgPrice()) {
+        const std::optional<AreaPicture::Scale> scale = picture->ScaleOf(chart, OrderPriceIndex(chart));
+        if (AreOrdersDrawn(chart) && scale)
+            for (const AverageLine& line : AverageLines(chart))
+                if (IsOnAverageRow(chart, *scale, at, line.average.GetAvgPrice()))
+                    return ShownOrderLine{};
+        return std::nullopt;
+    }
+    const int markColumn = picture->plotRight - kOrderMarkInset;
+    if (at.x <= markColumn - kOrderMarkSize || at.x >= picture->plotRight)
+        return std::nullopt;
+    // The lines end where the picture's plot did.
+    const int lineRight = OrderLineRight(chart) + picture->plotRight - chart.PlotRight();
+    for (int n = 0; n < panel.ordInfoList.GetSize(); ++n) {
+        const COrdInfo* record = ReachableOrder(chart, n);
+        const std::optional<AreaPicture::Scale> scale =
+            record ? picture->ScaleOf(chart, OrderChartOf(chart, record->symbolCode)) : std::nullopt;
+        if (!scale)
+            continue;
+        const int entry = EntryColumn(chart, EntryBar(chart, record->dateTime));
+        if (at.x < entry || at.x > std::max(lineRight, entry))
+            continue;
+        if (const OrderLineKind* line = OrderLineAt(scale->rows, *record, at.y))
+            return ShownOrderLine{n, line->part};
+    }
+    return std::nullopt;
 }
 
 int SChart::ContainedOrdPosInfo(int n, int atX, int atY) {

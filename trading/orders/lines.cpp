@@ -11,8 +11,6 @@
 namespace vela {
 namespace {
 
-constexpr int kMarkInset = 10;
-
 bool IsShownPriceChart(const SChart& chart, int n) {
     const SIndex* index = chart.IndexAt(n);
     return index && index->kind == IndexKind::Price && index->shown && index->GetCurPriceData();
@@ -151,11 +149,10 @@ int RowOfPrice(const SChart& chart, double price) {
     return chart.GetYPos(price, chart.scaleMin, chart.scaleMax);
 }
 
-const OrderLineKind* OrderLineAt(const SChart& chart, const COrdInfo& record, int y) {
+const OrderLineKind* OrderLineAt(const ValueScale& rows, const COrdInfo& record, int y) {
     for (const bool main : {false, true})
         for (const OrderLineKind& line : kOrderLines)
-            if (line.IsMain() == main && line.BelongsTo(record) &&
-                IsOnOrderRow(y, RowOfPrice(chart, record.*line.price)))
+            if (line.IsMain() == main && line.BelongsTo(record) && IsOnOrderRow(y, rows.Y(record.*line.price)))
                 return &line;
     return nullptr;
 }
@@ -165,7 +162,7 @@ int OrderLineRight(const SChart& chart) {
 }
 
 int OrderMarkColumn(const SChart& chart) {
-    return chart.PlotRight() - kMarkInset;
+    return chart.PlotRight() - kOrderMarkInset;
 }
 
 bool IsBeforeHistory(const SPanel& panel, double dateTime) {

@@ -6,7 +6,10 @@
 #include <veladraw/panel.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
+
+#include "chart/scales.h"
 
 namespace vela {
 
@@ -41,6 +44,7 @@ inline constexpr OrderLineKind kOrderLines[] = {
 // clang-format on
 
 constexpr int kOrderMarkSize = 5;
+constexpr int kOrderMarkInset = 10;  // from the plot's right edge to the marks' column
 constexpr int kNoOrderLine = static_cast<int>(OrderLinePart::None);
 
 // A price that an order may carry: above 0, or at and below 0 for a symbol whose own prices lie there (a spread). A
@@ -93,7 +97,20 @@ inline bool IsOnOrderRow(int y, int row) {
     return below >= -2 && below <= 1;
 }
 // The record's line on row y; a stop or a limit comes before the price. Null when there is none.
-const OrderLineKind* OrderLineAt(const SChart& chart, const COrdInfo& record, int y);
+const OrderLineKind* OrderLineAt(const ValueScale& rows, const COrdInfo& record, int y);
+inline const OrderLineKind* OrderLineAt(const SChart& chart, const COrdInfo& record, int y) {
+    return OrderLineAt(chart.YScale(), record, y);
+}
+
+// ---- As the window shows them
+
+struct ShownOrderLine {
+    int recordNo = 0;  // 0 for an average line as well, which is no record
+    OrderLinePart part = OrderLinePart::None;
+};
+// The line whose mark, or the average line, the area's picture shows at the point, on the rows and scales that its
+// last Draw put on the window: a Calc or a resize since moves none of them. None without a picture.
+std::optional<ShownOrderLine> ShownOrderLineAt(const SChart& chart, CPoint inPanel);
 
 int OrderLineRight(const SChart& chart);
 int OrderMarkColumn(const SChart& chart);

@@ -84,7 +84,7 @@ std::optional<Preview> AimAt(SPanel& panel, const OrderTarget& target, CPoint in
     const CPoint at = picture ? picture->InArea(inPanel) : kNowhere;
     const SPriceData* data = scale && picture->Holds(at) ? area.GetCurPriceData(target.priceIndex) : nullptr;
     // A release on an order line sends nothing.
-    if (!data || data->GetBarCount() == 0 || IsOnOrderLine(panel, area, inPanel))
+    if (!data || data->GetBarCount() == 0 || IsOnOrderLine(area, inPanel))
         return std::nullopt;
     const std::optional<double> price = PriceOfRow(*picture, *scale, at.y, *data);
     if (!price)
@@ -126,13 +126,8 @@ bool IsPanelSeen(const SPanel& panel) {
     return !CClientDC(panel.wnd).GetClipBox().IsRectEmpty();
 }
 
-bool IsOnOrderLine(SPanel& panel, SChart& area, CPoint inPanel) {
-    const CPoint at = inPanel - area.Origin();
-    const int noted = panel.ordLinePart;
-    const bool isOn = area.ContainedOrdInfoNo(at.x, at.y) >= 0;
-    // The hit test notes what it finds; the line in the hand is what counts.
-    panel.ordLinePart = noted;
-    return isOn;
+bool IsOnOrderLine(const SChart& area, CPoint inPanel) {
+    return ShownOrderLineAt(area, inPanel).has_value();
 }
 
 void NoteHeldLineAction(SPanel& panel, const SChart& area, CPoint inPanel) {

@@ -22,8 +22,8 @@ std::optional<OrderTarget> OrderTargetAt(SPanel& panel, CPoint inPanel);
 
 // The window shows the panel, or some of it.
 bool IsPanelSeen(const SPanel& panel);
-// On a line that the area draws; the panel's ordLinePart is left as it was.
-bool IsOnOrderLine(SPanel& panel, SChart& area, CPoint inPanel);
+// On a line as the window shows the area (ShownOrderLineAt).
+bool IsOnOrderLine(const SChart& area, CPoint inPanel);
 
 // While a line is held: the panel's ordAction for its release at the point, where a price line let go over the value
 // labels has an action of its own.

@@ -172,10 +172,12 @@ void SPanel::SendOrdInfoPos(int newPrice) {
 
 int SPanel::IsOrdInfoDoubleClicked() {
     for (SChart& area : AreaWalk::Shown(*this)) {
-        const CPoint at = mouseDownPoint - area.Origin();
-        const int n = area.visible ? area.ContainedOrdInfoNo(at.x, at.y) : -1;
-        if (n < 0)
+        // The line of the press: as the window shows it.
+        const std::optional<ShownOrderLine> hit = area.visible ? ShownOrderLineAt(area, mouseDownPoint) : std::nullopt;
+        if (!hit)
             continue;
+        const int n = hit->recordNo;
+        ordLinePart = static_cast<int>(hit->part);
         if (const OrderLineKind* line = OrderLineOf(ordLinePart); line && n == GrabbedOrderNo(area)) {
             ordAction = static_cast<int>(line->action);
             SendOrdInfoPos(0);
