@@ -61,18 +61,6 @@ public:
         Area(1).RecallMinMax(0);
         return Area(1);
     }
-    // A live trade far above the day's high, so that the scale grows at the next redraw.
-    void TradeAt(double price) {
-        tagChartRealData trade{};
-        trade.time = 100000;
-        trade.price = price;
-        trade.dayOpen = Prices().open.Last();
-        trade.dayHigh = price;
-        trade.dayLow = Prices().low.Last();
-        trade.volume = 1;
-        panel.UpdateRealPriceData(0, &trade, 0);
-        Redraw();
-    }
 
     int dataSize;
 };
@@ -110,7 +98,11 @@ std::vector<std::pair<const char*, std::function<void(OrderAim&)>>> ScaleChanges
              t.panel.Draw();
          }},
         // Last, as the bar keeps its high.
-        {"new high", [](OrderAim& t) { t.TradeAt(t.PriceArea().scaleMax * 1.3); }},
+        {"new high",
+         [](OrderAim& t) {
+             t.TradeAt(t.PriceArea().scaleMax * 1.3);
+             t.Redraw();
+         }},
     };
 }
 
@@ -258,15 +250,7 @@ TEST_P(OrderAim, AScaleWithoutSpanAimsNothing) {
 }
 
 TEST_P(OrderAim, ANewOrderCarriesTheSymbolThatPricedIt) {
-    std::vector<Bar> other = DailyBars(300, 7);
-    for (Bar& bar : other)
-        for (double* price : {&bar.open, &bar.high, &bar.low, &bar.close})
-            *price *= 3;
-    const int symbolID = AddSymbol(other);
-    panel.SetSymbolCode(symbolID, "B002");
-    panel.SetTickSize(symbolID, 0.05);
-    Redraw();
-    SChart& area = Area(3);
+    SChart& area = AddSecondSymbol();
     const CPoint at = area.Origin() + CPoint(300, area.height / 2);
     panel.SetChartOrdPosStart(1);
     Hover(at);

@@ -1,6 +1,7 @@
 // The preview is priced on the picture that the window shows, and whatever it shows is what a release sends.
 #include <veladraw/messages.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -19,34 +20,38 @@ using testing::SizeIs;
 
 class OrderPicture : public Orders {
 public:
-    // A trade far above the day's high, with no redraw.
-    void TradeAt(double price) {
-        tagChartRealData trade{};
-        trade.time = 100000;
-        trade.price = price;
-        trade.dayOpen = Prices().open.Last();
-        trade.dayHigh = price;
-        trade.dayLow = Prices().low.Last();
-        trade.volume = 1;
-        panel.UpdateRealPriceData(0, &trade, 0);
-    }
     // The value that the price area would show at the point if it were drawn now.
     double FreshValueAt(CPoint at) {
         SChart& area = Area(1);
         area.SetMinMax(0);
         return area.GetPos2Y(at.y - area.y, area.scaleMin, area.scaleMax);
     }
-    // A second symbol in an area of its own below the others, at three times the prices of the first.
-    SChart& AddSecondSymbol() {
-        std::vector<Bar> other = DailyBars(300, 7);
-        for (Bar& bar : other)
-            for (double* price : {&bar.open, &bar.high, &bar.low, &bar.close})
-                *price *= 3;
-        const int symbolID = AddSymbol(other);
-        panel.SetSymbolCode(symbolID, "B002");
-        panel.SetTickSize(symbolID, 0.05);
-        Redraw();
-        return Area(panel.chartCount - 1);
+    // The bars fed anew into a panel of 800 by 600 at the corner of the case, with no orders and nothing sent.
+    void StartAgain(const std::vector<Bar>& bars) {
+        sent.clear();
+        panel.ClearData();
+        Feed(panel, bars);
+        Prices().tickSize = 0.05;
+        panel.SetBounds(GetParam().x, GetParam().y, 800, 600);
+        panel.ResizeChart();
+        panel.DeleteOrderInfoAll();
+    }
+    // A new order placed on every seventh row of the price area, each checked against its preview: the prices sent.
+    std::vector<double> OrderOnEveryRow() {
+        std::vector<double> prices;
+        for (int row = 20; row < Area(1).height - 10; row += 7) {
+            sent.clear();
+            panel.SetChartOrdPosStart(1);
+            Hover(Plot(row));
+            const std::string shown = Preview();
+            Click(Plot(row));
+            EXPECT_EQ(sent.size(), shown.empty() ? 0U : 1U) << row;
+            if (sent.size() != 1)
+                continue;
+            EXPECT_EQ(PreviewOf("신규주문 (", sent[0].price), shown) << row;
+            prices.push_back(sent[0].price);
+        }
+        return prices;
     }
     // The symbol whose prices a new order would carry at that point now, "" where none.
     std::string SymbolAt(CPoint at) {
@@ -92,13 +97,7 @@ TEST_P(OrderPicture, TheScalesLastDrawnPriceThePreviewUntilTheNextDraw) {
     const std::vector<Bar> bars = DailyBars(300);
     for (const auto& [change, apply] : ChangesWithoutDraw()) {
         for (const bool held : {false, true}) {
-            sent.clear();
-            panel.ClearData();
-            Feed(panel, bars);
-            Prices().tickSize = 0.05;
-            panel.SetBounds(GetParam().x, GetParam().y, 800, 600);
-            panel.ResizeChart();
-            panel.DeleteOrderInfoAll();
+            StartAgain(bars);
             Redraw();
             const CPoint at = Plot(150);
             const double drawn = FreshValueAt(at);
@@ -148,13 +147,7 @@ TEST_P(OrderPicture, OrderLinesStayWhereTheWindowShowsThemUntilTheNextDraw) {
             const std::string when = std::string(change) + ", gesture " + std::to_string(static_cast<int>(gesture));
             // A failed assertion ends its case alone.
             [&, &apply = apply] {
-                sent.clear();
-                panel.ClearData();
-                Feed(panel, bars);
-                Prices().tickSize = 0.05;
-                panel.SetBounds(GetParam().x, GetParam().y, 800, 600);
-                panel.ResizeChart();
-                panel.DeleteOrderInfoAll();
+                StartAgain(bars);
                 // One line alone, its price's.
                 const double price = PriceAt(60);
                 panel.SetOrdInfo("1", "A001", 3, "매수"_kr, price, 0.0, "77", static_cast<int>(OrderKind::Pending), 0.0,
@@ -396,20 +389,8 @@ TEST_P(OrderPicture, OrdersAimAtAndBelowZeroOnlyWhereTheSymbolsPricesLie) {
     Redraw();
     ASSERT_LT(Area(1).scaleMin, -0.5);
 
-    int atOrBelowZero = 0;
-    for (int row = 20; row < Area(1).height - 10; row += 7) {
-        sent.clear();
-        panel.SetChartOrdPosStart(1);
-        Hover(Plot(row));
-        const std::string shown = Preview();
-        Click(Plot(row));
-        ASSERT_EQ(sent.size(), shown.empty() ? 0U : 1U) << row;
-        if (sent.empty())
-            continue;
-        EXPECT_EQ(PreviewOf("신규주문 (", sent[0].price), shown) << row;
-        atOrBelowZero += sent[0].price <= 0.0;
-    }
-    EXPECT_GT(atOrBelowZero, 10);
+    const std::vector<double> spread = OrderOnEveryRow();
+    EXPECT_GT(std::ranges::count_if(spread, [](double price) { return price <= 0.0; }), 10);
 
     // A share on a scale that the host set to reach below 0.
     panel.ClearData();
@@ -417,20 +398,9 @@ TEST_P(OrderPicture, OrdersAimAtAndBelowZeroOnlyWhereTheSymbolsPricesLie) {
     Prices().tickSize = 0.05;
     panel.SetPriceMinMax(2, -Prices().high.Last(), Prices().high.Last() * 1.5);
     Redraw();
-    int aimed = 0;
-    for (int row = 20; row < Area(1).height - 10; row += 7) {
-        sent.clear();
-        panel.SetChartOrdPosStart(1);
-        Hover(Plot(row));
-        const std::string shown = Preview();
-        Click(Plot(row));
-        ASSERT_EQ(sent.size(), shown.empty() ? 0U : 1U) << row;
-        if (sent.empty())
-            continue;
-        ++aimed;
-        EXPECT_GT(sent[0].price, 0.0) << row;
-    }
-    EXPECT_GT(aimed, 10);
+    const std::vector<double> share = OrderOnEveryRow();
+    EXPECT_GT(share.size(), 10U);
+    EXPECT_THAT(share, testing::Each(testing::Gt(0.0)));
 }
 
 // The fields that hosts read follow the gesture: what the preview shows, or what the panel was built with.

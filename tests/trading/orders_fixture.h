@@ -3,6 +3,7 @@
 
 #include <veladraw/messages.h>
 #include <veladraw/order_line.h>
+#include <veladraw/real_data.h>
 
 #include <cmath>
 #include <functional>
@@ -64,6 +65,33 @@ protected:
         return shown;
     }
     std::string PreviewOf(const char* label, double price) { return label + ToUtf8(Prices().PriceText(price)) + ")"; }
+
+public:
+    // A live trade at the price as the day's high, with no redraw.
+    void TradeAt(double price) {
+        tagChartRealData trade{};
+        trade.time = 100000;
+        trade.price = price;
+        trade.dayOpen = Prices().open.Last();
+        trade.dayHigh = price;
+        trade.dayLow = Prices().low.Last();
+        trade.volume = 1;
+        panel.UpdateRealPriceData(0, &trade, 0);
+    }
+
+protected:
+    // A second symbol in an area of its own below the others, at three times the prices of the first.
+    SChart& AddSecondSymbol() {
+        std::vector<Bar> other = DailyBars(300, 7);
+        for (Bar& bar : other)
+            for (double* price : {&bar.open, &bar.high, &bar.low, &bar.close})
+                *price *= 3;
+        const int symbolID = AddSymbol(other);
+        panel.SetSymbolCode(symbolID, "B002");
+        panel.SetTickSize(symbolID, 0.05);
+        Redraw();
+        return Area(panel.chartCount - 1);
+    }
 
     std::vector<tagOrderLinePos> sent;
 };
