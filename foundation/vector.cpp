@@ -1,5 +1,6 @@
 #include <veladraw/foundation/vector.h>
 
+#include <atomic>
 #include <cstring>
 #include <tuple>
 #include <utility>
@@ -9,16 +10,22 @@ namespace {
 
 constexpr int kCapacityStep = 1000;
 
+std::atomic<std::uint64_t> lostWrites{0};
+
 }  // namespace
 
 SVector& SVector::operator=(const SVector& other) {
-    if (this != &other && Grow(other.size_, Growth::Values)) {
-        ClearData();
-        Append(other.Values());
-        start_ = other.start_;
-        drawFirst = other.drawFirst;
-        drawLast = other.drawLast;
+    if (this == &other)
+        return *this;
+    if (!Grow(other.size_, Growth::Values)) {
+        LoseWrite();
+        return *this;
     }
+    ClearData();
+    Append(other.Values());
+    start_ = other.start_;
+    drawFirst = other.drawFirst;
+    drawLast = other.drawLast;
     return *this;
 }
 
@@ -45,7 +52,7 @@ void SVector::Insert(int position, std::span<const double> values) {
         return;
     const int count = static_cast<int>(values.size());
     if (!Grow(size_ + count, Growth::Values))
-        return;
+        return LoseWrite();
     double* const at = data_.get() + position;
     std::memmove(at + count, at, (size_ - position) * sizeof(double));
     std::copy(values.begin(), values.end(), at);
@@ -67,7 +74,7 @@ void SVector::SetSize(int size) {
         written_ = std::max(written_, size_);
     } else {
         if (!Grow(size, Growth::Zeros))
-            return;
+            return LoseWrite();
         // Where the storage reads as zero already, the zeros are not written: a tick that pads a long history without
         // open interest would otherwise take every page of them from the system.
         std::fill(data_.get() + size_, data_.get() + std::clamp(written_, size_, size), 0.0);
@@ -95,19 +102,33 @@ void SVector::Alloc(int capacity) {
     capacity = std::max(capacity, 1);
     if (SetCapacity(capacity, capacity))
         ClearData();
+    else
+        LoseWrite();
 }
 
 void SVector::ReAlloc(int capacity) {
     capacity = std::max(capacity, 1);
-    if (SetCapacity(capacity, capacity) && size_ > capacity)
+    if (!SetCapacity(capacity, capacity))
+        LoseWrite();
+    else if (size_ > capacity)
         SetSize(capacity);
 }
 
 bool SVector::AddGrowing(double value) noexcept {
-    if (!Grow(size_ + 1, Growth::Values))
+    if (!Grow(size_ + 1, Growth::Values)) {
+        LoseWrite();
         return false;
+    }
     data_[size_++] = value;
     return true;
+}
+
+std::uint64_t SVector::LostWrites() noexcept {
+    return lostWrites.load(std::memory_order_relaxed);
+}
+
+void SVector::LoseWrite() noexcept {
+    lostWrites.fetch_add(1, std::memory_order_relaxed);
 }
 
 bool SVector::Reserve(int size) noexcept {

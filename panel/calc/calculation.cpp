@@ -35,6 +35,7 @@ bool ExtendsAxis(const SIndex& index) {
 }  // namespace
 
 void SPanel::Calc() try {
+    const LostWritesWatch lost;
     CalcOverlayDate();
     for (const auto& data : priceDataList) {
         if (data->correctionMark) {
@@ -57,6 +58,8 @@ void SPanel::Calc() try {
         SetShowAll(1);
     if (systemTrading)
         CalcSimulationReal();
+    if (lost.Lost())
+        Refused(*this);
 } catch (...) {
     Refused(*this);
 }

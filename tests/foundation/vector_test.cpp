@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "tests/support/failing_memory.h"
@@ -117,6 +119,46 @@ TEST(Vector, RefusedGrowthAndWritesOutsideChangeNothing) {
     series.Update(7, 2);
     series.ReAlloc(2);
     EXPECT_THAT(Plain(series), ElementsAre(7, 2));
+}
+
+// A calculation tells by the count that a write of its own was lost, though nothing was thrown; looking ahead loses
+// nothing, nor does a write outside the series, which is no growth. The series is full and large, so that Add and
+// Insert must ask the system, which refuses them.
+TEST(Vector, EveryGrowthThatIsRefusedCountsAsALostWrite) {
+    struct Case {
+        const char* what;
+        void (*write)(SVector& series);
+        int lost;
+    };
+    const Case cases[] = {
+        {"Add", [](SVector& series) { series.Add(1); }, 1},
+        {"Insert", [](SVector& series) { series.Insert(0, 1.0); }, 1},
+        {"SetSize", [](SVector& series) { series.SetSize(INT32_MAX); }, 1},
+        {"ReAlloc", [](SVector& series) { series.ReAlloc(INT32_MAX); }, 1},
+        {"Alloc", [](SVector& series) { series.Alloc(INT32_MAX); }, 1},
+        {"copy",
+         [](SVector& series) {
+             SVector copy;
+             copy = series;
+         },
+         1},
+        {"Reserve", [](SVector& series) { std::ignore = series.Reserve(300'001); }, 0},
+        {"ReservePadding", [](SVector& series) { std::ignore = series.ReservePadding(300'001); }, 0},
+        {"SetAt outside", [](SVector& series) { series.SetAt(-1, 9); }, 0},
+    };
+    constexpr int kSize = 300'000;
+    for (const auto& [what, write, lost] : cases) {
+        SVector series(kSize);
+        series.SetSize(kSize);
+        const LostWritesWatch watch;
+        const std::uint64_t before = SVector::LostWrites();
+        test::FailAllocation(0, true);
+        write(series);
+        test::Disarm();
+        EXPECT_EQ(SVector::LostWrites() - before, static_cast<std::uint64_t>(lost)) << what;
+        EXPECT_EQ(watch.Lost(), lost > 0) << what;
+        EXPECT_EQ(series.GetSize(), kSize) << what;
+    }
 }
 
 // Each way that a series' storage changes asks the system once; refused, the series keeps every value and its size.

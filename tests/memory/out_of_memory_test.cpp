@@ -836,8 +836,8 @@ protected:
             const COLORREF backColor = attempt.panel.chartProperty->backColor;
             const std::string before = Contents(attempt.panel);
             AnswerTheDialog(call);
-            // Only operator new here; the series' own storage is failed where values go in, below.
-            FailAllocation(n, forGood, false);
+            // The series' own storage as well: a write that one of them refuses must not pass for done.
+            FailAllocation(n, forGood);
             bool escaped = false;
             try {
                 call.call(attempt.panel, files_);
@@ -1120,7 +1120,7 @@ TEST_F(OutOfMemory, APatternSearchThatGaveUpIsDoneAgainInFull) {
         const auto found = Outlines(fresh);
         ASSERT_FALSE(found.empty());
 
-        FailAllocation(n, false, false);
+        FailAllocation(n);
         patterns.Calc();
         reached = Disarm();
         patterns.Calc();

@@ -50,12 +50,13 @@ void SPattern::Calc() try {
 
     // The threshold of a turn comes from all bars, so one tick can move any turning point.
     lines_.Clear();
+    const LostWritesWatch lost;
     const auto refusals = owner_->refusedCalls;
     CalcBase();
     bool kept = true;
     for (Shape shape : {Shape::DoubleBottom, Shape::DoubleTop, Shape::ContractingTriangle, Shape::ExpandingTriangle})
         kept = Find(shape, nullptr) && kept;
-    if (!kept)
+    if (!kept || lost.Lost())
         return Refuse();
     // A step that gave up has said so already.
     upToDate_ = owner_->refusedCalls == refusals;

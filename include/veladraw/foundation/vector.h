@@ -6,6 +6,7 @@
 #include <veladraw/platform/types.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
@@ -82,6 +83,10 @@ public:
     // As Reserve, for growing by SetSize. Where its zeros would be most of the series, as when a tick pads a long
     // history, the storage is also readied for the few values that follow them.
     bool ReservePadding(int size) noexcept;
+    // How many writes, in every series so far, were lost because a series could not grow (Reserve and ReservePadding
+    // lose nothing, so they do not count). A calculation that sees this rise while it runs has not finished, however
+    // its steps went on: what it leaves must be done again, as after memory that ran out.
+    static std::uint64_t LostWrites() noexcept;
 
     // Extremes of the finite values at from .. to, both included, not before the start index. The cost
     // hardly grows with the range. With no such value the minimum is kNoMinimum and the maximum kNoMaximum.
@@ -154,6 +159,7 @@ private:
     }
     // Apart from Add, which feeds call millions of times, so that its common case stays short.
     bool AddGrowing(double value) noexcept;
+    static void LoseWrite() noexcept;
     // What the growth brings: values that are written at once, or zeros that the storage may already read as.
     enum class Growth { Values, Zeros };
     bool Grow(int size, Growth growth) noexcept;
@@ -188,6 +194,17 @@ public:
 private:
     ChangeLog::Mark seen_;
     int size_ = 0;
+};
+
+// A series that cannot grow refuses the write and throws nothing, so a step that runs on past it would pass for done
+// with a stretch missing. A calculation watches the writes lost while it runs, and one that lost any is refused as if
+// memory had run out in it: the next one is done in full.
+class LostWritesWatch {
+public:
+    bool Lost() const noexcept { return SVector::LostWrites() != before_; }
+
+private:
+    std::uint64_t before_ = SVector::LostWrites();
 };
 
 }  // namespace vela

@@ -32,12 +32,16 @@ void SIndex::Calc() {
 }
 
 void SIndex::CalcLast() {
+    const LostWritesWatch lost;
     if (kind == IndexKind::CandlePattern) {
         CalcCandlePattern();
     } else if (HasFormulas(kind)) {
         BindSeries(calc_, GetCurPriceData());
         calc_.CalcLines(*this);
     }
+    // Whoever calculates the index, the prices look unchanged to the next pass, which must still do it all.
+    if (lost.Lost())
+        SetCalcInit();
 }
 
 void SIndex::CalcCandlePattern() {
