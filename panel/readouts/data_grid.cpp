@@ -19,6 +19,9 @@ namespace {
 // The bar at the top of the grid where the mouse last put it; -1 from new data on, while the grid lists the newest
 // bar in view. Of any panel; there is only one mouse.
 int lastGridBar = -1;
+// The panel whose grid the mouse last put a bar at the top of. Only compared, as it may be gone: another panel's
+// redraw lists its own newest bar rather than a bar of this one's.
+const SPanel* lastGridPanel = nullptr;
 
 SAnsiStringList MomentHeaders(const SPanel& panel) {
     SAnsiStringList headers{label::kDate.c_str()};
@@ -105,7 +108,8 @@ int TopAfterRedraw(const SPanel& panel) {
         return -1;
     if (panel.specialMode)
         return NewestTabulatedItem(panel);
-    const bool pointed = lastGridBar >= panel.dateAxis.GetStartIndex() && lastGridBar < panel.dateAxis.GetSize();
+    const bool pointed = lastGridPanel == &panel && lastGridBar >= panel.dateAxis.GetStartIndex() &&
+                         lastGridBar < panel.dateAxis.GetSize();
     return pointed ? lastGridBar : panel.GetLastDataIndex();
 }
 
@@ -121,7 +125,8 @@ void SPanel::DrawDataGrid(int x, int y) try {
             FillSpecialItems(*this, top);
     } else if (const SChart* area = Area(AreaAt(*this, point))) {
         const int top = BarUnderOrBeyond(*area, point.x);
-        if (std::exchange(lastGridBar, top) != top)
+        const bool moved = std::exchange(lastGridBar, top) != top;
+        if (std::exchange(lastGridPanel, this) != this || moved)
             FillBars(*this, top);
     }
     lowDataGrid->EndUpdate();
@@ -130,7 +135,7 @@ void SPanel::DrawDataGrid(int x, int y) try {
 }
 
 void RefreshDataGrid(SPanel& panel, bool newData) {
-    if (newData)
+    if (newData && lastGridPanel == &panel)
         lastGridBar = -1;
     if (!panel.lowDataGrid || !panel.showDataGrid)
         return;

@@ -20,6 +20,8 @@ int lastTrackY = -1;
 // Where that pass listed, in panel coordinates; no area from new data on, while the track lists the newest bar.
 int lastTrackArea = -1;
 CPoint lastTrackPoint;
+// The panel of that pass. Only compared, as it may be gone: another panel's redraw lists its own newest bar.
+const SPanel* lastTrackPanel = nullptr;
 
 class Listing {
 public:
@@ -144,6 +146,7 @@ void SPanel::DrawDataTrack(int x, int y, int force) try {
     lastTrackY = point.y;
     lastTrackArea = areaNo;
     lastTrackPoint = point;
+    lastTrackPanel = this;
 
     Listing rows(*dataTrack);
     if (specialMode)
@@ -155,12 +158,13 @@ void SPanel::DrawDataTrack(int x, int y, int force) try {
 }
 
 void RefreshDataTrack(SPanel& panel, bool newData) {
-    if (newData)
+    if (newData && lastTrackPanel == &panel)
         lastTrackArea = lastTrackOffset = lastTrackY = -1;
     if (!panel.dataTrack)
         return;
     Listing rows(*panel.dataTrack);
-    const SChart* area = panel.chartProperty->dataTrackLastBar == 1 ? nullptr : panel.Area(lastTrackArea);
+    const bool pointedHere = panel.chartProperty->dataTrackLastBar != 1 && lastTrackPanel == &panel;
+    const SChart* area = pointedHere ? panel.Area(lastTrackArea) : nullptr;
     const bool hasBars = !panel.dateAxis.IsEmpty();
     if (hasBars && !panel.specialMode) {
         ListBar(rows, panel, area ? BarUnder(*area, lastTrackPoint.x) : panel.GetLastDataIndex());

@@ -172,6 +172,51 @@ TEST_F(DataGrid, ListsWhatTheChartNowHoldsAfterEveryRedraw) {
     EXPECT_EQ(grid.GetData(0, 4), "700");
 }
 
+// The mouse is in one panel at a time: a redraw of another lists that one's own newest bar, and new data there leaves
+// the bar pointed at here as it is.
+TEST_F(DataGrid, ARedrawListsTheBarPointedAtInItsOwnPanelOnly) {
+    panel.showDataGrid = 1;
+    PanelRig other;
+    CDataCtrl otherGrid;
+    other.panel.SetLowDataGrid(&otherGrid);
+    other.panel.showDataGrid = 1;
+    other.ShowBars(DailyBars(20));
+    const CString newest = otherGrid.GetData(0, 4);
+    ASSERT_NE(newest, "");
+
+    Grid(OverSlot(0));
+    const CString pointed = grid.GetData(0, 4);
+    ASSERT_EQ(pointed, "1,000");
+    other.Redraw();
+    EXPECT_EQ(otherGrid.GetData(0, 4), newest);
+
+    other.panel.UpdateData(0, static_cast<int>(PriceField::Close), 1, other.Prices().GetBarCount() - 1);
+    other.Redraw();
+    panel.Draw();
+    EXPECT_EQ(grid.GetData(0, 4), pointed);
+}
+
+TEST_F(DataTrack, ARedrawListsTheBarPointedAtInItsOwnPanelOnly) {
+    PanelRig other;
+    CFrmDataTrack otherTrack;
+    other.panel.SetDataTrack(&otherTrack);
+    other.ShowBars(DailyBars(20));
+    const auto firstRow = [](const CFrmDataTrack& window) {
+        const CFrmDataTrack::Row& row = window.Rows().front();
+        return ToUtf8(row.label + "=" + row.value);
+    };
+    const std::string newest = firstRow(otherTrack);
+
+    ASSERT_EQ(Track(OverSlot(0), 0)[0], "Date=2020/01/02");
+    other.Redraw();
+    EXPECT_EQ(firstRow(otherTrack), newest);
+
+    other.panel.UpdateData(0, static_cast<int>(PriceField::Close), 1, other.Prices().GetBarCount() - 1);
+    other.Redraw();
+    panel.Draw();
+    EXPECT_EQ(firstRow(track), "Date=2020/01/02");
+}
+
 TEST_F(DataGrid, ShowsTheBarsBehindColumns) {
     ShowType(PriceChartType::ThreeLineBreak);
     EXPECT_THAT(Grid(OverSlot(0)),
